@@ -1,0 +1,26 @@
+# Libraries and test executables are made from the files of their folder, so adding a source file
+# needs no edit here.
+
+function(fova_library name dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
+  target_compile_definitions(${name} PUBLIC FOVA_VERSION="${PROJECT_VERSION}"
+)
+endfunction()
+
+# One GoogleTest executable per test folder; every test is its own ctest entry.
+function(fova_test_folder name dir)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
+  target_link_libraries(${name} PRIVATE fova_test_main fova_test_support ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};FOVA_BINARY_DIR=${PROJECT_BINARY_DIR}"
+               TIMEOUT 300)
+endfunction()

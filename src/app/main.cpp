@@ -1,0 +1,19 @@
+#include "platform/settings.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fova"));
+    QApplication::setOrganizationDomain(QStringLiteral("nuv.io"));
+    QApplication::setApplicationVersion(QStringLiteral(FOVA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.nuv.Fova"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    settings::Store::setCommandLine(QApplication::arguments().mid(1));
+
+    MainWindow w;
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/library/plan.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The persistent list of applied operations: one JSON file per operation in the journal folder
+// ("Fova/Gunluk" under the application-support folder). UI thread only.
+class Journal : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<Operation> operations READ operations WRITE setOperations NOTIFY operationsChanged)
+public:
+    static Journal& shared();
+    // A journal over another folder (tests); loads at once.
+    explicit Journal(QString folder, QObject* parent = nullptr);
+
+    // The default folder, created with its parents when missing (a failure is ignored).
+    static QString dir();
+    QString folder() const;  // this journal's folder, created when missing
+
+    const QList<Operation>& operations() const { return operations_; }
+    void setOperations(const QList<Operation>& ops);  // equal list: stored, no signal
+
+    void load();
+    // Writes the operation's file and puts it into the list (replacing an element with its id in
+    // place, else first). Returns false when the file could not be written; the list changes anyway.
+    bool save(const Operation& op);
+    void forget(const Operation& op);
+
+    // The file text of an operation and its reading; none for a file that breaks the format.
+    static QByteArray encode(const Operation& op);
+    static std::optional<Operation> decode(const QByteArray& data);
+
+Q_SIGNALS:
+    void operationsChanged();
+
+private:
+    QString folder_;
+    QList<Operation> operations_;
+};

@@ -1,0 +1,290 @@
+#pragma once
+
+#include "core/library/mediagroup.h"
+#include "core/library/plan.h"
+#include "core/library/section.h"
+#include "core/media/analysis.h"
+#include "core/media/mediaitem.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+class Journal;
+namespace prompts {
+class Prompts;
+}
+namespace settings {
+class Store;
+}
+namespace work {
+class CancelFlag;
+}
+
+// The cover face of a person group.
+struct FaceCover {
+    qint64 item = 0;
+    QRectF box;  // normalised, origin lower left
+    friend bool operator==(const FaceCover&, const FaceCover&) = default;
+};
+
+// The folder-mode engine: sources, the scanned items, every result of the folder passes, the marks,
+// the pending plan, the last operation, the organise and rename settings and the running job's
+// status. One shared instance for the application; tests construct their own with a settings store,
+// prompts, a journal and file services of their choice. Every field is read and written on the UI
+// thread; background work gets copies and posts its results back. Each field notifies through
+// xChanged when an assignment changes it (analysis, faceCovers and plan notify on every
+// assignment); settings fields are written to the store on every assignment.
+class Library : public QObject {
+    Q_OBJECT
+public:
+    enum class Job { similar, quality, faces };
+
+    // The file services the engine calls; tests replace single members.
+    struct Io {
+        std::function<QStringList(const QStringList& roots)> listFiles;
+        std::function<std::optional<MediaItem>(const QString& path, qint64 id)> read;
+        std::function<std::optional<QString>(const QString& path, std::optional<qint64> limit)> sha256;
+        std::function<QImage(const QString& path, MediaKind kind, int maxPixel)> thumbnail;
+        std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)> analyze;
+        std::function<bool(const QString& path)> isInsidePhotosLibrary;
+        static Io standard();
+    };
+
+    static Library& shared();
+    Library(settings::Store& store, prompts::Prompts* prompts, Journal* journal, Io io = Io::standard(),
+            QObject* parent = nullptr);
+    ~Library() override;
+
+    const Io& io() const { return io_; }
+    Io& io() { return io_; }
+    settings::Store& store() const { return store_; }
+    Journal& journal() const { return *journal_; }
+
+    // --- stored fields (in order) ---
+    const QStringList& sources() const { return sources_; }
+    void setSources(const QStringList& v);
+    const QList<MediaItem>& items() const { return items_; }
+    void setItems(const QList<MediaItem>& v);
+    const QHash<qint64, qint64>& byID() const { return byID_; }
+    void setByID(const QHash<qint64, qint64>& v);
+    Section section() const { return section_; }
+    void setSection(Section v);
+    const std::optional<QString>& busy() const { return busy_; }
+    void setBusy(const std::optional<QString>& v);
+    double progress() const { return progress_; }
+    void setProgress(double v);
+    const std::optional<QString>& message() const { return message_; }
+    void setMessage(const std::optional<QString>& v);
+    bool cancelled() const { return cancelled_; }
+    void setCancelled(bool v);
+    const QList<MediaGroup>& exactGroups() const { return exactGroups_; }
+    void setExactGroups(const QList<MediaGroup>& v);
+    const QList<MediaGroup>& similarGroups() const { return similarGroups_; }
+    void setSimilarGroups(const QList<MediaGroup>& v);
+    const QList<qint64>& blurry() const { return blurry_; }
+    void setBlurry(const QList<qint64>& v);
+    const QList<qint64>& dark() const { return dark_; }
+    void setDark(const QList<qint64>& v);
+    const QList<qint64>& screenshots() const { return screenshots_; }
+    void setScreenshots(const QList<qint64>& v);
+    const QList<qint64>& documents() const { return documents_; }
+    void setDocuments(const QList<qint64>& v);
+    const QList<MediaGroup>& faceGroups() const { return faceGroups_; }
+    void setFaceGroups(const QList<MediaGroup>& v);
+    const QList<MediaGroup>& placeGroups() const { return placeGroups_; }
+    void setPlaceGroups(const QList<MediaGroup>& v);
+    const QHash<qint64, Analysis>& analysis() const { return analysis_; }
+    void setAnalysis(const QHash<qint64, Analysis>& v);
+    bool didSimilar() const { return didSimilar_; }
+    void setDidSimilar(bool v);
+    bool didQuality() const { return didQuality_; }
+    void setDidQuality(bool v);
+    bool didFaces() const { return didFaces_; }
+    void setDidFaces(bool v);
+    bool didPlaces() const { return didPlaces_; }
+    void setDidPlaces(bool v);
+    const QHash<qint64, FaceCover>& faceCovers() const { return faceCovers_; }
+    void setFaceCovers(const QHash<qint64, FaceCover>& v);
+    const QSet<qint64>& marked() const { return marked_; }
+    void setMarked(const QSet<qint64>& v);
+    const std::optional<Plan>& plan() const { return plan_; }
+    void setPlan(const std::optional<Plan>& v);
+    const std::optional<Operation>& lastOp() const { return lastOp_; }
+    void setLastOp(const std::optional<Operation>& v);
+    const std::optional<QDateTime>& scanDate() const { return scanDate_; }
+    void setScanDate(const std::optional<QDateTime>& v);
+    bool orgCopy() const { return orgCopy_; }
+    void setOrgCopy(bool v);
+    OrganizeFormat orgFormat() const { return orgFormat_; }
+    void setOrgFormat(OrganizeFormat v);
+    const std::optional<QString>& orgDest() const { return orgDest_; }
+    void setOrgDest(const std::optional<QString>& v);
+    bool orgVideosApart() const { return orgVideosApart_; }
+    void setOrgVideosApart(bool v);
+    const QString& renameTemplate() const { return renameTemplate_; }
+    void setRenameTemplate(const QString& v);
+    qint64 similarity() const { return similarity_; }
+    void setSimilarity(qint64 v);
+
+    // The atomic mirror of `cancelled` that workers read.
+    bool cancelRequested() const;
+    // How long a flashed message stays (5 s; tests shorten it).
+    void setFlashDelay(int ms) { flashDelayMs_ = ms; }
+
+    // --- sources and state (library_state.cpp) ---
+    void chooseSource();
+    void addSources(const QStringList& paths);
+    void removeSource(const QString& path);
+    void saveSources();
+    void reset();
+    void flash(const QString& text);
+    std::optional<MediaItem> item(qint64 id) const;
+    QList<MediaItem> photos() const;
+    qint64 videoCount() const;
+    std::optional<std::pair<QDateTime, QDateTime>> dateRange() const;
+    qint64 count(DateSource s) const;
+    qint64 exactWaste() const;
+
+    // --- scan and exact copies (library_scan.cpp) ---
+    void scan();
+    struct KeeperRank {
+        int marker = 0;
+        qint64 length = 0;
+        QDateTime fileCreated;
+        friend auto operator<=>(const KeeperRank&, const KeeperRank&) = default;
+    };
+    static KeeperRank keeperRank(const MediaItem& item);
+    static const QStringList& copyMarkers();
+    static QList<MediaGroup> findExact(const QList<MediaItem>& items, const std::function<void(double)>& progress,
+                                       const std::function<std::optional<QString>(const QString&, std::optional<qint64>)>& sha256);
+
+    // --- analysis jobs and similar shots (library_analysis.cpp, library_similar.cpp) ---
+    void run(Job job);
+    void buildSimilar();
+    MediaItem bestOf(const QList<MediaItem>& members) const;
+    QString explainBest(qint64 id) const;
+    static float similarThreshold(qint64 level);
+    // The merge of a fresh analysis with an older one (the job worker's rule).
+    static Analysis merged(Analysis fresh, const std::optional<Analysis>& old);
+
+    // --- quality classes, persons and places (library_builders.cpp) ---
+    static const QSet<QString>& screenSizes();
+    void buildQuality();
+    bool isScreenshot(const MediaItem& item) const;
+    double blurThreshold() const;
+    void buildFaces();
+    void renameFace(const MediaGroup& group, const QString& name);
+    void buildPlaces();
+    QList<qint64> ids(Section s) const;
+
+    // --- plans (library_plans.cpp, library_rename.cpp) ---
+    QString folderPath(const MediaItem& item) const;
+    void makeOrganizePlan();
+    void makeTrashPlan(const QList<qint64>& ids, const QString& title);
+    void makeMovePlanInto(const QList<qint64>& ids, const QString& folderName, bool copy, const QString& title);
+    void makeMovePlanTo(const QList<qint64>& ids, const QString& folder, bool copy, const QString& title);
+    static QString renamed(const MediaItem& item, const QString& templ, qint64 index);
+    void makeRenamePlan();
+
+    // --- applying and undoing (library_apply.cpp) ---
+    void apply(const Plan& plan);
+    void undo(const Operation& op);
+
+Q_SIGNALS:
+    void sourcesChanged();
+    void itemsChanged();
+    void byIDChanged();
+    void sectionChanged();
+    void busyChanged();
+    void progressChanged();
+    void messageChanged();
+    void cancelledChanged();
+    void exactGroupsChanged();
+    void similarGroupsChanged();
+    void blurryChanged();
+    void darkChanged();
+    void screenshotsChanged();
+    void documentsChanged();
+    void faceGroupsChanged();
+    void placeGroupsChanged();
+    void analysisChanged();
+    void didSimilarChanged();
+    void didQualityChanged();
+    void didFacesChanged();
+    void didPlacesChanged();
+    void faceCoversChanged();
+    void markedChanged();
+    void planChanged();
+    void lastOpChanged();
+    void scanDateChanged();
+    void orgCopyChanged();
+    void orgFormatChanged();
+    void orgDestChanged();
+    void orgVideosApartChanged();
+    void renameTemplateChanged();
+    void similarityChanged();
+    // Events: a scan, job, apply or undo has ended (after its last state change).
+    void scanFinished();
+    void jobFinished();
+    void applyFinished();
+    void undoFinished();
+
+private:
+    prompts::Prompts& ask() const;  // the injected prompts, else the installed ones
+    QString sourceRoot(const QString& path) const;
+    void absorb(const Operation& op);
+    void rebuildByID();
+
+    settings::Store& store_;
+    prompts::Prompts* prompts_;
+    Journal* journal_;
+    Io io_;
+    std::unique_ptr<work::CancelFlag> cancelFlag_;
+
+    QStringList sources_;
+    QList<MediaItem> items_;
+    QHash<qint64, qint64> byID_;
+    Section section_ = Section::overview;
+    std::optional<QString> busy_;
+    double progress_ = 0;
+    std::optional<QString> message_;
+    bool cancelled_ = false;
+    QList<MediaGroup> exactGroups_;
+    QList<MediaGroup> similarGroups_;
+    QList<qint64> blurry_;
+    QList<qint64> dark_;
+    QList<qint64> screenshots_;
+    QList<qint64> documents_;
+    QList<MediaGroup> faceGroups_;
+    QList<MediaGroup> placeGroups_;
+    QHash<qint64, Analysis> analysis_;
+    bool didSimilar_ = false;
+    bool didQuality_ = false;
+    bool didFaces_ = false;
+    bool didPlaces_ = false;
+    QHash<qint64, FaceCover> faceCovers_;
+    QSet<qint64> marked_;
+    std::optional<Plan> plan_;
+    std::optional<Operation> lastOp_;
+    std::optional<QDateTime> scanDate_;
+    bool orgCopy_ = false;
+    OrganizeFormat orgFormat_ = OrganizeFormat::yearMonth;
+    std::optional<QString> orgDest_;
+    bool orgVideosApart_ = false;
+    QString renameTemplate_;
+    qint64 similarity_ = 1;
+    int flashDelayMs_ = 5000;
+};

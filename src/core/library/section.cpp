@@ -1,0 +1,124 @@
+#include "core/library/section.h"
+
+#include "platform/l10n.h"
+
+namespace section {
+
+namespace {
+struct Row {
+    Section s;
+    const char* raw;
+    const char* title;
+    const char* symbol;
+    PaletteColor color;
+};
+
+const std::array<Row, 21>& rows()
+{
+    using P = PaletteColor;
+    static const std::array<Row, 21> r{{
+        {Section::overview, "overview", "Genel Bakış", "square.grid.2x2", P::blue},
+        {Section::organize, "organize", "Tarihe Göre Klasörle", "calendar", P::teal},
+        {Section::rename, "rename", "Yeniden Adlandır", "character.cursor.ibeam", P::navy},
+        {Section::exact, "exact", "Birebir Kopyalar", "doc.on.doc", P::orange},
+        {Section::similar, "similar", "Benzerler", "square.on.square", P::amber},
+        {Section::blurry, "blurry", "Bulanık", "aqi.medium", P::purple},
+        {Section::dark, "dark", "Çok Karanlık", "moon", P::navy},
+        {Section::screenshots, "screenshots", "Ekran Görüntüleri", "rectangle.dashed", P::turquoise},
+        {Section::documents, "documents", "Belge Fotoğrafları", "doc.text.viewfinder", P::green},
+        {Section::faces, "faces", "Kişiler", "person.2.crop.square.stack", P::pink},
+        {Section::places, "places", "Yerler", "map", P::red},
+        {Section::history, "history", "Geçmiş", "clock.arrow.circlepath", P::gray},
+        {Section::pOverview, "pOverview", "Fotoğraflar Arşivi", "photo.stack", P::pink},
+        {Section::pExact, "pExact", "Kopyalar", "doc.on.doc", P::orange},
+        {Section::pSimilar, "pSimilar", "Benzer Kareler", "square.on.square", P::amber},
+        {Section::pVideos, "pVideos", "Benzer Videolar", "film.stack", P::purple},
+        {Section::pBlurry, "pBlurry", "Bulanık", "aqi.medium", P::purple},
+        {Section::pDark, "pDark", "Çok Karanlık", "moon", P::navy},
+        {Section::pScreenshots, "pScreenshots", "Ekran Görüntüleri", "rectangle.dashed", P::turquoise},
+        {Section::pDocuments, "pDocuments", "Belge Fotoğrafları", "doc.text.viewfinder", P::green},
+        {Section::pAlbums, "pAlbums", "Otomatik Albümler", "rectangle.stack.badge.plus", P::teal},
+    }};
+    return r;
+}
+
+const Row& row(Section s)
+{
+    return rows()[static_cast<size_t>(s)];
+}
+}  // namespace
+
+const std::array<Section, 21>& all()
+{
+    static const std::array<Section, 21> a = [] {
+        std::array<Section, 21> out{};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = rows()[i].s;
+        return out;
+    }();
+    return a;
+}
+
+QString rawValue(Section s)
+{
+    return QString::fromLatin1(row(s).raw);
+}
+
+std::optional<Section> fromRaw(const QString& raw)
+{
+    for (const Row& r : rows())
+        if (raw == QLatin1String(r.raw))
+            return r.s;
+    return std::nullopt;
+}
+
+QString title(Section s)
+{
+    return l10n::t(row(s).title);
+}
+
+QString symbol(Section s)
+{
+    return QString::fromLatin1(row(s).symbol);
+}
+
+PaletteColor color(Section s)
+{
+    return row(s).color;
+}
+
+bool isPhotos(Section s)
+{
+    return rawValue(s).startsWith(QLatin1Char('p'));
+}
+
+}  // namespace section
+
+namespace organizeformat {
+
+const std::array<OrganizeFormat, 3>& all()
+{
+    static const std::array<OrganizeFormat, 3> a{OrganizeFormat::yearMonth, OrganizeFormat::yearMonthDay,
+                                                 OrganizeFormat::yearDate};
+    return a;
+}
+
+QString rawValue(OrganizeFormat f)
+{
+    switch (f) {
+    case OrganizeFormat::yearMonth: return QStringLiteral("yearMonth");
+    case OrganizeFormat::yearMonthDay: return QStringLiteral("yearMonthDay");
+    case OrganizeFormat::yearDate: return QStringLiteral("yearDate");
+    }
+    return {};
+}
+
+std::optional<OrganizeFormat> fromRaw(const QString& raw)
+{
+    for (OrganizeFormat f : all())
+        if (rawValue(f) == raw)
+            return f;
+    return std::nullopt;
+}
+
+}  // namespace organizeformat

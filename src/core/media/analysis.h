@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QVector>
+
+#include <optional>
+
+// One face of an analysed image.
+struct FaceInfo {
+    QRectF box;                        // normalised to the image (0…1), origin at the lower left
+    std::optional<bool> eyesOpen;      // absent when the landmarks lack an eye
+    std::optional<float> quality;      // capture quality 0…1 of the paired quality reading
+    std::optional<QVector<float>> print;  // face print; only when faces were asked for
+
+    friend bool operator==(const FaceInfo&, const FaceInfo&) = default;
+};
+
+// One image's analysis result. Plain value; the Photos cache converts it to a record of its own.
+struct Analysis {
+    std::optional<QVector<float>> print;  // feature print of the whole image
+    double sharpness = 0;                 // largest Laplacian variance of the 16 tiles
+    double brightness = 0.5;              // mean grey / 255
+    double darkTail = 0.5;                // grey level / 255 where the histogram reaches 95 %
+    QList<FaceInfo> faces;
+    double textCoverage = 0;              // sum of the text boxes' areas (can exceed 1)
+    qint64 textLines = 0;
+    bool didQuality = false;
+    bool didFaces = false;
+
+    friend bool operator==(const Analysis&, const Analysis&) = default;
+};

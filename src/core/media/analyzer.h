@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/media/analysis.h"
+#include "core/media/mediaitem.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+namespace vision {
+struct Face;
+}
+
+// Stateless image analysis, thumbnails and file hashes. Every function is synchronous and may run
+// on any thread (videoFrame must not run on the UI thread: it waits up to 8 s).
+namespace Analyzer {
+
+// --- analysis (analyzer.cpp) ---
+
+// One decoded image (a photo thumbnail or a video frame) → its analysis. Passes run only as the
+// flags ask: the print when wantPrint; text when wantQuality and not a video; faces (with eye state
+// and capture quality) when not a video and wantPrint or wantFaces; face prints only when wantFaces;
+// the grey measures when wantPrint or wantQuality.
+Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
+
+// The whole-image feature print (fixed length, unit norm); none when the image is empty.
+std::optional<QVector<float>> featurePrint(const QImage& image);
+
+// Euclidean distance; +infinity when `a` is empty or the lengths differ.
+float distance(const QVector<float>& a, const QVector<float>& b);
+
+// The face print of a face box (normalised, origin lower left): the box enlarged by 15 % a side,
+// clipped to the image, more than 20 px wide and at least 1 px high; none otherwise. `face` carries
+// the detector's landmarks when known.
+std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face = nullptr);
+
+struct GreyMeasures {
+    double sharpness = 0;
+    double brightness = 0.5;
+    double darkTail = 0.5;
+};
+// Sharpness, brightness and dark tail on a grey reduction of at most 512 px a side (at least 8).
+GreyMeasures sharpnessAndBrightness(const QImage& image);
+
+// A stored vector: consecutive 32-bit floats in machine order when isFloat, else none.
+std::optional<QVector<float>> floats(const QByteArray& data, bool isFloat);
+
+// Both eyes open: mean of the two eye ratios (y extent / x extent of the region's points) > 0.16;
+// none when a region is missing.
+std::optional<bool> eyesOpen(const std::optional<QList<QPointF>>& leftEye,
+                             const std::optional<QList<QPointF>>& rightEye);
+double eyeRatio(const QList<QPointF>& points);
+
+// --- files (thumbnail.cpp, filehash.cpp) ---
+
+// A decoded image of a photo, raw or video file whose larger side is at most maxPixel, upright
+// (orientation applied); for a video the frame at 0.5 s. A null image when none can be made.
+QImage thumbnail(const QString& path, MediaKind kind, int maxPixel);
+// The frame at 0.5 s, display matrix applied, fit to maxPixel; null after the 8 s deadline.
+QImage videoFrame(const QString& path, int maxPixel);
+
+// SHA-256 of the file (or of its first `limit` bytes) as 64 lower-case hex digits; none when the
+// file cannot be opened or read, or is not a regular file.
+std::optional<QString> sha256(const QString& path, std::optional<qint64> limit = std::nullopt);
+
+}  // namespace Analyzer

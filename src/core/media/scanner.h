@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/media/mediaitem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The two halves of a folder scan: listing the media files under the source folders and reading one
+// file into a MediaItem. Stateless; every function may run on any thread.
+namespace Scanner {
+
+// Every media file under the roots, in walk order, root after root; hidden entries, packages,
+// applications, Photos libraries, ".Trashes" and pseudo file systems are skipped; symbolic links
+// are neither listed nor followed; a file reachable twice (overlapping roots) is listed once.
+QStringList files(const QStringList& roots, const std::function<bool()>& cancel = {});
+
+// True when a component of the standardised path, lower-cased, ends with ".photoslibrary",
+// ".photolibrary" or ".aplibrary".
+bool isInsidePhotosLibrary(const QString& path);
+
+// The item of one file; none when the extension is no media extension.
+std::optional<MediaItem> read(const QString& path, qint64 id);
+
+// The metadata readers, changing the item in place.
+void readImageMeta(MediaItem& item);
+void readVideoMeta(MediaItem& item);
+
+}  // namespace Scanner

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/media/mediaitem.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The process-wide, memory-only cache of thumbnails for the result grids, keyed by file path alone
+// (the size asked for is not part of the key). Made on a queue of 6 workers; completions always run
+// later on the UI thread, also for hits. Bounded by a count (1,500) and a byte budget. UI thread only
+// except where noted.
+class ThumbCache : public QObject {
+    Q_OBJECT
+public:
+    static ThumbCache& shared();
+
+    explicit ThumbCache(int countLimit = 1500, qint64 byteBudget = 384ll * 1024 * 1024, QObject* parent = nullptr);
+    ~ThumbCache() override;
+
+    // Calls done on the UI thread with the image (null when none could be made). `ctx` guards the
+    // completion: it is dropped when ctx is gone.
+    void load(const QString& path, MediaKind kind, int size, QObject* ctx, std::function<void(const QImage&)> done);
+
+    // Direct lookup; thread-safe.
+    std::optional<QImage> cached(const QString& path) const;
+    void remove(const QString& path);
+    void clear();
+    int count() const;
+    qint64 bytes() const;
+
+    // Tests replace the thumbnail maker.
+    void setMaker(std::function<QImage(const QString&, MediaKind, int)> maker);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

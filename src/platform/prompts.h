@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+// Dialogs the engines need: a folder chooser and a modal alert. The Qt dialogs live in the ui layer
+// and are installed by main; tests install the scripted fake. Called on the UI thread; both block
+// until the user answers.
+namespace prompts {
+
+struct FolderRequest {
+    QString message;           // shown above the list
+    QString confirm;           // the confirm button's text
+    QString startDir;          // empty: the chooser's own default
+    bool multiple = false;     // several folders may be picked
+    bool canCreateFolders = false;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // The chosen folders (absolute paths); empty when the user cancelled.
+    virtual QStringList chooseFolders(const FolderRequest& request) = 0;
+    virtual void alert(const QString& message, const QString& informative) = 0;
+};
+
+// The installed implementation (a fake that answers "cancel" until one is installed).
+Prompts& current();
+void install(Prompts* p);  // not owned
+
+// Scripted answers for tests; records every question it was asked.
+class FakePrompts : public Prompts {
+public:
+    std::deque<QStringList> folderAnswers;  // popped per chooseFolders call; empty → cancelled
+    QList<FolderRequest> folderRequests;
+    QList<QPair<QString, QString>> alerts;
+
+    QStringList chooseFolders(const FolderRequest& request) override;
+    void alert(const QString& message, const QString& informative) override;
+};
+
+}  // namespace prompts

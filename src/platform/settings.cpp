@@ -1,0 +1,222 @@
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace settings {
+
+namespace {
+
+QJsonObject& commandLine()
+{
+    static QJsonObject overrides;
+    return overrides;
+}
+
+constexpr auto kDateKey = "$date";
+
+bool isDateObject(const QJsonValue& v)
+{
+    return v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String(kDateKey)).isString();
+}
+
+}  // namespace
+
+Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandLine())
+{
+    load();
+}
+
+Store& Store::shared()
+{
+    static Store store(defaultPath());
+    return store;
+}
+
+QString Store::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Fova/ayarlar.json");
+}
+
+void Store::setCommandLine(const QStringList& args)
+{
+    QJsonObject& o = commandLine();
+    for (int i = 0; i + 1 < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a.size() < 2 || !a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1String("--")))
+            continue;
+        const QString key = a.mid(1);
+        const QString v = args.at(i + 1);
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + v.toUtf8() + "]", &err);
+        if (err.error == QJsonParseError::NoError && doc.isArray() && doc.array().size() == 1)
+            o.insert(key, doc.array().at(0));
+        else
+            o.insert(key, v);
+        ++i;
+    }
+}
+
+void Store::load()
+{
+    QMutexLocker lock(&mutex_);
+    values_ = {};
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (doc.isObject())
+        values_ = doc.object();
+}
+
+void Store::reload()
+{
+    load();
+}
+
+void Store::save()
+{
+    // Called with the mutex held.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    f.commit();
+}
+
+QJsonValue Store::value(const QString& key) const
+{
+    QMutexLocker lock(&mutex_);
+    if (overrides_.contains(key))
+        return overrides_.value(key);
+    return values_.value(key);
+}
+
+QJsonValue Store::raw(const QString& key) const
+{
+    return value(key);
+}
+
+bool Store::contains(const QString& key) const
+{
+    return !value(key).isUndefined();
+}
+
+std::optional<bool> Store::boolValue(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isBool())
+        return std::nullopt;
+    return v.toBool();
+}
+
+std::optional<qint64> Store::intValue(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9.007199254740992e15)
+        return std::nullopt;
+    return v.toInteger(static_cast<qint64>(d));
+}
+
+std::optional<double> Store::doubleValue(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isDouble())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+std::optional<QString> Store::text(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QDateTime> Store::date(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!isDateObject(v))
+        return std::nullopt;
+    QDateTime d = QDateTime::fromString(v.toObject().value(QLatin1String(kDateKey)).toString(), Qt::ISODateWithMs);
+    if (!d.isValid())
+        return std::nullopt;
+    return d.toUTC();
+}
+
+std::optional<QJsonArray> Store::array(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isArray())
+        return std::nullopt;
+    return v.toArray();
+}
+
+std::optional<QStringList> Store::textArray(const QString& key) const
+{
+    const auto a = array(key);
+    if (!a)
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& e : *a) {
+        if (!e.isString())
+            return std::nullopt;
+        out << e.toString();
+    }
+    return out;
+}
+
+std::optional<QJsonObject> Store::map(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isObject() || isDateObject(v))
+        return std::nullopt;
+    return v.toObject();
+}
+
+void Store::setRaw(const QString& key, const QJsonValue& v)
+{
+    QMutexLocker lock(&mutex_);
+    overrides_.remove(key);  // a write made in this run wins over the command line
+    values_.insert(key, v);
+    save();
+}
+
+void Store::setBool(const QString& key, bool v) { setRaw(key, v); }
+void Store::setInt(const QString& key, qint64 v) { setRaw(key, v); }
+void Store::setDouble(const QString& key, double v) { setRaw(key, v); }
+void Store::setText(const QString& key, const QString& v) { setRaw(key, v); }
+void Store::setArray(const QString& key, const QJsonArray& v) { setRaw(key, v); }
+void Store::setMap(const QString& key, const QJsonObject& v) { setRaw(key, v); }
+
+void Store::setTextArray(const QString& key, const QStringList& v)
+{
+    setRaw(key, QJsonArray::fromStringList(v));
+}
+
+void Store::setDate(const QString& key, const QDateTime& v)
+{
+    setRaw(key, QJsonObject{{QLatin1String(kDateKey), v.toUTC().toString(Qt::ISODateWithMs)}});
+}
+
+void Store::remove(const QString& key)
+{
+    QMutexLocker lock(&mutex_);
+    overrides_.remove(key);
+    values_.remove(key);
+    save();
+}
+
+}  // namespace settings

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace settings {
+
+// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json"), written
+// atomically after every change. Values keep their type: Booleans are JSON booleans, integers and
+// doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
+// {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and objects. A value of another type reads
+// as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
+// file for one run and are never written. Thread-safe.
+class Store {
+public:
+    explicit Store(QString filePath);
+
+    // The application's store, created on first use from the XDG config folder and the overrides
+    // installed by setCommandLine().
+    static Store& shared();
+    static QString defaultPath();
+    // "-key value" pairs; the value is read as JSON when it parses (true, 5, 0.5, [..]) else as text.
+    static void setCommandLine(const QStringList& args);
+
+    QString path() const { return path_; }
+
+    bool contains(const QString& key) const;
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<qint64> intValue(const QString& key) const;
+    std::optional<double> doubleValue(const QString& key) const;
+    std::optional<QString> text(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+    std::optional<QJsonArray> array(const QString& key) const;
+    std::optional<QStringList> textArray(const QString& key) const;  // absent unless every element is text
+    std::optional<QJsonObject> map(const QString& key) const;
+    QJsonValue raw(const QString& key) const;  // undefined when absent
+
+    void setBool(const QString& key, bool v);
+    void setInt(const QString& key, qint64 v);
+    void setDouble(const QString& key, double v);
+    void setText(const QString& key, const QString& v);
+    void setDate(const QString& key, const QDateTime& v);
+    void setArray(const QString& key, const QJsonArray& v);
+    void setTextArray(const QString& key, const QStringList& v);
+    void setMap(const QString& key, const QJsonObject& v);
+    void setRaw(const QString& key, const QJsonValue& v);
+    void remove(const QString& key);
+
+    // Drops what is in memory and reads the file again (tests that write the file themselves).
+    void reload();
+
+private:
+    QJsonValue value(const QString& key) const;
+    void load();
+    void save();
+
+    QString path_;
+    mutable QMutex mutex_;
+    QJsonObject values_;
+    QJsonObject overrides_;
+};
+
+}  // namespace settings

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <type_traits>
+
+// Background work and the hop back to the UI thread.
+namespace work {
+
+// True on the thread that owns the application object (the UI thread).
+inline bool onUiThread()
+{
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Runs f later on the thread of ctx (the UI thread for engines and views); dropped when ctx is gone.
+template <class F>
+void post(QObject* ctx, F&& f)
+{
+    QMetaObject::invokeMethod(ctx, std::forward<F>(f), Qt::QueuedConnection);
+}
+
+// Runs f on the UI thread and waits for its value; runs it directly when already there.
+template <class F>
+auto onUi(F&& f) -> std::invoke_result_t<F>
+{
+    using R = std::invoke_result_t<F>;
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return f();
+    if constexpr (std::is_void_v<R>) {
+        QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    } else {
+        R result{};
+        QMetaObject::invokeMethod(
+            app, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+}
+
+// The pool for engine background tasks (scans, plans, apply, undo). Analysis loops that want all
+// cores make a pool of their own so a long job never starves these.
+QThreadPool& pool();
+
+// Starts f on the background pool.
+template <class F>
+void run(F&& f)
+{
+    pool().start(std::function<void()>(std::forward<F>(f)));
+}
+
+// A stop request readable from any thread; the UI thread owns the observable field and mirrors it
+// here.
+class CancelFlag {
+public:
+    void set(bool v) { flag_.store(v, std::memory_order_relaxed); }
+    bool isSet() const { return flag_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> flag_{false};
+};
+
+}  // namespace work

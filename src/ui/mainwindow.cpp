@@ -1,0 +1,7 @@
+#include "ui/mainwindow.h"
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Fova"));
+    resize(1100, 720);
+}

@@ -1,0 +1,77 @@
+#include "platform/l10n.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+TEST(Paths, ExtensionLastComponentAndStem)
+{
+    struct Case {
+        const char* path;
+        const char* ext;
+        const char* stem;
+    } cases[] = {
+        {"IMG.JPG", "JPG", "IMG"},
+        {"README", "", "README"},
+        {"a.b.c", "c", "a.b"},
+        {".hidden", "", ".hidden"},
+        {"file.", "", "file."},
+        {"x.tar.gz", "gz", "x.tar"},
+        {"Screenshot 2023-01-05 at 14.22.10", "10", "Screenshot 2023-01-05 at 14.22"},
+        {"/a/b/IMG_1.jpeg", "jpeg", "IMG_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(paths::extension(QString::fromUtf8(c.path)), QString::fromUtf8(c.ext));
+        EXPECT_EQ(paths::stem(QString::fromUtf8(c.path)), QString::fromUtf8(c.stem));
+    }
+    EXPECT_EQ(paths::lastComponent(QStringLiteral("/a/b/")), QStringLiteral("b"));
+    EXPECT_EQ(paths::parent(QStringLiteral("/a/b.jpg")), QStringLiteral("/a"));
+    EXPECT_EQ(paths::parent(QStringLiteral("/a")), QStringLiteral("/"));
+    EXPECT_EQ(paths::appending(QStringLiteral("/"), QStringLiteral("b")), QStringLiteral("/b"));
+    EXPECT_EQ(paths::standardized(QStringLiteral("/a/./b/../c/")), QStringLiteral("/a/c"));
+    EXPECT_EQ(paths::deletingExtension(QStringLiteral("/a/x.tar.gz")), QStringLiteral("/a/x.tar"));
+}
+
+TEST(Paths, FileUrlTextRoundTrip)
+{
+    const QString p = QStringLiteral("/Volumes/Arşiv/2024/05/IMG 0001.JPG");
+    const QString u = paths::toUrlText(p);
+    EXPECT_TRUE(u.startsWith(QStringLiteral("file:///Volumes/Ar%C5%9Fiv/2024/05/IMG%200001.JPG"))) << u.toStdString();
+    EXPECT_EQ(paths::fromUrlText(u), p);
+    EXPECT_TRUE(paths::toUrlText(QStringLiteral("/a/b"), true).endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(paths::fromUrlText(QStringLiteral("https://x/y")).isEmpty());
+}
+
+TEST(Text, FoldingIsCanonicalAndIgnoresTheLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_ALL, "tr_TR.UTF-8");
+    EXPECT_EQ(text::folded(QStringLiteral("IMG_1.JPG")), QStringLiteral("img_1.jpg"));
+    std::setlocale(LC_ALL, saved.c_str());
+    const QString composed = QString::fromUtf8("g\u00f6r\u00fcnt\u00fcs\u00fc");
+    const QString decomposed = QString::fromUtf8("go\u0308ru\u0308ntu\u0308su\u0308");
+    EXPECT_NE(composed, decomposed);
+    EXPECT_TRUE(text::equalCanonical(composed, decomposed));
+    EXPECT_EQ(text::folded(decomposed), composed);
+    EXPECT_TRUE(text::containsCanonical(QStringLiteral("ekran ") + decomposed, composed));
+}
+
+TEST(Text, TrimsBlanksTabsAndNulsButNotLineBreaks)
+{
+    EXPECT_EQ(text::trimmedBlanks(QStringLiteral(" \t a b \u00a0")), QStringLiteral("a b"));
+    EXPECT_EQ(text::trimmedBlanks(QStringLiteral("\na\n")), QStringLiteral("\na\n"));
+    EXPECT_EQ(text::trimmedBlanksAndNuls(QString::fromUtf8("Canon\0\0", 7)), QStringLiteral("Canon"));
+}
+
+TEST(L10n, FillsPlaceholdersWithoutPrintf)
+{
+    EXPECT_EQ(l10n::t("%lld dosya tamam, %lld dosyada sorun çıktı.", {8, 2}),
+              QString::fromUtf8("8 dosya tamam, 2 dosyada sorun çıktı."));
+    EXPECT_EQ(l10n::t("%@ yakını", {QStringLiteral("100%s %n")}), QString::fromUtf8("100%s %n yakını"));
+    EXPECT_EQ(l10n::t("Kişi %lld", {1234567890123LL}), QString::fromUtf8("Kişi 1234567890123"));
+    EXPECT_EQ(l10n::t("%d stays"), QStringLiteral("%d stays"));
+}
