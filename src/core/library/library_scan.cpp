@@ -9,6 +9,7 @@
 #include "platform/work.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QUuid>
@@ -231,7 +232,11 @@ QList<MediaGroup> Library::findExact(const QList<MediaItem>& items, const std::f
             progress(double(handled) / double(total));
     }
 
-    QCollator collator;
+    // Qt's collator for the C locale ignores the numeric mode: fall back to the root order there.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(result.begin(), result.end(),
