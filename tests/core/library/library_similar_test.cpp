@@ -1,8 +1,17 @@
 #include "core/library/library.h"
 
+#include "core/media/analyzer.h"
+#include "core/media/scanner.h"
+#include "platform/paths.h"
 #include "support/libscan_fixtures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTimeZone>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +272,177 @@ TEST(LibrarySimilar, ExplainBest)
     EXPECT_EQ(e.lib->explainBest(2), QStringLiteral("en keskin · gözler açık"));
     EXPECT_EQ(e.lib->explainBest(3), QStringLiteral("en keskin"));
     EXPECT_EQ(e.lib->explainBest(4), QStringLiteral("en keskin"));
+}
+
+// --- the whole path over a generated folder, with the real reader, hashing, thumbnails and prints ---
+
+namespace {
+
+// A landscape-like picture: a sky gradient, ground and a few shapes placed by the seed; `shift`
+// moves the camera, `moved` displaces one object and `zoom` crops in a little.
+QImage scene(int seed, int shift = 0, int moved = 0, double zoom = 1.0)
+{
+    QImage img(1024, 768, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(512, 384);
+    p.scale(zoom, zoom);
+    p.translate(-512 + shift, -384 + shift / 2);
+    std::mt19937 rng(seed);
+    auto r = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QLinearGradient sky(0, 0, 0, 500);
+    sky.setColorAt(0, QColor::fromHsv(r(0, 359), r(60, 200), r(150, 255)));
+    sky.setColorAt(1, QColor::fromHsv(r(0, 359), r(20, 120), r(180, 255)));
+    p.fillRect(QRect(-100, -100, 1224, 600), sky);
+    p.fillRect(QRect(-100, 500, 1224, 400), QColor::fromHsv(r(0, 359), r(80, 255), r(40, 160)));
+    for (int k = 0; k < 7; ++k) {
+        p.setBrush(QColor::fromHsv(r(0, 359), r(100, 255), r(60, 255)));
+        p.setPen(Qt::NoPen);
+        const QRect box(r(0, 900) + (k == 0 ? moved : 0), r(100, 650), r(40, 260), r(40, 260));
+        if (k % 2)
+            p.drawEllipse(box);
+        else
+            p.drawRect(box);
+    }
+    return img;
+}
+
+// A page of text lines whose words and line lengths follow the seed.
+QImage page(int seed)
+{
+    QImage img(1024, 768, QImage::Format_RGB32);
+    img.fill(QColor(245, 244, 240));
+    QPainter p(&img);
+    std::mt19937 rng(seed);
+    auto r = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QFont f = p.font();
+    f.setPixelSize(r(18, 26));
+    p.setFont(f);
+    p.setPen(QColor(20, 20, 25));
+    const char* words[] = {"fatura", "tutar", "tarih", "adres", "toplam", "vergi", "numara", "madde", "imza", "teslim"};
+    int y = r(60, 120);
+    while (y < 720) {
+        QString line;
+        const int n = r(2, 11);
+        for (int k = 0; k < n; ++k)
+            line += QString::fromLatin1(words[r(0, 9)]) + QLatin1Char(' ');
+        p.drawText(r(60, 140), y, line);
+        y += r(28, 60);
+    }
+    return img;
+}
+
+struct Shot {
+    QString name;
+    QImage image;
+    int quality = 90;
+};
+
+QString stamp(int day, int sec)
+{
+    const QDateTime t = QDateTime(QDate(2024, 5, day), QTime(10, 0), Qt::UTC).addSecs(sec);
+    return QStringLiteral("IMG_") + t.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".jpg");
+}
+
+}  // namespace
+
+TEST(LibrarySimilarEndToEnd, GeneratedFolderAtEveryLevel)
+{
+    fovatest::TempEnv env;
+    const QString dir = env.root() + QStringLiteral("/arsiv");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QList<Shot> shots;
+    QStringList burst, nearDup, sameScene, pages, unrelated;
+    for (int k = 0; k < 4; ++k) {
+        shots << Shot{stamp(1, k), scene(11, k * 3)};
+        burst << shots.last().name;
+    }
+    shots << Shot{stamp(1, 600), scene(22), 95} << Shot{stamp(1, 605), scene(22), 55};
+    nearDup << shots.at(4).name << shots.at(5).name;
+    shots << Shot{stamp(1, 3600), scene(33)} << Shot{stamp(1, 3620), scene(33, 8, 70)}
+          << Shot{stamp(1, 3640), scene(33, -6, 0, 1.06)};
+    for (int k = 6; k < 9; ++k)
+        sameScene << shots.at(k).name;
+    for (int k = 0; k < 3; ++k) {
+        shots << Shot{stamp(1, 7200 + 3 * k), page(100 + k)};
+        pages << shots.last().name;
+    }
+    for (int k = 0; k < 4; ++k) {
+        shots << Shot{stamp(2 + k, 0), scene(500 + 37 * k)};
+        unrelated << shots.last().name;
+    }
+    for (const Shot& s : shots)
+        ASSERT_TRUE(s.image.save(dir + QLatin1Char('/') + s.name, "JPEG", s.quality)) << s.name.toStdString();
+    const QString original = dir + QLatin1Char('/') + unrelated.first();
+    const QString copy = dir + QStringLiteral("/IMG_20240502_100000 copy.jpg");
+    ASSERT_TRUE(QFile::copy(original, copy));
+
+    // The services this needs come from other parts of the engine; skip while one is missing.
+    if (Scanner::files({dir}).size() != shots.size() + 1)
+        GTEST_SKIP() << "the folder reader (Scanner::files) does not list the generated photos yet";
+    if (!Scanner::read(original, 0))
+        GTEST_SKIP() << "the folder reader (Scanner::read) does not read a generated JPEG yet";
+    if (!Analyzer::sha256(original))
+        GTEST_SKIP() << "file hashing (Analyzer::sha256) gives no value yet";
+    const QImage thumb = Analyzer::thumbnail(original, MediaKind::photo, 768);
+    if (thumb.isNull())
+        GTEST_SKIP() << "thumbnails (Analyzer::thumbnail) give no image yet";
+    if (!Analyzer::featurePrint(thumb))
+        GTEST_SKIP() << "the feature print (Analyzer::featurePrint) gives no value yet";
+
+    LibraryEnv e(Library::Io::standard());
+    Library& lib = *e.lib;
+    lib.setSources({dir});
+    lib.scan();
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished, 60000));
+    ASSERT_EQ(lib.items().size(), shots.size() + 1);
+    ASSERT_EQ(lib.exactGroups().size(), 1);
+    EXPECT_EQ(lib.exactGroups().first().title, unrelated.first());
+    lib.run(Library::Job::similar);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished, 60000));
+
+    auto nameOf = [&](qint64 id) { return paths::lastComponent(lib.item(id)->url); };
+    auto groupsAt = [&](qint64 level) {
+        lib.setSimilarity(level);  // rebuilds
+        QList<QSet<QString>> out;
+        for (const MediaGroup& g : lib.similarGroups()) {
+            QSet<QString> names;
+            for (qint64 id : g.items)
+                names << nameOf(id);
+            out << names;
+        }
+        return out;
+    };
+    auto asSet = [](const QStringList& l) { return QSet<QString>(l.begin(), l.end()); };
+    QList<QSet<QString>> previous;
+    for (qint64 level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        const QList<QSet<QString>> groups = groupsAt(level);
+        for (const QSet<QString>& g : groups) {
+            QStringList dump(g.begin(), g.end());
+            SCOPED_TRACE(dump.join(QStringLiteral(", ")).toStdString());
+            EXPECT_LE(QSet<QString>(g).intersect(asSet(pages)).size(), 1) << "two document pages joined";
+            for (const QString& u : unrelated)
+                EXPECT_FALSE(g.contains(u)) << "an unrelated photo joined";
+            EXPECT_FALSE(g.contains(paths::lastComponent(copy)));
+            // No group mixes the scenes.
+            int kinds = 0;
+            for (const QStringList* set : {&burst, &nearDup, &sameScene, &pages})
+                kinds += g.intersects(asSet(*set)) ? 1 : 0;
+            EXPECT_EQ(kinds, 1);
+        }
+        EXPECT_TRUE(groups.contains(asSet(burst)));
+        EXPECT_TRUE(groups.contains(asSet(nearDup)));
+        if (level == 2) {
+            EXPECT_TRUE(groups.contains(asSet(sameScene)));
+        }
+        // A higher level only ever joins more.
+        for (const QSet<QString>& g : previous) {
+            bool within = false;
+            for (const QSet<QString>& h : groups)
+                within = within || QSet<QString>(g).subtract(h).isEmpty();
+            EXPECT_TRUE(within);
+        }
+        previous = groups;
+    }
 }
