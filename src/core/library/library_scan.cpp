@@ -11,12 +11,15 @@
 #include <QCollator>
 #include <QLocale>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <QThreadPool>
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -36,6 +39,18 @@ QThreadPool& readPool()
     static QThreadPool* p = [] {
         auto* tp = new QThreadPool;
         tp->setMaxThreadCount(kReadsInFlight);
+        tp->setExpiryTimeout(30000);
+        return tp;
+    }();
+    return *p;
+}
+
+// Hashing for the exact search, a few files at a time.
+QThreadPool& hashPool()
+{
+    static QThreadPool* p = [] {
+        auto* tp = new QThreadPool;
+        tp->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
         tp->setExpiryTimeout(30000);
         return tp;
     }();
@@ -167,11 +182,14 @@ QList<MediaGroup> Library::findExact(const QList<MediaItem>& items, const std::f
     if (total == 0)
         total = 1;
 
-    QList<MediaGroup> result;
-    qint64 handled = 0;
-    for (const auto& candidate : bySize) {
-        if (candidate.size() < 2)
-            continue;
+    std::vector<const std::vector<qsizetype>*> candidates;
+    for (const auto& g : bySize)
+        if (g.size() >= 2)
+            candidates.push_back(&g);
+
+    // The groups of one size group; safe to run for several size groups at once.
+    auto groupsOf = [&](const std::vector<qsizetype>& candidate) {
+        QList<MediaGroup> out;
         const qint64 size = items.at(candidate.front()).size;
         const auto heads = splitBy(candidate, [&](qsizetype m) {
             return keyOrUnique(safeHash(sha256, items.at(m).url, kHeadBytes));
@@ -224,13 +242,42 @@ QList<MediaGroup> Library::findExact(const QList<MediaItem>& items, const std::f
                 for (qsizetype m : others)
                     g.items << items.at(m).id;
                 g.best = kept.id;
-                result << g;
+                out << g;
             }
         }
-        handled += qint64(candidate.size());
-        if (progress)
-            progress(double(handled) / double(total));
+        return out;
+    };
+
+    // Size groups are independent: several are hashed at once, which keeps a fast disk busy. The
+    // groups are collected in size-group order and progress is reported in step with the work.
+    std::vector<QList<MediaGroup>> perCandidate(candidates.size());
+    std::mutex progressLock;
+    qint64 handled = 0;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t c = next++; c < candidates.size(); c = next++) {
+            perCandidate[c] = groupsOf(*candidates[c]);
+            std::lock_guard<std::mutex> g(progressLock);
+            handled += qint64(candidates[c]->size());
+            if (progress)
+                progress(double(handled) / double(total));
+        }
+    };
+    const int threads = int(std::min<size_t>(candidates.size(), size_t(hashPool().maxThreadCount())));
+    if (threads <= 1) {
+        work();
+    } else {
+        std::latch done(threads);
+        for (int t = 0; t < threads; ++t)
+            hashPool().start([&] {
+                work();
+                done.count_down();
+            });
+        done.wait();
     }
+    QList<MediaGroup> result;
+    for (QList<MediaGroup>& g : perCandidate)
+        result << std::move(g);
 
     // Qt's collator for the C locale ignores the numeric mode: fall back to the root order there.
     QLocale locale;
