@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace imagemeta {
 
 namespace {
@@ -240,6 +242,11 @@ Properties read(const QString& path, bool rawHint)
 {
     initOnce();
     Properties p;
+    // A FIFO or a device would block the reader: regular files only.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return p;
     const bool exivOk = readExiv2(path, p);
     try {
         if (isHeifName(path)) {

@@ -14,6 +14,8 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace videometa {
 
 namespace {
@@ -65,7 +67,9 @@ const AVStream* firstVideo(AVFormatContext* ctx)
 void size(AVFormatContext* ctx, Properties& p)
 {
     const AVStream* st = firstVideo(ctx);
-    if (st && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) {
+    // Containers without a header (MPEG program streams) make their streams only while reading.
+    const bool unknown = !st && (ctx->nb_streams == 0 || (ctx->ctx_flags & AVFMTCTX_NOHEADER));
+    if (unknown || (st && (st->codecpar->width <= 0 || st->codecpar->height <= 0))) {
         // The container states no size: let FFmpeg look into the stream, still under the deadline.
         ctx->probesize = 5'000'000;
         ctx->max_analyze_duration = 5 * AV_TIME_BASE;
@@ -171,12 +175,17 @@ int64_t seekPacket(void* opaque, int64_t offset, int whence)
 Properties read(const QString& path, int deadlineMs)
 {
     initOnce();
+    // Reads from a FIFO or a device block where no deadline reaches them: regular files only.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
     try {
         AVFormatContext* ctx = avformat_alloc_context();
         if (!ctx)
             return {};
         // "file:" keeps a name with a colon from being taken for another protocol.
-        const QByteArray url = "file:" + QFile::encodeName(path);
+        const QByteArray url = "file:" + name;
         return readContext(ctx, url.constData(), deadlineMs);
     } catch (...) {
         return {};
