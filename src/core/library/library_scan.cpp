@@ -3,6 +3,7 @@
 #include "core/library/testhook.h"
 #include "platform/clock.h"
 #include "platform/fileid.h"
+#include "platform/fs.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -197,12 +198,16 @@ QList<MediaGroup> Library::findExact(const QList<MediaItem>& items, const std::f
         for (const auto& head : heads) {
             if (head.size() < 2)
                 continue;
-            // A file no longer than the head was hashed whole already.
-            const auto fulls = size <= kHeadBytes
-                                   ? std::vector<std::vector<qsizetype>>{head}
-                                   : splitBy(head, [&](qsizetype m) {
-                                         return keyOrUnique(safeHash(sha256, items.at(m).url, std::nullopt));
-                                     });
+            // A file no longer than the head was hashed whole already, unless it has grown since
+            // the scan read its size.
+            const bool headIsWhole = size <= kHeadBytes && std::all_of(head.begin(), head.end(), [&](qsizetype m) {
+                const auto now = fs::stat(items.at(m).url);
+                return now && now->size == size;
+            });
+            const auto fulls = headIsWhole ? std::vector<std::vector<qsizetype>>{head}
+                                           : splitBy(head, [&](qsizetype m) {
+                                                 return keyOrUnique(safeHash(sha256, items.at(m).url, std::nullopt));
+                                             });
             for (const auto& full : fulls) {
                 if (full.size() < 2)
                     continue;

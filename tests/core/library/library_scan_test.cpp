@@ -200,7 +200,8 @@ TEST(LibraryFindExact, HashesOnlyWhatItMustAndReportsProgress)
     EXPECT_EQ(perFile.value(QStringLiteral("head1.jpg")), headOnly);
     EXPECT_EQ(perFile.value(QStringLiteral("twin1.jpg")), headThenWhole);
     EXPECT_EQ(perFile.value(QStringLiteral("twin2.jpg")), headThenWhole);
-    EXPECT_EQ(perFile.value(QStringLiteral("small1.jpg")), headOnly);  // the head is the whole file
+    // These small files exist only here, so their size cannot be checked again: hashed whole too.
+    EXPECT_EQ(perFile.value(QStringLiteral("small1.jpg")), headThenWhole);
 
     ASSERT_EQ(progress.size(), 3);  // one step per size group with copies
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -238,6 +239,39 @@ TEST(LibraryFindExact, HardLinksAreNoCopies)
     fovatest::setItems(*e.lib, all);
     e.lib->setExactGroups(groups);
     EXPECT_EQ(e.lib->exactWaste(), 3000);
+}
+
+TEST(LibraryFindExact, SmallFilesAreHashedOnceUnlessTheyGrew)
+{
+    fovatest::TempEnv env;
+    auto write = [&](const QString& name, const QByteArray& data) {
+        QFile f(env.path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return f.fileName();
+    };
+    const QByteArray small = bytes('s', 4000);
+    const QString a = write(QStringLiteral("a.png"), small), b = write(QStringLiteral("b.png"), small);
+    // c and d had a's size and content when they were read; since then both have grown, alike in
+    // their first 64 KiB and different after.
+    const QString c = write(QStringLiteral("c.png"), small + bytes('z', 70000) + "1");
+    const QString d = write(QStringLiteral("d.png"), small + bytes('z', 70000) + "2");
+    QList<std::optional<qint64>> limits;
+    std::mutex lock;
+    auto realHash = [&](const QString& p, std::optional<qint64> limit) -> std::optional<QString> {
+        {
+            std::lock_guard<std::mutex> g(lock);
+            limits << limit;
+        }
+        QFile f(p);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return hex(limit ? f.read(*limit) : f.readAll());
+    };
+    const QList<MediaGroup> twins = Library::findExact({makeItem(0, a, 4000, 0, 0), makeItem(1, b, 4000, 1, 0)}, {}, realHash);
+    ASSERT_EQ(twins.size(), 1);
+    EXPECT_EQ(limits, (QList<std::optional<qint64>>{65536, 65536}));
+    EXPECT_TRUE(Library::findExact({makeItem(2, c, 4000, 0, 0), makeItem(3, d, 4000, 1, 0)}, {}, realHash).isEmpty());
 }
 
 namespace {
