@@ -5,8 +5,12 @@
 #include "platform/l10n.h"
 
 #include <QLocale>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <latch>
 #include <limits>
 #include <map>
 #include <utility>
@@ -18,6 +22,21 @@ constexpr qsizetype kFullCompareLimit = 3000;
 constexpr qsizetype kWindow = 200;
 constexpr double kQuickJoinSeconds = 2.0;
 constexpr double kNearSeconds = 10.0;
+constexpr qsizetype kParallelFrom = 256;
+constexpr qsizetype kRowsPerChunk = 64;
+
+// Pair tests of large libraries; apart from the analysis pool, so a level change during a job does
+// not wait for the job.
+QThreadPool& similarPool()
+{
+    static QThreadPool* p = [] {
+        auto* tp = new QThreadPool;
+        tp->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        tp->setExpiryTimeout(30000);
+        return tp;
+    }();
+    return *p;
+}
 
 qsizetype findRoot(std::vector<qsizetype>& parent, qsizetype x)
 {
@@ -98,23 +117,61 @@ void Library::buildSimilar()
             parent[size_t(ri)] = rj;
     };
 
-    for (qsizetype i = 0; i < n; ++i) {
+    // Whether the pair (i, j) joins; pure, so rows can be tested on several threads.
+    auto joins = [&](qsizetype i, qsizetype j) {
         const Candidate& a = c[size_t(i)];
-        const qsizetype end = std::min(i + 1 + w, n);
-        for (qsizetype j = i + 1; j < end; ++j) {
-            const Candidate& b = c[size_t(j)];
-            if (sameExactGroup(i, j))
-                continue;
-            const double dt = double(std::abs(b.ms - a.ms)) / 1000.0;
-            if (dt <= kQuickJoinSeconds && a.item->dateSource == DateSource::exif &&
-                b.item->dateSource == DateSource::exif && a.item->camera == b.item->camera &&
-                a.item->width == b.item->width && a.item->height == b.item->height) {
-                join(i, j);
-                continue;
-            }
-            const float d = Analyzer::distance(*a.print, *b.print);
-            if (d < (dt <= kNearSeconds ? near : base))
-                join(i, j);
+        const Candidate& b = c[size_t(j)];
+        if (sameExactGroup(i, j))
+            return false;
+        const double dt = double(std::abs(b.ms - a.ms)) / 1000.0;
+        if (dt <= kQuickJoinSeconds && a.item->dateSource == DateSource::exif && b.item->dateSource == DateSource::exif &&
+            a.item->camera == b.item->camera && a.item->width == b.item->width && a.item->height == b.item->height)
+            return true;
+        return Analyzer::distance(*a.print, *b.print) < (dt <= kNearSeconds ? near : base);
+    };
+    // One bit per pair of rows [from, to), in pair order (a few MB even when every pair joins).
+    auto rowRange = [&](qsizetype k) {
+        return std::make_pair(k * kRowsPerChunk, std::min(n, (k + 1) * kRowsPerChunk));
+    };
+    auto testRows = [&](qsizetype from, qsizetype to, std::vector<bool>& out) {
+        for (qsizetype i = from; i < to; ++i) {
+            const qsizetype end = std::min(i + 1 + w, n);
+            for (qsizetype j = i + 1; j < end; ++j)
+                out.push_back(joins(i, j));
+        }
+    };
+
+    // Large libraries test their pairs on all cores; the joins are then made in the order a single
+    // pass makes them, so the groups never depend on the threads.
+    const qsizetype chunks = (n + kRowsPerChunk - 1) / kRowsPerChunk;
+    std::vector<std::vector<bool>> found(static_cast<size_t>(chunks));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype k = next++; k < chunks; k = next++) {
+            const auto [from, to] = rowRange(k);
+            testRows(from, to, found[size_t(k)]);
+        }
+    };
+    const int threads = n >= kParallelFrom ? int(std::min<qsizetype>(chunks, similarPool().maxThreadCount())) : 1;
+    if (threads <= 1) {
+        work();
+    } else {
+        std::latch done(threads);
+        for (int t = 0; t < threads; ++t)
+            similarPool().start([&] {
+                work();
+                done.count_down();
+            });
+        done.wait();
+    }
+    for (qsizetype k = 0; k < chunks; ++k) {
+        const auto [from, to] = rowRange(k);
+        size_t bit = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            const qsizetype end = std::min(i + 1 + w, n);
+            for (qsizetype j = i + 1; j < end; ++j)
+                if (found[size_t(k)][bit++])
+                    join(i, j);
         }
     }
 
