@@ -104,7 +104,7 @@ TEST_F(ExecutorTest, FileCreatedAtTheTargetWhileApplyingSurvives)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.crossDevice && other.path().isEmpty()) {
-            std::printf("[ SKIPPED  ] %s: no tmpfs /dev/shm on another device\n", c.name);
+            std::printf("note: case \"%s\" left out: no tmpfs /dev/shm on another device\n", c.name);
             continue;
         }
         const QString from = file(QStringLiteral("race%1/a.jpg").arg(n), "mine");
