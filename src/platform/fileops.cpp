@@ -435,9 +435,17 @@ TrashResult trash(const QString& path)
     if (td.error != 0)
         return {td.error, {}};
 
+    // A volume's trash records the path below its top folder, found through the real path (the
+    // top is a real path too); the absolute path serves where that fails.
     QString recorded = abs;
     if (!td.top.isEmpty()) {
-        recorded = td.top == QLatin1String("/") ? abs.mid(1) : abs.mid(td.top.size() + 1);
+        if (char* real = ::realpath(enc(paths::parent(abs)).constData(), nullptr)) {
+            const QString full = paths::appending(QFile::decodeName(real), paths::lastComponent(abs));
+            std::free(real);
+            const QString prefix = td.top == QLatin1String("/") ? td.top : td.top + QLatin1Char('/');
+            if (full.startsWith(prefix))
+                recorded = full.mid(prefix.size());
+        }
     }
     const QDateTime now = sysclock::now().toTimeZone(sysclock::timeZone());
     const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recorded, "/") +

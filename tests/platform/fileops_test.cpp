@@ -293,6 +293,15 @@ TEST_F(FileOps, TrashOnAnotherVolumeStaysOnThatVolume)
         EXPECT_EQ(readFile(file), "card");
     }
     EXPECT_TRUE(names(home + QStringLiteral("/files")).isEmpty());  // never copied home
+
+    // Reached through a link, the record still names the place below the volume's top.
+    const QString card = at(QStringLiteral("card"));
+    ASSERT_EQ(::symlink(QFile::encodeName(vol.path()).constData(), QFile::encodeName(card).constData()), 0);
+    ASSERT_TRUE(writeFile(card + QStringLiteral("/DCIM/b.jpg"), "b"));
+    const fileops::TrashResult r = fileops::trash(card + QStringLiteral("/DCIM/b.jpg"));
+    ASSERT_EQ(r.error, 0);
+    EXPECT_TRUE(r.path.startsWith(vol.path() + QStringLiteral("/.Trash/")));
+    EXPECT_EQ(infoOf(r.path).split('\n').value(1), "Path=DCIM/b.jpg");
 }
 
 }  // namespace
