@@ -188,14 +188,17 @@ TEST_F(ExecutorTest, FailedStepsBecomeTextsAndTheRestRuns)
                                          {step(Step::Action::move, gone, at(QStringLiteral("dst/gone.jpg"))),
                                           step(Step::Action::move, blocked, blocker + QStringLiteral("/sub/b.jpg")),
                                           step(Step::Action::copy, ok),  // no target: passed over
-                                          step(Step::Action::copy, ok, at(QStringLiteral("dst/ok.jpg")))},
+                                          step(Step::Action::copy, ok, at(QStringLiteral("dst/ok.jpg"))),
+                                          step(Step::Action::copy, ok, at(QStringLiteral("dst/") + QString(300, 'a')))},
                                          0);
     EXPECT_EQ(op.failed, (QStringList{QStringLiteral("gone.jpg: dosya artık yerinde değil"),
-                                      QStringLiteral("blocked.jpg: ") + fileops::reason(ENOTDIR)}));
+                                      QStringLiteral("blocked.jpg: ") + fileops::reason(ENOTDIR),
+                                      QStringLiteral("ok.jpg: dosya adı çok uzun")}));
     ASSERT_EQ(op.steps.size(), 1);
     EXPECT_EQ(op.steps[0].to, at(QStringLiteral("dst/ok.jpg")));
     EXPECT_TRUE(QFile::exists(blocked));
     EXPECT_EQ(op.createdDirs, QStringList{at(QStringLiteral("dst"))});
+    EXPECT_EQ(names(at(QStringLiteral("dst"))), QStringList{QStringLiteral("ok.jpg")});  // no partial copy left
 }
 
 TEST_F(ExecutorTest, ProgressBeforeEveryTwentiethStepAndAtTheEnd)
