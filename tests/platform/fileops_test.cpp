@@ -163,6 +163,44 @@ TEST_F(FileOps, RenameOntoAnotherLinkOfTheSameFileKeepsBoth)
     EXPECT_EQ(names(at(QStringLiteral("d"))), (QStringList{QStringLiteral("Photo.JPG"), QStringLiteral("Photo.jpg")}));
 }
 
+TEST_F(FileOps, CaseAliasOnAVolumeThatKeepsCase)
+{
+    const QString upper = at(QStringLiteral("d/Photo.JPG"));
+    ASSERT_TRUE(writeFile(upper, "x"));
+    const QString hard = at(QStringLiteral("d/elsewhere.jpg"));
+    ASSERT_EQ(::link(QFile::encodeName(upper).constData(), QFile::encodeName(hard).constData()), 0);
+    const QString twin = at(QStringLiteral("d/TWIN.jpg"));
+    const QString other = at(QStringLiteral("d/twin.jpg"));
+    ASSERT_TRUE(writeFile(twin, "1") && writeFile(other, "2"));
+    EXPECT_FALSE(fileops::isCaseAlias(upper, upper));                    // the same spelling
+    EXPECT_FALSE(fileops::isCaseAlias(twin, other));                     // two files, both listed
+    EXPECT_FALSE(fileops::isCaseAlias(hard, upper));                     // one file, another name
+    EXPECT_FALSE(fileops::isCaseAlias(at(QStringLiteral("d/photo.jpg")), upper));  // nothing there
+}
+
+TEST_F(FileOps, CaseOnlyRenameOnAVolumeThatIgnoresCase)
+{
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no volume that ignores case: " << vol.why().toStdString() << ": skipping";
+    const QString upper = vol.path() + QStringLiteral("/Photo.JPG");
+    const QString lower = vol.path() + QStringLiteral("/Photo.jpg");
+    ASSERT_TRUE(writeFile(upper, "photo"));
+    ASSERT_TRUE(QFile::exists(lower));  // the volume finds it under either spelling
+    EXPECT_TRUE(fileops::isCaseAlias(lower, upper));
+    ASSERT_EQ(fileops::move(upper, lower), 0);
+    EXPECT_EQ(names(vol.path()), QStringList{QStringLiteral("Photo.jpg")});
+    EXPECT_EQ(readFile(lower), "photo");
+
+    // Another file whose name differs only in case is a real clash there.
+    const QString newcomer = vol.path() + QStringLiteral("/in/PHOTO.JPG");
+    ASSERT_TRUE(writeFile(newcomer, "newcomer"));
+    EXPECT_FALSE(fileops::isCaseAlias(vol.path() + QStringLiteral("/PHOTO.JPG"), newcomer));
+    EXPECT_EQ(fileops::move(newcomer, vol.path() + QStringLiteral("/PHOTO.JPG")), EEXIST);
+    EXPECT_EQ(readFile(lower), "photo");
+    EXPECT_EQ(readFile(newcomer), "newcomer");
+}
+
 TEST_F(FileOps, MakeDirsCreatesEveryMissingFolder)
 {
     const QString deep = at(QStringLiteral("x")) + QStringLiteral("/2024/05/17");

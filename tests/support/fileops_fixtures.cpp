@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace fovatest {
 
@@ -96,6 +99,69 @@ ScratchMount::~ScratchMount()
 {
     if (mounted_)
         ::umount2(QFile::encodeName(dir_).constData(), MNT_DETACH);
+}
+
+namespace {
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"),
+                                           QStringLiteral("/bin")});
+}
+
+// Runs a program with an argument list; its standard output, or nothing when it failed.
+std::optional<QByteArray> run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+}  // namespace
+
+CaseInsensitiveVolume::CaseInsensitiveVolume(const QString& dir) : dir_(dir)
+{
+    const QString mkfs = tool("mkfs.exfat"), losetup = tool("losetup"), mount = tool("mount.exfat-fuse");
+    if (mkfs.isEmpty() || losetup.isEmpty() || mount.isEmpty()) {
+        why_ = QStringLiteral("mkfs.exfat, losetup or mount.exfat-fuse is missing (exfatprogs, exfat-fuse)");
+        return;
+    }
+    if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/fuse"))) {
+        why_ = QStringLiteral("mounting needs root and /dev/fuse");
+        return;
+    }
+    const QString image = dir + QStringLiteral(".img");
+    QDir().mkpath(dir);
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(8 << 20)) {
+        why_ = QStringLiteral("cannot make the volume image");
+        return;
+    }
+    f.close();
+    if (!run(mkfs, {image})) {
+        why_ = QStringLiteral("mkfs.exfat failed");
+        return;
+    }
+    const auto dev = run(losetup, {QStringLiteral("-f"), QStringLiteral("--show"), image});
+    if (!dev) {
+        why_ = QStringLiteral("no loop device could be had");
+        return;
+    }
+    device_ = QString::fromLocal8Bit(dev->trimmed());
+    if (!run(mount, {device_, dir})) {
+        why_ = QStringLiteral("mount.exfat-fuse failed");
+        return;
+    }
+    mounted_ = true;
+}
+
+CaseInsensitiveVolume::~CaseInsensitiveVolume()
+{
+    if (mounted_)
+        run(tool("umount"), {dir_});
+    if (!device_.isEmpty())
+        run(tool("losetup"), {QStringLiteral("-d"), device_});
 }
 
 }  // namespace fovatest

@@ -56,4 +56,24 @@ private:
     bool mounted_ = false;
 };
 
+// An exFAT volume (a file system that ignores case, like a camera card) mounted on `dir` through a
+// loop device and the FUSE driver, for the lifetime of the object. Needs root and the packages
+// exfatprogs and exfat-fuse; mounted() is false otherwise and why() says what was missing.
+class CaseInsensitiveVolume {
+public:
+    explicit CaseInsensitiveVolume(const QString& dir);
+    ~CaseInsensitiveVolume();
+    CaseInsensitiveVolume(const CaseInsensitiveVolume&) = delete;
+    CaseInsensitiveVolume& operator=(const CaseInsensitiveVolume&) = delete;
+    bool mounted() const { return mounted_; }
+    QString why() const { return why_; }
+    QString path() const { return dir_; }
+
+private:
+    QString dir_;
+    QString device_;
+    QString why_;
+    bool mounted_ = false;
+};
+
 }  // namespace fovatest

@@ -290,21 +290,32 @@ TEST_F(ExecutorTest, CrossDeviceMoveKeepsTimesAndComesBack)
     EXPECT_FALSE(QFile::exists(other.path() + QStringLiteral("/2005")));
 }
 
-// The volume here keeps case, so a second link stands in for the "other spelling" that a volume
-// ignoring case reports for the file itself.
-TEST_F(ExecutorTest, CaseAliasIsTheSameFileSpelledOtherwise)
+TEST_F(ExecutorTest, CaseOnlyRenameOnAVolumeThatIgnoresCase)
 {
-    const QString upper = file(QStringLiteral("d/Photo.JPG"));
-    const QString lower = at(QStringLiteral("d/Photo.jpg"));
-    ASSERT_EQ(::link(QFile::encodeName(upper).constData(), QFile::encodeName(lower).constData()), 0);
-    const QString twin = file(QStringLiteral("d/TWIN.jpg"));
-    const QString other = file(QStringLiteral("d/twin.jpg"));
-    const QString hard = at(QStringLiteral("d/elsewhere.jpg"));
-    ASSERT_EQ(::link(QFile::encodeName(upper).constData(), QFile::encodeName(hard).constData()), 0);
-    EXPECT_TRUE(Executor::isCaseAlias(lower, upper));
-    EXPECT_FALSE(Executor::isCaseAlias(upper, upper));  // the same spelling is no alias
-    EXPECT_FALSE(Executor::isCaseAlias(twin, other));   // two files
-    EXPECT_FALSE(Executor::isCaseAlias(hard, upper));   // one file, another name
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no volume that ignores case: " << vol.why().toStdString() << ": skipping";
+    const QString photo = vol.path() + QStringLiteral("/Photo.JPG");
+    const QString other = vol.path() + QStringLiteral("/in/A.JPG");
+    ASSERT_TRUE(writeFile(photo, "photo"));
+    ASSERT_TRUE(writeFile(vol.path() + QStringLiteral("/a.jpg"), "a resident"));
+    ASSERT_TRUE(writeFile(other, "a newcomer"));
+
+    const Operation op = Executor::apply(QStringLiteral("t"),
+                                         {step(Step::Action::rename, photo, vol.path() + QStringLiteral("/Photo.jpg")),
+                                          step(Step::Action::move, other, vol.path() + QStringLiteral("/A.JPG"))},
+                                         0);
+    ASSERT_EQ(op.steps.size(), 2) << op.failed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(op.steps[0].to, vol.path() + QStringLiteral("/Photo.jpg"));  // the file itself: no number
+    EXPECT_EQ(op.steps[1].to, vol.path() + QStringLiteral("/A (2).JPG"));  // another file: taken
+    EXPECT_EQ(names(vol.path()),
+              (QStringList{QStringLiteral("A (2).JPG"), QStringLiteral("Photo.jpg"), QStringLiteral("a.jpg"), QStringLiteral("in")}));
+    EXPECT_EQ(readFile(vol.path() + QStringLiteral("/a.jpg")), "a resident");
+
+    const Executor::UndoResult r = Executor::undo(op);
+    EXPECT_EQ(r.ok, 2) << r.failed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(names(vol.path()), (QStringList{QStringLiteral("Photo.JPG"), QStringLiteral("a.jpg"), QStringLiteral("in")}));
+    EXPECT_EQ(readFile(other), "a newcomer");
 }
 
 TEST_F(ExecutorTest, StepPointingAFileAtItselfIsNotNumbered)
