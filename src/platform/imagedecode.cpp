@@ -25,6 +25,18 @@ bool isRegularFile(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Palettes and some writers declare alpha that no pixel uses.
+bool fullyOpaque(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 bool tooLarge(qint64 w, qint64 h)
 {
     return w <= 0 || h <= 0 || w * h > kMaxPixels;
@@ -152,6 +164,8 @@ QImage normalized(QImage image, int maxPixel)
     }
     if (image.format() != want)
         image = image.convertToFormat(want);
+    if (want == QImage::Format_ARGB32_Premultiplied && fullyOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);  // same layout; every alpha is already 0xff
     return image;
 }
 

@@ -16,7 +16,7 @@ enum class Source { automatic, raw };
 
 // A decoded image whose larger side is at most maxPixel (smaller images keep their size), with the
 // EXIF orientation (HEIF transforms, raw flip) applied. Format RGB32, or ARGB32_Premultiplied
-// when the image carries alpha. `raw` tries the camera-raw decoder first (embedded preview, or a
+// when some pixel is not opaque. `raw` tries the camera-raw decoder first (embedded preview, or a
 // half-size develop when the preview's larger side is below maxPixel / 2); `automatic` reads HEIF
 // containers with libheif and everything else with the Qt readers. Regular files only.
 QImage decode(const QString& path, int maxPixel, Source source = Source::automatic);
@@ -32,7 +32,7 @@ bool looksLikeHeif(const QString& path);
 // The size that fits `size` into maxPixel × maxPixel keeping its aspect (never larger, never 0).
 QSize fitted(QSize size, int maxPixel);
 
-// 16-bit, grey, indexed and other formats to RGB32 (ARGB32_Premultiplied with alpha), scaled
+// 16-bit, grey, indexed and other formats to RGB32 (ARGB32_Premultiplied with real alpha), scaled
 // down smoothly to maxPixel when larger.
 QImage normalized(QImage image, int maxPixel);
 
