@@ -244,3 +244,27 @@ TEST(ImageDecode, RawUsesPreviewThenHalfSizeDevelop)
             EXPECT_TRUE(neutral(mid)) << std::hex << mid;
     }
 }
+
+// Qt cannot write CMYK, so ImageMagick makes these; the colours must survive the conversion.
+TEST(ImageDecode, CmykJpegAndTiffBecomeRgb32)
+{
+    fovatest::TempEnv env;
+    const QString png = env.path(QStringLiteral("src.png"));
+    ASSERT_TRUE(markedImage(320, 240).save(png));
+    for (const char* ext : {"jpg", "tif"}) {
+        SCOPED_TRACE(ext);
+        const QString out = env.path(QStringLiteral("cmyk.") + QString::fromLatin1(ext));
+        QString log;
+        if (!fovatest::runTool(QStringLiteral("convert"),
+                               {png, QStringLiteral("-colorspace"), QStringLiteral("CMYK"), QStringLiteral("-depth"),
+                                QStringLiteral("8"), out},
+                               &log))
+            GTEST_SKIP() << "ImageMagick could not write a CMYK file: " << log.toStdString();
+        const QImage img = imagedecode::decode(out, 160);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(160, 120));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(reddish(img.pixel(20, 20))) << std::hex << img.pixel(20, 20);
+        EXPECT_TRUE(bluish(img.pixel(140, 100))) << std::hex << img.pixel(140, 100);
+    }
+}
