@@ -157,12 +157,17 @@ TEST(ImageDecode, HostileAndOddFilesGiveNothing)
     const QString garbage = env.path(QStringLiteral("garbage.heic"));
     ASSERT_TRUE(fovatest::writeFile(garbage, QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) +
                                                  QByteArray(5000, '\x7f')));
+    QImage preview(240, 180, QImage::Format_RGB32);
+    preview.fill(Qt::red);
+    const QByteArray dng = fovatest::dngWithPreview(preview, 1000, 800);
+    const QString cutDng = env.path(QStringLiteral("cut.dng"));
+    ASSERT_TRUE(fovatest::writeFile(cutDng, dng.left(dng.size() / 2)));  // the IFDs are at the end
     const QString empty = env.path(QStringLiteral("empty.png"));
     ASSERT_TRUE(fovatest::writeFile(empty, {}));
     const QString fifo = env.path(QStringLiteral("fifo.jpg"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     env.path(QStringLiteral("folder.jpg/x"));  // makes the folder
-    for (const QString& p : {truncated, garbage, empty, fifo, env.root() + QStringLiteral("/folder.jpg"),
+    for (const QString& p : {truncated, garbage, cutDng, empty, fifo, env.root() + QStringLiteral("/folder.jpg"),
                              env.root() + QStringLiteral("/missing.jpg")}) {
         SCOPED_TRACE(p.toStdString());
         for (auto src : {imagedecode::Source::automatic, imagedecode::Source::raw}) {

@@ -2,6 +2,7 @@
 
 #include "core/media/analyzer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -48,6 +49,10 @@ ThumbCache::ThumbCache(int countLimit, qint64 byteBudget, QObject* parent) : QOb
     d->byteBudget = byteBudget;
     d->maker = [](const QString& path, MediaKind kind, int size) { return Analyzer::thumbnail(path, kind, size); };
     d->pool.setMaxThreadCount(6);
+    // Completions are queued to this object, so it must live on the UI thread even when its first
+    // use (say, a remove() from background work) happens elsewhere.
+    if (auto* app = QCoreApplication::instance(); app && thread() != app->thread())
+        moveToThread(app->thread());
 }
 
 ThumbCache::~ThumbCache()

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -185,4 +186,15 @@ TEST(ThumbCache, DefaultMakerDecodesTheFile)
     ASSERT_TRUE(missing.called);
     EXPECT_TRUE(missing.image.isNull());
     EXPECT_EQ(cache.count(), 1);
+}
+
+TEST(ThumbCache, MadeOffTheUiThreadStillAnswersOnIt)
+{
+    std::unique_ptr<ThumbCache> cache;
+    std::thread([&] { cache = std::make_unique<ThumbCache>(); }).join();
+    CountingMaker maker;
+    cache->setMaker(maker.fn());
+    const Answer a = loadAndWait(*cache, QStringLiteral("/p/a.jpg"), 100);
+    ASSERT_TRUE(a.called);
+    EXPECT_TRUE(a.onUiThread);
 }
