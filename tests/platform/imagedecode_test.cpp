@@ -225,8 +225,11 @@ TEST(ImageDecode, RawUsesPreviewThenHalfSizeDevelop)
         int maxPixel;
         QSize size;
         bool fromPreview;
+        bool jpegPreview = true;
     } cases[] = {
         {"preview at 360", 1, 360, {240, 180}, true},
+        {"uncompressed preview at 360", 1, 360, {240, 180}, true, false},
+        {"uncompressed preview turned", 6, 120, {90, 120}, true, false},
         {"preview scaled to 120", 1, 120, {120, 90}, true},
         {"preview at exactly twice its side", 1, 480, {240, 180}, true},
         {"half-size develop far above the preview", 1, 1600, {500, 400}, false},
@@ -235,10 +238,11 @@ TEST(ImageDecode, RawUsesPreviewThenHalfSizeDevelop)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = env.path(QStringLiteral("r%1.dng").arg(c.orientation));
+        const QString path = env.path(QStringLiteral("r.dng"));
         QImage preview(240, 180, QImage::Format_RGB32);
         preview.fill(Qt::red);
-        ASSERT_TRUE(fovatest::writeFile(path, fovatest::dngWithPreview(preview, 1000, 800, c.orientation)));
+        ASSERT_TRUE(fovatest::writeFile(
+            path, fovatest::dngWithPreview(preview, 1000, 800, c.orientation, c.jpegPreview)));
         const QImage img = imagedecode::decode(path, c.maxPixel, imagedecode::Source::raw);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), c.size);

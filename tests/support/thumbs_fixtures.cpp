@@ -112,13 +112,17 @@ QByteArray jpegWithOrientation(const QImage& image, int orientation, int quality
     return jpeg.left(2) + app1 + jpeg.mid(2);
 }
 
-QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, int orientation)
+QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, int orientation, bool jpegPreview)
 {
-    QByteArray jpeg;
-    {
+    QByteArray jpeg;  // the preview's bytes, JPEG or plain RGB rows
+    const QImage rgb = preview.convertToFormat(QImage::Format_RGB888);
+    if (jpegPreview) {
         QBuffer buf(&jpeg);
         buf.open(QIODevice::WriteOnly);
-        preview.convertToFormat(QImage::Format_RGB888).save(&buf, "JPEG", 90);
+        rgb.save(&buf, "JPEG", 90);
+    } else {
+        for (int y = 0; y < rgb.height(); ++y)
+            jpeg += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
     }
     // Mosaic data: every site at a quarter of the white level, so development gives a neutral grey.
     QByteArray mosaic;
@@ -143,8 +147,8 @@ QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, in
               Tiff::bytes(33422, QByteArray("\x00\x01\x01\x02", 4)), Tiff::longs(50717, {4095})});
     const quint32 ifd0 = Tiff::appendIfd(
         out, {Tiff::longs(254, {1}), Tiff::longs(256, {quint32(preview.width())}),
-              Tiff::longs(257, {quint32(preview.height())}), Tiff::shorts(258, {8, 8, 8}), Tiff::shorts(259, {7}),
-              Tiff::shorts(262, {6}), Tiff::ascii(271, "Fova"), Tiff::ascii(272, "Test Camera"),
+              Tiff::longs(257, {quint32(preview.height())}), Tiff::shorts(258, {8, 8, 8}),
+              Tiff::shorts(259, {quint16(jpegPreview ? 7 : 1)}), Tiff::shorts(262, {quint16(jpegPreview ? 6 : 2)}), Tiff::ascii(271, "Fova"), Tiff::ascii(272, "Test Camera"),
               Tiff::longs(273, {jpegAt}), Tiff::shorts(274, {quint16(orientation)}), Tiff::shorts(277, {3}),
               Tiff::longs(278, {quint32(preview.height())}), Tiff::longs(279, {quint32(jpeg.size())}),
               Tiff::longs(330, {rawIfd}), Tiff::bytes(50706, QByteArray("\x01\x04\x00\x00", 4)),

@@ -14,9 +14,11 @@ QImage markedImage(int width, int height, QColor fill = Qt::blue);
 // A JPEG of `image` with an EXIF block that holds only the orientation tag (1–8).
 QByteArray jpegWithOrientation(const QImage& image, int orientation, int quality = 90);
 
-// A minimal DNG: IFD0 an 8-bit JPEG preview of `preview`, its SubIFD a 16-bit RGGB mosaic of
-// rawWidth × rawHeight at one level (a neutral grey after development), and the orientation tag.
-QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, int orientation = 1);
+// A minimal DNG: IFD0 an 8-bit preview of `preview` (JPEG, or uncompressed RGB when
+// jpegPreview is false), its SubIFD a 16-bit RGGB mosaic of rawWidth × rawHeight at one level (a
+// neutral grey after development), and the orientation tag.
+QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, int orientation = 1,
+                          bool jpegPreview = true);
 
 bool writeFile(const QString& path, const QByteArray& bytes);
 

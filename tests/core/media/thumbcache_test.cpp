@@ -198,3 +198,28 @@ TEST(ThumbCache, MadeOffTheUiThreadStillAnswersOnIt)
     ASSERT_TRUE(a.called);
     EXPECT_TRUE(a.onUiThread);
 }
+
+// Many loads at once over a few paths with a tight budget: every completion arrives once and the
+// bounds hold while the workers store and evict concurrently.
+TEST(ThumbCache, ConcurrentLoadsKeepTheBounds)
+{
+    ThumbCache cache(1500, 5 * kTile100);
+    CountingMaker maker;
+    cache.setMaker(maker.fn());
+    constexpr int kLoads = 120;
+    int answered = 0;
+    QEventLoop loop;
+    QObject ctx;
+    for (int i = 0; i < kLoads; ++i)
+        cache.load(QStringLiteral("/p/%1").arg(i % 12), MediaKind::photo, 100, &ctx, [&](const QImage& img) {
+            EXPECT_EQ(img.size(), QSize(100, 100));
+            if (++answered == kLoads)
+                loop.quit();
+        });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(answered, kLoads);
+    EXPECT_LE(cache.count(), 5);
+    EXPECT_LE(cache.bytes(), 5 * kTile100);
+    EXPECT_EQ(cache.bytes(), cache.count() * kTile100);
+}
