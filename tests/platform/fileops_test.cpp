@@ -44,7 +44,7 @@ TEST_F(FileOps, MoveRenamesWithinOneVolume)
 {
     const QString a = at(QStringLiteral("src/a.jpg"));
     const QString b = at(QStringLiteral("dst/b.jpg"));
-    ASSERT_TRUE(writeFile(a, "photo"));
+    ASSERT_TRUE(putFile(a, "photo"));
     const auto id = fileops::identity(a);
     ASSERT_EQ(fileops::move(a, b), 0);
     EXPECT_FALSE(QFile::exists(a));
@@ -79,12 +79,12 @@ TEST_F(FileOps, NeverReplacesTheTarget)
         const QString base = c.crossDevice ? other.path() : env.root();
         const QString from = at(QStringLiteral("race%1/a.jpg").arg(n));
         const QString to = base + QStringLiteral("/dst%1/a.jpg").arg(n++);
-        ASSERT_TRUE(writeFile(from, "mine"));
+        ASSERT_TRUE(putFile(from, "mine"));
         QDir().mkpath(QFileInfo(to).absolutePath());
         if (c.raceDuringCall)
-            fileops::testing::setBeforeCommit([](const QString& target) { writeFile(target, "theirs"); });
+            fileops::testing::setBeforeCommit([](const QString& target) { putFile(target, "theirs"); });
         else
-            ASSERT_TRUE(writeFile(to, "theirs"));
+            ASSERT_TRUE(putFile(to, "theirs"));
         const int r = c.copy ? fileops::copy(from, to) : fileops::move(from, to);
         fileops::testing::setBeforeCommit({});
         EXPECT_EQ(r, EEXIST);
@@ -98,7 +98,7 @@ TEST_F(FileOps, CopyKeepsTimesAndMode)
 {
     const QString a = at(QStringLiteral("src/a.jpg"));
     const QString b = at(QStringLiteral("dst/a.jpg"));
-    ASSERT_TRUE(writeFile(a, QByteArray(3 << 20, 'x') + "end"));
+    ASSERT_TRUE(putFile(a, QByteArray(3 << 20, 'x') + "end"));
     ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), 0640), 0);
     ASSERT_TRUE(setTimes(a, kOld));
     QDir().mkpath(at(QStringLiteral("dst")));
@@ -137,7 +137,7 @@ TEST_F(FileOps, CrossDeviceMoveKeepsTimesAndModeAndRemovesTheSource)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(writeFile(c.from, "frame data"));
+        ASSERT_TRUE(putFile(c.from, "frame data"));
         ASSERT_EQ(::chmod(QFile::encodeName(c.from).constData(), 0604), 0);
         ASSERT_TRUE(setTimes(c.from, kOld));
         QDir().mkpath(QFileInfo(c.to).absolutePath());
@@ -156,7 +156,7 @@ TEST_F(FileOps, RenameOntoAnotherLinkOfTheSameFileKeepsBoth)
 {
     const QString a = at(QStringLiteral("d/Photo.JPG"));
     const QString b = at(QStringLiteral("d/Photo.jpg"));
-    ASSERT_TRUE(writeFile(a, "x"));
+    ASSERT_TRUE(putFile(a, "x"));
     ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
     EXPECT_TRUE(fileops::sameFile(a, b));
     EXPECT_EQ(fileops::move(a, b), EEXIST);
@@ -166,12 +166,12 @@ TEST_F(FileOps, RenameOntoAnotherLinkOfTheSameFileKeepsBoth)
 TEST_F(FileOps, CaseAliasOnAVolumeThatKeepsCase)
 {
     const QString upper = at(QStringLiteral("d/Photo.JPG"));
-    ASSERT_TRUE(writeFile(upper, "x"));
+    ASSERT_TRUE(putFile(upper, "x"));
     const QString hard = at(QStringLiteral("d/elsewhere.jpg"));
     ASSERT_EQ(::link(QFile::encodeName(upper).constData(), QFile::encodeName(hard).constData()), 0);
     const QString twin = at(QStringLiteral("d/TWIN.jpg"));
     const QString other = at(QStringLiteral("d/twin.jpg"));
-    ASSERT_TRUE(writeFile(twin, "1") && writeFile(other, "2"));
+    ASSERT_TRUE(putFile(twin, "1") && putFile(other, "2"));
     EXPECT_FALSE(fileops::isCaseAlias(upper, upper));                    // the same spelling
     EXPECT_FALSE(fileops::isCaseAlias(twin, other));                     // two files, both listed
     EXPECT_FALSE(fileops::isCaseAlias(hard, upper));                     // one file, another name
@@ -185,7 +185,7 @@ TEST_F(FileOps, CaseOnlyRenameOnAVolumeThatIgnoresCase)
         GTEST_SKIP() << "no volume that ignores case: " << vol.why().toStdString() << ": skipping";
     const QString upper = vol.path() + QStringLiteral("/Photo.JPG");
     const QString lower = vol.path() + QStringLiteral("/Photo.jpg");
-    ASSERT_TRUE(writeFile(upper, "photo"));
+    ASSERT_TRUE(putFile(upper, "photo"));
     ASSERT_TRUE(QFile::exists(lower));  // the volume finds it under either spelling
     EXPECT_TRUE(fileops::isCaseAlias(lower, upper));
     ASSERT_EQ(fileops::move(upper, lower), 0);
@@ -194,7 +194,7 @@ TEST_F(FileOps, CaseOnlyRenameOnAVolumeThatIgnoresCase)
 
     // Another file whose name differs only in case is a real clash there.
     const QString newcomer = vol.path() + QStringLiteral("/in/PHOTO.JPG");
-    ASSERT_TRUE(writeFile(newcomer, "newcomer"));
+    ASSERT_TRUE(putFile(newcomer, "newcomer"));
     EXPECT_FALSE(fileops::isCaseAlias(vol.path() + QStringLiteral("/PHOTO.JPG"), newcomer));
     EXPECT_EQ(fileops::move(newcomer, vol.path() + QStringLiteral("/PHOTO.JPG")), EEXIST);
     EXPECT_EQ(readFile(lower), "photo");
@@ -207,7 +207,7 @@ TEST_F(FileOps, MakeDirsCreatesEveryMissingFolder)
     EXPECT_EQ(fileops::makeDirs(deep), 0);
     EXPECT_TRUE(QFileInfo(deep).isDir());
     EXPECT_EQ(fileops::makeDirs(deep), 0);  // already there
-    ASSERT_TRUE(writeFile(at(QStringLiteral("plain")), "f"));
+    ASSERT_TRUE(putFile(at(QStringLiteral("plain")), "f"));
     EXPECT_EQ(fileops::makeDirs(at(QStringLiteral("plain")) + QStringLiteral("/sub")), ENOTDIR);
 }
 
@@ -247,7 +247,7 @@ TEST_F(FileOps, TrashGoesToTheHomeTrashWithARecord)
     sysclock::setTimeZone(QTimeZone("Europe/Istanbul"));
     sysclock::setNow([] { return QDateTime(QDate(2024, 5, 17), QTime(8, 30, 5), QTimeZone::utc()); });
     const QString a = at(QStringLiteral("Yaz tatili/çay 1.jpg"));
-    ASSERT_TRUE(writeFile(a, "one"));
+    ASSERT_TRUE(putFile(a, "one"));
     const fileops::TrashResult r = fileops::trash(a);
     ASSERT_EQ(r.error, 0);
     const QString home = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
@@ -259,7 +259,7 @@ TEST_F(FileOps, TrashGoesToTheHomeTrashWithARecord)
     EXPECT_EQ(infoOf(r.path), expected);
 
     // A second file of the same name gets a name of its own and keeps the first.
-    ASSERT_TRUE(writeFile(a, "two"));
+    ASSERT_TRUE(putFile(a, "two"));
     const fileops::TrashResult r2 = fileops::trash(a);
     ASSERT_EQ(r2.error, 0);
     EXPECT_EQ(r2.path, home + QStringLiteral("/files/çay 1.2.jpg"));
@@ -270,7 +270,7 @@ TEST_F(FileOps, TrashGoesToTheHomeTrashWithARecord)
 TEST_F(FileOps, PutBackRestoresTheFileAndRemovesItsRecord)
 {
     const QString a = at(QStringLiteral("d/a.jpg"));
-    ASSERT_TRUE(writeFile(a, "one"));
+    ASSERT_TRUE(putFile(a, "one"));
     ASSERT_TRUE(setTimes(a, kOld));
     const fileops::TrashResult r = fileops::trash(a);
     ASSERT_EQ(r.error, 0);
@@ -278,7 +278,7 @@ TEST_F(FileOps, PutBackRestoresTheFileAndRemovesItsRecord)
     ASSERT_TRUE(QFile::exists(info));
 
     // The old place is taken: nothing moves and the record stays.
-    ASSERT_TRUE(writeFile(a, "someone else"));
+    ASSERT_TRUE(putFile(a, "someone else"));
     EXPECT_EQ(fileops::putBack(r.path, a), EEXIST);
     EXPECT_TRUE(QFile::exists(info));
     ASSERT_TRUE(QFile::remove(a));
@@ -321,7 +321,7 @@ TEST_F(FileOps, TrashOnAnotherVolumeStaysOnThatVolume)
         SCOPED_TRACE(c.name);
         c.prepare();
         const QString file = vol.path() + QStringLiteral("/Kamera/IMG_%1.JPG").arg(n++);
-        ASSERT_TRUE(writeFile(file, "card"));
+        ASSERT_TRUE(putFile(file, "card"));
         const fileops::TrashResult r = fileops::trash(file);
         ASSERT_EQ(r.error, 0);
         EXPECT_EQ(r.path, c.trashDir + QStringLiteral("/files/") + QFileInfo(file).fileName());
@@ -335,7 +335,7 @@ TEST_F(FileOps, TrashOnAnotherVolumeStaysOnThatVolume)
     // Reached through a link, the record still names the place below the volume's top.
     const QString card = at(QStringLiteral("card"));
     ASSERT_EQ(::symlink(QFile::encodeName(vol.path()).constData(), QFile::encodeName(card).constData()), 0);
-    ASSERT_TRUE(writeFile(card + QStringLiteral("/DCIM/b.jpg"), "b"));
+    ASSERT_TRUE(putFile(card + QStringLiteral("/DCIM/b.jpg"), "b"));
     const fileops::TrashResult r = fileops::trash(card + QStringLiteral("/DCIM/b.jpg"));
     ASSERT_EQ(r.error, 0);
     EXPECT_TRUE(r.path.startsWith(vol.path() + QStringLiteral("/.Trash/")));

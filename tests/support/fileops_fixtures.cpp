@@ -27,7 +27,7 @@ std::optional<dev_t> deviceOf(const QString& path)
 }
 }  // namespace
 
-bool writeFile(const QString& path, const QByteArray& data)
+bool putFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);

@@ -8,8 +8,8 @@
 
 namespace fovatest {
 
-// Writes `data` to `path` (parent folders created); returns false when it could not.
-bool writeFile(const QString& path, const QByteArray& data);
+// Writes `data` to `path`, creating the parent folders; returns false when it could not.
+bool putFile(const QString& path, const QByteArray& data);
 QByteArray readFile(const QString& path);
 
 // Sets access and modification times (nanoseconds kept) and reads them back.

@@ -47,9 +47,9 @@ TEST(FovaDevJournal, ExecListAndUndo)
         GTEST_SKIP() << "fova-dev is not built beside the tests: skipping";
     TempEnv env;
     const QString src = env.path(QStringLiteral("src/a.jpg"));
-    ASSERT_TRUE(writeFile(src, "new"));
-    ASSERT_TRUE(writeFile(env.path(QStringLiteral("src/b.jpg")), "bin"));
-    ASSERT_TRUE(writeFile(env.path(QStringLiteral("dst/2024/05/a.jpg")), "old"));
+    ASSERT_TRUE(putFile(src, "new"));
+    ASSERT_TRUE(putFile(env.path(QStringLiteral("src/b.jpg")), "bin"));
+    ASSERT_TRUE(putFile(env.path(QStringLiteral("dst/2024/05/a.jpg")), "old"));
     const QJsonObject plan{
         {QStringLiteral("title"), QStringLiteral("Elle")},
         {QStringLiteral("steps"),
@@ -62,7 +62,7 @@ TEST(FovaDevJournal, ExecListAndUndo)
                                 {QStringLiteral("from"), env.root() + QStringLiteral("/src/gone.jpg")},
                                 {QStringLiteral("to"), env.root() + QStringLiteral("/dst/gone.jpg")}}}}};
     const QString planFile = env.path(QStringLiteral("plan.json"));
-    ASSERT_TRUE(writeFile(planFile, QJsonDocument(plan).toJson()));
+    ASSERT_TRUE(putFile(planFile, QJsonDocument(plan).toJson()));
 
     const DevRun exec = fovaDev({QStringLiteral("exec"), planFile});
     EXPECT_EQ(exec.code, 1) << exec.err.toStdString();  // one step failed
@@ -84,7 +84,7 @@ TEST(FovaDevJournal, ExecListAndUndo)
     EXPECT_FALSE(QFile::exists(env.root() + QStringLiteral("/dst/2024/05/a (2).jpg")));
     EXPECT_EQ(fovaDev({QStringLiteral("journal"), QStringLiteral("undo"), id}).code, 1);  // already undone
 
-    ASSERT_TRUE(writeFile(planFile, R"({"steps":[{"action":"delete","from":"/x"}]})"));
+    ASSERT_TRUE(putFile(planFile, R"({"steps":[{"action":"delete","from":"/x"}]})"));
     EXPECT_EQ(fovaDev({QStringLiteral("exec"), planFile}).code, 2);
 }
 

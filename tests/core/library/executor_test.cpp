@@ -35,7 +35,7 @@ protected:
     QString file(const QString& rel, const QByteArray& data = "data") const
     {
         const QString p = at(rel);
-        EXPECT_TRUE(writeFile(p, data));
+        EXPECT_TRUE(putFile(p, data));
         return p;
     }
     TempEnv env;
@@ -114,7 +114,7 @@ TEST_F(ExecutorTest, FileCreatedAtTheTargetWhileApplyingSurvives)
         int rivals = 0;
         fileops::testing::setBeforeCommit([&](const QString& t) {
             if (t == target && rivals++ == 0)
-                writeFile(t, "theirs");
+                putFile(t, "theirs");
         });
         const Operation op = Executor::apply(QStringLiteral("t"), {step(c.action, from, target)}, 0);
         fileops::testing::setBeforeCommit({});
@@ -170,7 +170,7 @@ TEST_F(ExecutorTest, UndoKeepsCreatedFoldersThatHoldSomethingElse)
         const Operation op = Executor::apply(QStringLiteral("t"), {step(Step::Action::move, a, dir + QStringLiteral("/a.jpg"))}, 0);
         ASSERT_EQ(op.createdDirs, (QStringList{dir, QFileInfo(dir).absolutePath()}));
         if (c.leftover) {
-            ASSERT_TRUE(writeFile(dir + QLatin1Char('/') + QLatin1String(c.leftover), "x"));
+            ASSERT_TRUE(putFile(dir + QLatin1Char('/') + QLatin1String(c.leftover), "x"));
         }
         EXPECT_EQ(Executor::undo(op).ok, 1);
         EXPECT_EQ(QFileInfo(dir).isDir(), c.folderStays);
@@ -297,9 +297,9 @@ TEST_F(ExecutorTest, CaseOnlyRenameOnAVolumeThatIgnoresCase)
         GTEST_SKIP() << "no volume that ignores case: " << vol.why().toStdString() << ": skipping";
     const QString photo = vol.path() + QStringLiteral("/Photo.JPG");
     const QString other = vol.path() + QStringLiteral("/in/A.JPG");
-    ASSERT_TRUE(writeFile(photo, "photo"));
-    ASSERT_TRUE(writeFile(vol.path() + QStringLiteral("/a.jpg"), "a resident"));
-    ASSERT_TRUE(writeFile(other, "a newcomer"));
+    ASSERT_TRUE(putFile(photo, "photo"));
+    ASSERT_TRUE(putFile(vol.path() + QStringLiteral("/a.jpg"), "a resident"));
+    ASSERT_TRUE(putFile(other, "a newcomer"));
 
     const Operation op = Executor::apply(QStringLiteral("t"),
                                          {step(Step::Action::rename, photo, vol.path() + QStringLiteral("/Photo.jpg")),

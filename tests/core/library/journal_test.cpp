@@ -185,7 +185,7 @@ protected:
         op.date = utc(2024, 5, 17, 8, minute, 0);
         return op;
     }
-    void put(const QString& name, const QByteArray& data) const { ASSERT_TRUE(writeFile(folder() + '/' + name, data)); }
+    void put(const QString& name, const QByteArray& data) const { ASSERT_TRUE(putFile(folder() + '/' + name, data)); }
     static QString fileName(const Operation& op)
     {
         return op.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".json");
@@ -272,7 +272,7 @@ TEST_F(JournalFiles, SaveReplacesInPlaceOrPutsFirst)
 
 TEST_F(JournalFiles, FailedWriteIsReportedAndTheListStillChanges)
 {
-    ASSERT_TRUE(writeFile(env.path(QStringLiteral("blocker")), "a file where the folder should be"));
+    ASSERT_TRUE(putFile(env.path(QStringLiteral("blocker")), "a file where the folder should be"));
     Journal j(env.path(QStringLiteral("blocker")) + QStringLiteral("/Gunluk"));
     EXPECT_TRUE(j.operations().isEmpty());
     const Operation op = at(1);
