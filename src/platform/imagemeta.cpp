@@ -100,8 +100,17 @@ std::optional<double> degrees(const Exiv2::ExifData& exif, const char* key)
         return std::nullopt;
     double v = 0;
     double scale = 1;
+    const bool rational = d->typeId() == Exiv2::unsignedRational || d->typeId() == Exiv2::signedRational;
     for (long i = 0; i < d->count() && i < 3; ++i) {
-        v += double(d->toFloat(i)) / scale;
+        if (rational) {
+            // A zero denominator is no number (exiv2 would read it as 0).
+            const Exiv2::Rational r = d->toRational(i);
+            if (r.second == 0)
+                return std::nullopt;
+            v += double(r.first) / double(r.second) / scale;
+        } else {
+            v += double(d->toFloat(i)) / scale;
+        }
         scale *= 60;
     }
     if (!std::isfinite(v))
