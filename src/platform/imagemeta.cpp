@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+// exiv2 0.27 hands images and streams over in std::auto_ptr; its API leaves no other way.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
@@ -246,6 +248,11 @@ bool readLibRaw(const QString& path, Properties& p)
 }
 
 }  // namespace
+
+void initialize()
+{
+    initOnce();
+}
 
 Properties read(const QString& path, bool rawHint)
 {
