@@ -73,8 +73,10 @@ TEST(ScannerLibraryTest, PhotosLibraryComponents)
 TEST_F(ScannerTest, ListingSkipsLibrariesAppsHiddenLinksAndRepeats)
 {
     const QString root = env.path(QStringLiteral("src"));
-    const QStringList made{"a.JPG", "notes.txt", "b.jpg.mov", "noext", "Lib.PhotosLibrary/in.jpg", "MyApp.app/icon.png",
-                           ".Trashes/501/old.jpg", ".hidden.png", "sub/c.heic", "sub/deep/d.dng", "sub/x.photoslibrary/e.jpg"};
+    const QStringList made{"a.JPG",          "notes.txt",       "b.jpg.mov",     "noext",
+                           "Lib.PhotosLibrary/in.jpg",        "Lib.PhotosLibrary/inner/f.jpg",
+                           "MyApp.app/icon.png",              ".Trashes/501/old.jpg",
+                           ".hidden.png",    "sub/c.heic",      "sub/deep/d.dng", "sub/x.photoslibrary/e.jpg"};
     for (const QString& rel : made)
         ASSERT_TRUE(fovatest::writeBytes(root + u'/' + rel, "x"));
     ASSERT_EQ(symlink(qPrintable(root + "/a.JPG"), qPrintable(root + "/link.jpg")), 0);
@@ -87,7 +89,10 @@ TEST_F(ScannerTest, ListingSkipsLibrariesAppsHiddenLinksAndRepeats)
     EXPECT_EQ(Scanner::files({root + "/sub", root, root + "/sub/"}),
               QStringList({root + "/sub/c.heic", root + "/sub/deep/d.dng", root + "/a.JPG", root + "/b.jpg.mov"}));
     // A root inside a library, or a library itself, lists nothing.
-    EXPECT_TRUE(Scanner::files({root + "/Lib.PhotosLibrary", root + "/sub/x.photoslibrary/"}).isEmpty());
+    EXPECT_TRUE(Scanner::files({root + "/Lib.PhotosLibrary", root + "/Lib.PhotosLibrary/inner",
+                                root + "/sub/x.photoslibrary/"}).isEmpty());
+    // An application folder given as a root is read; below a root it is not entered.
+    EXPECT_EQ(Scanner::files({root + "/MyApp.app"}), QStringList({root + "/MyApp.app/icon.png"}));
     EXPECT_TRUE(Scanner::files({root + "/missing"}).isEmpty());
     EXPECT_TRUE(Scanner::files({root}, [] { return true; }).isEmpty());
 }
