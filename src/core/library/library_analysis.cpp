@@ -2,6 +2,7 @@
 
 #include "core/library/testhook.h"
 #include "platform/l10n.h"
+#include "platform/parallel.h"
 #include "platform/work.h"
 
 #include <QThread>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <latch>
 #include <mutex>
 #include <utility>
 
@@ -140,17 +140,10 @@ void Library::run(Job job)
 
         // A parallel loop over the candidates: every pool thread takes the next index until none is left.
         const int threads = int(std::min<qint64>(total, analysisPool().maxThreadCount()));
-        if (threads > 0) {
-            std::latch done(threads);
-            for (int t = 0; t < threads; ++t) {
-                analysisPool().start([&] {
-                    for (qint64 i = nextIndex++; i < total; i = nextIndex++)
-                        worker(i);
-                    done.count_down();
-                });
-            }
-            done.wait();
-        }
+        work::runOn(analysisPool(), threads, [&] {
+            for (qint64 i = nextIndex++; i < total; i = nextIndex++)
+                worker(i);
+        });
 
         work::post(this, [this, job, results = std::move(results)] {
             QHash<qint64, Analysis> next = analysis_;

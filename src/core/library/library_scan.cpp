@@ -20,7 +20,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <latch>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -254,31 +253,55 @@ QList<MediaGroup> Library::findExact(const QList<MediaItem>& items, const std::f
     };
 
     // Size groups are independent: several are hashed at once, which keeps a fast disk busy. The
-    // groups are collected in size-group order and progress is reported in step with the work.
+    // groups are collected in size-group order; progress is called on the calling thread only, once
+    // per finished size group.
     std::vector<QList<MediaGroup>> perCandidate(candidates.size());
-    std::mutex progressLock;
-    qint64 handled = 0;
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t c = next++; c < candidates.size(); c = next++) {
+    const int threads = int(std::min<size_t>(candidates.size(), size_t(hashPool().maxThreadCount())));
+    if (threads <= 1) {
+        qint64 handled = 0;
+        for (size_t c = 0; c < candidates.size(); ++c) {
             perCandidate[c] = groupsOf(*candidates[c]);
-            std::lock_guard<std::mutex> g(progressLock);
             handled += qint64(candidates[c]->size());
             if (progress)
                 progress(double(handled) / double(total));
         }
-    };
-    const int threads = int(std::min<size_t>(candidates.size(), size_t(hashPool().maxThreadCount())));
-    if (threads <= 1) {
-        work();
     } else {
-        std::latch done(threads);
-        for (int t = 0; t < threads; ++t)
-            hashPool().start([&] {
-                work();
-                done.count_down();
+        // Shared with the hashing threads, which touch it once more after their last size group.
+        struct Sync {
+            std::mutex lock;
+            std::condition_variable finishedOne;
+            std::deque<qint64> finishedSizes;  // member counts of finished size groups, not yet reported
+            std::atomic<size_t> next{0};
+        };
+        auto sync = std::make_shared<Sync>();
+        for (int t = 0; t < threads; ++t) {
+            hashPool().start([sync, count = candidates.size(), &candidates, &perCandidate, &groupsOf] {
+                for (size_t c = sync->next++; c < count; c = sync->next++) {
+                    perCandidate[c] = groupsOf(*candidates[c]);
+                    {
+                        std::lock_guard<std::mutex> g(sync->lock);
+                        sync->finishedSizes.push_back(qint64(candidates[c]->size()));
+                    }
+                    sync->finishedOne.notify_one();
+                }
             });
-        done.wait();
+        }
+        qint64 handled = 0;
+        size_t reported = 0;
+        std::unique_lock<std::mutex> g(sync->lock);
+        while (reported < candidates.size()) {
+            sync->finishedOne.wait(g, [&] { return !sync->finishedSizes.empty(); });
+            while (!sync->finishedSizes.empty()) {
+                handled += sync->finishedSizes.front();
+                sync->finishedSizes.pop_front();
+                ++reported;
+                if (progress) {
+                    g.unlock();
+                    progress(double(handled) / double(total));
+                    g.lock();
+                }
+            }
+        }
     }
     QList<MediaGroup> result;
     for (QList<MediaGroup>& g : perCandidate)

@@ -3,6 +3,7 @@
 #include "core/media/analyzer.h"
 #include "platform/clock.h"
 #include "platform/l10n.h"
+#include "platform/parallel.h"
 
 #include <QLocale>
 #include <QThread>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <latch>
 #include <limits>
 #include <map>
 #include <utility>
@@ -153,17 +153,10 @@ void Library::buildSimilar()
         }
     };
     const int threads = n >= kParallelFrom ? int(std::min<qsizetype>(chunks, similarPool().maxThreadCount())) : 1;
-    if (threads <= 1) {
+    if (threads <= 1)
         work();
-    } else {
-        std::latch done(threads);
-        for (int t = 0; t < threads; ++t)
-            similarPool().start([&] {
-                work();
-                done.count_down();
-            });
-        done.wait();
-    }
+    else
+        work::runOn(similarPool(), threads, work);
     for (qsizetype k = 0; k < chunks; ++k) {
         const auto [from, to] = rowRange(k);
         size_t bit = 0;
