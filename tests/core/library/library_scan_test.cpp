@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSemaphore>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -187,7 +188,14 @@ TEST(LibraryFindExact, HashesOnlyWhatItMustAndReportsProgress)
     specs << FileSpec{"small1.jpg", bytes('s', 100)} << FileSpec{"small2.jpg", bytes('s', 100)};
     const QList<MediaItem> items = itemsOf(specs, files);
     QList<double> progress;
-    const QList<MediaGroup> groups = Library::findExact(items, [&](double f) { progress << f; }, files.fn());
+    bool onCaller = true;  // the callback may touch the caller's state without a lock
+    const QList<MediaGroup> groups = Library::findExact(
+        items,
+        [&](double f) {
+            progress << f;
+            onCaller = onCaller && QThread::currentThread() == QCoreApplication::instance()->thread();
+        },
+        files.fn());
     ASSERT_EQ(groups.size(), 2);
 
     QHash<QString, QList<std::optional<qint64>>> perFile;
@@ -206,6 +214,7 @@ TEST(LibraryFindExact, HashesOnlyWhatItMustAndReportsProgress)
     ASSERT_EQ(progress.size(), 3);  // one step per size group with copies
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_DOUBLE_EQ(progress.last(), 1.0);
+    EXPECT_TRUE(onCaller);
 }
 
 TEST(LibraryFindExact, HardLinksAreNoCopies)
