@@ -242,32 +242,80 @@ QImage nightScene(quint32 seed, QSize size)
     const double W = size.width(), H = size.height();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, H);
+    QLinearGradient sky(0, 0, uni(r, -0.5, 0.5) * W, H);
     sky.setColorAt(0, QColor::fromHsv(r.bounded(200, 260), r.bounded(100, 255), r.bounded(5, 30)));
     sky.setColorAt(1, QColor::fromHsv(r.bounded(10, 60), r.bounded(50, 200), r.bounded(15, 60)));
     p.fillRect(img.rect(), sky);
-    // Dark buildings with lit windows.
-    for (double x = uni(r, -0.1, 0) * W; x < W;) {
-        const double bw = uni(r, 0.06, 0.2) * W, bh = uni(r, 0.2, 0.8) * H;
-        p.fillRect(QRectF(x, H - bh, bw, bh), QColor::fromHsv(220, 40, r.bounded(4, 20)));
-        const double ws = std::max(2.0, W / 120);
-        for (double wy = H - bh + ws; wy < H - ws; wy += ws * 2.2)
-            for (double wx = x + ws; wx < x + bw - ws; wx += ws * 2)
-                if (r.bounded(100) < 25)
-                    p.fillRect(QRectF(wx, wy, ws, ws * 1.3), QColor::fromHsv(r.bounded(30, 55), r.bounded(60, 200), r.bounded(150, 256)));
-        x += bw + uni(r, 0, 0.05) * W;
-    }
-    // Street lights with glow.
-    for (int i = 0, n = 3 + r.bounded(8); i < n; ++i) {
-        const QPointF c(uni(r, 0, W), uni(r, 0.5, 0.95) * H);
-        const double s = uni(r, 0.02, 0.08) * W;
+    auto glow = [&](QPointF c, double s, const QColor& col) {
         QRadialGradient g(c, s);
-        g.setColorAt(0, QColor::fromHsv(r.bounded(20, 60), 120, 255));
+        g.setColorAt(0, col);
+        g.setColorAt(0.25, QColor(col.red(), col.green(), col.blue(), 120));
         g.setColorAt(1, QColor(0, 0, 0, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawEllipse(c, s, s);
+    };
+    switch (seed % 4) {
+    case 0: {  // skyline with lit windows
+        const double base = uni(r, 0.7, 1.0) * H;
+        for (double x = uni(r, -0.1, 0) * W; x < W;) {
+            const double bw = uni(r, 0.05, 0.25) * W, bh = uni(r, 0.15, 0.7) * H;
+            p.fillRect(QRectF(x, base - bh, bw, H), QColor::fromHsv(220, 40, r.bounded(4, 20)));
+            const double ws = std::max(2.0, W / uni(r, 80, 160));
+            for (double wy = base - bh + ws; wy < H - ws; wy += ws * 2.2)
+                for (double wx = x + ws; wx < x + bw - ws; wx += ws * 2)
+                    if (r.bounded(100) < 25)
+                        p.fillRect(QRectF(wx, wy, ws, ws * 1.3), QColor::fromHsv(r.bounded(30, 55), r.bounded(60, 200), r.bounded(150, 256)));
+            x += bw + uni(r, 0, 0.08) * W;
+        }
+        break;
     }
+    case 1: {  // a street of lamps running to a vanishing point
+        const QPointF vp(uni(r, 0.2, 0.8) * W, uni(r, 0.3, 0.6) * H);
+        p.setBrush(QColor(15, 14, 18));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(0, H), vp, QPointF(W, H)}));
+        const QColor lamp = QColor::fromHsv(r.bounded(25, 60), r.bounded(80, 220), 255);
+        for (int i = 1; i <= 8; ++i) {
+            const double t = 1.0 / (1 + i * 0.6);
+            for (double side : {-1.0, 1.0}) {
+                const QPointF c = vp + (QPointF(side > 0 ? W * 1.1 : -W * 0.1, H * 0.1) - vp) * t;
+                glow(c, W * 0.12 * t, lamp);
+            }
+        }
+        break;
+    }
+    case 2: {  // moon over dark hills and a lake
+        glow(QPointF(uni(r, 0.1, 0.9) * W, uni(r, 0.1, 0.4) * H), uni(r, 0.04, 0.09) * W, QColor(240, 240, 220));
+        for (int i = 0; i < 80; ++i)
+            p.fillRect(QRectF(uni(r, 0, W), uni(r, 0, H * 0.5), 1.5, 1.5), QColor(200, 200, 220));
+        QPainterPath hills;
+        hills.moveTo(0, H);
+        for (int i = 0; i <= 8; ++i)
+            hills.lineTo(W * i / 8, uni(r, 0.5, 0.8) * H);
+        hills.lineTo(W, H);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(8, 10, 14));
+        p.drawPath(hills);
+        break;
+    }
+    default: {  // a fair: clusters of coloured lights
+        for (int i = 0, n = 4 + r.bounded(5); i < n; ++i) {
+            const QPointF c(uni(r, 0, W), uni(r, 0.2, 0.9) * H);
+            const QColor col = QColor::fromHsv(r.bounded(360), 255, 255);
+            const double rad = uni(r, 0.05, 0.2) * W;
+            for (int k = 0; k < 24; ++k) {
+                const double a = 2 * M_PI * k / 24;
+                glow(c + QPointF(std::cos(a), std::sin(a)) * rad, W * 0.015, col);
+            }
+        }
+        break;
+    }
+    }
+    // Scattered lights.
+    for (int i = 0, n = 2 + r.bounded(6); i < n; ++i)
+        glow(QPointF(uni(r, 0, W), uni(r, 0.4, 0.95) * H), uni(r, 0.02, 0.08) * W,
+             QColor::fromHsv(r.bounded(20, 60), 120, 255));
     p.end();
     return img;
 }
@@ -280,8 +328,9 @@ QImage plainSky(quint32 seed, QSize size)
     const double W = size.width(), H = size.height();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    static const int top[5][3] = {{215, 200, 230}, {205, 60, 235}, {220, 10, 170}, {230, 150, 120}, {270, 140, 90}};
-    static const int bottom[5][3] = {{200, 90, 255}, {190, 30, 250}, {210, 5, 215}, {25, 200, 250}, {330, 90, 200}};
+    // Clear, pale, overcast, sunset, dusk.
+    static const int top[5][3] = {{218, 220, 210}, {195, 70, 250}, {220, 8, 150}, {230, 150, 110}, {265, 170, 70}};
+    static const int bottom[5][3] = {{205, 110, 255}, {175, 25, 255}, {210, 4, 205}, {25, 220, 250}, {320, 120, 180}};
     const double angle = uni(r, -0.6, 0.6);
     QLinearGradient g(W / 2 - std::sin(angle) * H / 2, 0, W / 2 + std::sin(angle) * H / 2, H);
     g.setColorAt(0, QColor::fromHsv(top[weather][0] + r.bounded(-8, 9), top[weather][1], top[weather][2]));

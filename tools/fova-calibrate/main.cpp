@@ -209,9 +209,11 @@ void buildCorpus(Corpus& c, const QString& samples)
         c.pair(id, c.add(QStringLiteral("sky jpeg"), jpegRoundTrip(k, 70)), Same, QStringLiteral("sky jpeg"));
     }
     c.flush();
+    // Night scenes of one layout (seed % 4) are the same kind of view; pairs are of different views.
     for (size_t i = 0; i < nights.size(); ++i)
         for (size_t j = i + 1; j < nights.size(); ++j)
-            c.pair(nights[i], nights[j], Apart, QStringLiteral("night scenes"));
+            if ((i + 1) % 4 != (j + 1) % 4)
+                c.pair(nights[i], nights[j], Apart, QStringLiteral("night scenes"));
     for (size_t i = 0; i < skies.size(); ++i)
         for (size_t j = i + 1; j < skies.size(); ++j)
             if ((i + 1) % 5 != (j + 1) % 5)
@@ -351,6 +353,15 @@ double loss(const std::vector<float>& d, const std::vector<Pair>& pairs)
     return l;
 }
 
+// A C++ float literal: "4" would not take the suffix.
+QString literal(float x)
+{
+    QString t = QString::number(double(x), 'g', 9);
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')))
+        t += QStringLiteral(".0");
+    return t + QLatin1Char('f');
+}
+
 QString report(const std::vector<float>& d, const std::vector<Pair>& pairs, const std::vector<QString>& names)
 {
     QString s;
@@ -422,6 +433,15 @@ int main(int argc, char** argv)
     Corpus c;
     buildCorpus(c, samples);
     out << c.names.size() << " images, " << c.pairs.size() << " pairs\n";
+    // On a page of text the fine layout is what tells pages apart, so moving the frame over it makes a
+    // different picture: its geometric near-duplicates count as the same scene.
+    for (Pair& p : c.pairs)
+        if (p.band == Near && c.raws[size_t(p.a)].textness >= 0.5f
+            && (p.kind.startsWith(QLatin1String("crop")) || p.kind.startsWith(QLatin1String("shift"))
+                || p.kind.startsWith(QLatin1String("rot")))) {
+            p.band = Scene;
+            p.kind = QStringLiteral("text page ") + p.kind;
+        }
 
     if (check) {
         std::vector<float> d;
@@ -445,6 +465,10 @@ int main(int argc, char** argv)
                 mean[size_t(fb::blockOffset(b)) + i] += r.blocks[size_t(b)][i];
     for (double& m : mean)
         m /= double(c.raws.size());
+    // Only the histograms are centred: they share a shape that every picture has. The layouts and the
+    // DCT are signed already, and centring them would give every flat picture the same vector.
+    for (int b : {fb::LightLayout, fb::ChromaLayout, fb::Dct, fb::Detail})
+        std::fill(mean.begin() + fb::blockOffset(b), mean.begin() + fb::blockOffset(b) + fb::kBlockSizes[size_t(b)], 0.0);
     std::vector<float> meanF(mean.begin(), mean.end());
     // Floors: half the median length of a centred block.
     fb::Params params;
@@ -492,17 +516,46 @@ int main(int argc, char** argv)
         out << "\n";
     }
 
+    // Mean cosine of every block per kind of pair, to see which block carries a band.
+    if (qEnvironmentVariableIsSet("FOVA_CALIBRATE_BLOCKS")) {
+        std::map<QString, std::array<double, fb::BlockCount + 1>> cosines;
+        for (size_t p = 0; p < c.pairs.size(); ++p) {
+            auto& acc = cosines[QString::number(c.pairs[p].band) + QLatin1Char(' ') + c.pairs[p].kind];
+            for (int b = 0; b < fb::BlockCount; ++b) {
+                const double n = std::sqrt(double(fit.norms[size_t(c.pairs[p].a)][size_t(b)]) * fit.norms[size_t(c.pairs[p].b)][size_t(b)]);
+                acc[size_t(b)] += n > 0 ? fit.dots[p][size_t(b)] / n : 0;
+            }
+            acc[fb::BlockCount] += 1;
+        }
+        for (const auto& [k, acc] : cosines) {
+            out << k << ":";
+            for (int b = 0; b < fb::BlockCount; ++b)
+                out << " " << QString::number(acc[size_t(b)] / acc[fb::BlockCount], 'f', 2);
+            out << "\n";
+        }
+    }
     // Coordinate descent on the log weights; the lightness layout stays at 1 (only ratios matter).
+    // The fine layout block is not searched: it only counts on text pages, where it must outweigh
+    // the rest (pages of one document agree on everything else), so its square is four times theirs.
     std::array<float, fb::BlockCount> w;
     w.fill(1.0f);
+    auto withDetail = [](std::array<float, fb::BlockCount> t) {
+        double e = 0;
+        for (int b = 0; b < fb::Detail; ++b)
+            e += double(t[size_t(b)]) * t[size_t(b)];
+        t[fb::Detail] = float(std::sqrt(4 * e));
+        return t;
+    };
+    w = withDetail(w);
     double best = loss(fit.distances(w), c.pairs);
     for (double step : {1.0, 0.5, 0.25, 0.12, 0.06}) {
         for (bool improved = true; improved;) {
             improved = false;
-            for (int b = 1; b < fb::BlockCount; ++b)
+            for (int b = 1; b < fb::Detail; ++b)
                 for (double dir : {-1.0, 1.0}) {
                     auto t = w;
                     t[size_t(b)] = float(w[size_t(b)] * std::exp(dir * step));
+                    t = withDetail(t);
                     const double l = loss(fit.distances(t), c.pairs);
                     if (l < best - 1e-9) {
                         best = l;
@@ -535,13 +588,13 @@ int main(int argc, char** argv)
            << "inline constexpr int kLength = " << fb::kRawLength << ";\n"
            << "inline constexpr float kMean[" << fb::kRawLength << "] = {";
         for (size_t i = 0; i < meanF.size(); ++i)
-            hs << (i % 8 ? " " : "\n    ") << QString::number(double(meanF[i]), 'g', 8) << "f,";
+            hs << (i % 8 ? " " : "\n    ") << literal(meanF[i]) << ",";
         hs << "\n};\ninline constexpr float kFloor[" << fb::BlockCount << "] = {";
         for (float x : params.floor)
-            hs << QString::number(double(x), 'g', 8) << "f, ";
+            hs << literal(x) << ", ";
         hs << "};\ninline constexpr float kWeight[" << fb::BlockCount << "] = {";
         for (float x : w)
-            hs << QString::number(double(x), 'g', 8) << "f, ";
+            hs << literal(x) << ", ";
         hs << "};\n}  // namespace vision::fpconst\n";
         QFile n(note);
         if (!n.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -362,11 +362,15 @@ void detail(const std::vector<float>& grey, Raw& out)
     r.resize(size_t(n) * n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            float s = 0;
+            // Against the median of the neighbourhood: the edges of the text block (margins, which
+            // every page of a document shares) leave almost nothing, the words and line ends remain.
+            std::array<float, 9> nb;
+            int k = 0;
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i)
-                    s += d[size_t(std::clamp(y + j, 0, n - 1)) * n + size_t(std::clamp(x + i, 0, n - 1))];
-            r[size_t(y) * n + x] = d[size_t(y) * n + x] - s / 9.0f;
+                    nb[size_t(k++)] = d[size_t(std::clamp(y + j, 0, n - 1)) * n + size_t(std::clamp(x + i, 0, n - 1))];
+            std::nth_element(nb.begin(), nb.begin() + 4, nb.end());
+            r[size_t(y) * n + x] = d[size_t(y) * n + x] - nb[4];
         }
     double e = 0;
     for (float v : r)
@@ -382,14 +386,19 @@ void detail(const std::vector<float>& grey, Raw& out)
 float textness(const std::vector<float>& grey, float meanSat)
 {
     std::array<int, 256> hist{};
-    double fine = 0;
+    double across = 0, along = 0;
     for (int y = 0; y < kWork; ++y)
         for (int x = 0; x < kWork; ++x) {
             const float g = grey[size_t(y) * kWork + x];
             hist[size_t(std::clamp(int(g * 255.0f + 0.5f), 0, 255))]++;
-            if (x + 1 < kWork && y + 1 < kWork)
-                fine += std::abs(grey[size_t(y + 1) * kWork + x] - g) + std::abs(grey[size_t(y) * kWork + x + 1] - g);
+            if (x + 1 < kWork && y + 1 < kWork) {
+                across += std::abs(grey[size_t(y + 1) * kWork + x] - g);
+                along += std::abs(grey[size_t(y) * kWork + x + 1] - g);
+            }
         }
+    const double fine = across + along;
+    // Lines of text make the strokes run one way (either way, for a page turned on its side).
+    const float anisotropy = float(std::max(across, along) / std::max(1e-9, std::min(across, along)));
     const int total = kWork * kWork;
     int acc = 0, p95 = 255;
     for (int i = 0; i < 256; ++i) {
@@ -406,7 +415,7 @@ float textness(const std::vector<float>& grey, float meanSat)
     const float brightShare = float(bright) / float(total);
     const float strokes = float(fine / double((kWork - 1) * (kWork - 1)));
     return ramp(brightShare, 0.35f, 0.55f) * ramp(paper, 0.55f, 0.75f) * (1 - ramp(meanSat, 0.12f, 0.25f))
-        * ramp(strokes, 0.03f, 0.06f);
+        * ramp(strokes, 0.03f, 0.06f) * ramp(anisotropy, 1.3f, 1.6f);
 }
 
 }  // namespace
