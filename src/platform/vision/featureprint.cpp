@@ -337,7 +337,8 @@ void texture(const std::vector<float>& grey, Raw& out)
     }();
     constexpr int dx[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
     constexpr int dy[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
-    constexpr float threshold = 0.01f;
+    // Above JPEG ringing and grain, so re-encoding leaves flat parts flat.
+    constexpr float threshold = 0.03f;
     std::array<float, 59> h{};
     for (int y = 1; y < kWork - 1; ++y)
         for (int x = 1; x < kWork - 1; ++x) {

@@ -178,8 +178,8 @@ TEST_F(AnalyzerTest, FacePrintCropGate)
         QRectF box;
         std::optional<QRect> crop;
     } cases[] = {
-        // 20 px box at the right edge: enlarged by 3 px a side, clipped to 18 px wide.
-        {"clipped to 18 px", {0.9, 0.4, 0.1, 0.2}, std::nullopt},
+        // 16 px box at the right edge: enlarged by 2.4 px a side, clipped to 18.4 px wide.
+        {"clipped to 18 px", {0.92, 0.4, 0.08, 0.2}, std::nullopt},
         // 25 px wide after enlarging, only 5 px high: the height is not tested.
         {"25 x 5", {0.2, 0.5, 19.2 / 200, 3.84 / 100}, QRect(37, 45, 26, 6)},
         {"inside", {0.25, 0.25, 0.2, 0.5}, QRect(44, 17, 52, 66)},
