@@ -328,9 +328,9 @@ QImage plainSky(quint32 seed, QSize size)
     const double W = size.width(), H = size.height();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // Clear, pale, overcast, sunset, dusk.
-    static const int top[5][3] = {{218, 220, 210}, {195, 70, 250}, {220, 8, 150}, {230, 150, 110}, {265, 170, 70}};
-    static const int bottom[5][3] = {{205, 110, 255}, {175, 25, 255}, {210, 4, 205}, {25, 220, 250}, {320, 120, 180}};
+    // Clear, hazy, overcast, sunset, dusk.
+    static const int top[5][3] = {{218, 220, 210}, {50, 45, 245}, {220, 8, 150}, {230, 150, 110}, {265, 170, 70}};
+    static const int bottom[5][3] = {{205, 110, 255}, {40, 25, 255}, {210, 4, 205}, {25, 220, 250}, {320, 120, 180}};
     const double angle = uni(r, -0.6, 0.6);
     QLinearGradient g(W / 2 - std::sin(angle) * H / 2, 0, W / 2 + std::sin(angle) * H / 2, H);
     g.setColorAt(0, QColor::fromHsv(top[weather][0] + r.bounded(-8, 9), top[weather][1], top[weather][2]));

@@ -335,20 +335,22 @@ double loss(const std::vector<float>& d, const std::vector<Pair>& pairs)
     std::vector<float> per[BandCount];
     for (size_t i = 0; i < d.size(); ++i)
         per[pairs[i].band].push_back(d[i]);
-    auto hinge = [](const std::vector<float>& v, auto f) {
+    auto sq = [](double x) { return x > 0 ? x * x : 0.0; };
+    double l = 0;
+    // Every pair outside its band costs alike, however many pairs its band has.
+    auto total = [](const std::vector<float>& v, auto f) {
         double s = 0;
         for (float x : v)
             s += f(x);
-        return v.empty() ? 0.0 : s / double(v.size());
+        return s;
     };
-    auto sq = [](double x) { return x > 0 ? x * x : 0.0; };
-    double l = 0;
-    l += 50 * hinge(per[Same], [&](float x) { return sq(x - 0.12); });
-    l += 50 * hinge(per[Near], [&](float x) { return sq(x - 0.33); });
-    l += 5 * std::pow(quantile(per[Near], 0.5) - 0.2, 2);
-    l += 5 * std::pow(quantile(per[Scene], 0.5) - 0.5, 2);
+    l += 2 * total(per[Same], [&](float x) { return sq(x - 0.12); });
+    l += 2 * total(per[Near], [&](float x) { return sq(x - 0.33); });
+    l += 2 * total(per[Apart], [&](float x) { return sq(0.86 - x); });
+    // The medians only need to stay near their marks; pulling copies apart is never a gain.
+    l += 5 * sq(quantile(per[Near], 0.5) - 0.25);
+    l += 5 * sq(quantile(per[Scene], 0.5) - 0.55) + 5 * sq(0.3 - quantile(per[Scene], 0.5));
     l += 20 * sq(quantile(per[Scene], 0.9) - 0.76);
-    l += 80 * hinge(per[Apart], [&](float x) { return sq(0.86 - x); });
     l += 5 * sq(0.95 - quantile(per[Apart], 0.5));
     return l;
 }
@@ -394,7 +396,7 @@ QString report(const std::vector<float>& d, const std::vector<Pair>& pairs, cons
             if (pairs[i].band == band)
                 idx.push_back(i);
         std::sort(idx.begin(), idx.end(), [&](size_t a, size_t b) { return band == Apart ? d[a] < d[b] : d[a] > d[b]; });
-        for (size_t k = 0; k < std::min<size_t>(5, idx.size()); ++k)
+        for (size_t k = 0; k < std::min<size_t>(12, idx.size()); ++k)
             o << "  " << bandName[band] << ": " << d[idx[k]] << "  " << names[size_t(pairs[idx[k]].a)] << " ~ "
               << names[size_t(pairs[idx[k]].b)] << "\n";
     }
@@ -548,6 +550,18 @@ int main(int argc, char** argv)
     };
     w = withDetail(w);
     double best = loss(fit.distances(w), c.pairs);
+    // Coordinate descent from several starts (the first from equal weights), keeping the best.
+    QRandomGenerator rng(7);
+    const auto start = w;
+    auto overall = w;
+    double overallBest = best;
+    for (int restart = 0; restart < 12; ++restart) {
+    w = start;
+    if (restart > 0)
+        for (int b = 1; b < fb::Detail; ++b)
+            w[size_t(b)] = float(std::exp(rng.generateDouble() * 3 - 2));
+    w = withDetail(w);
+    best = loss(fit.distances(w), c.pairs);
     for (double step : {1.0, 0.5, 0.25, 0.12, 0.06}) {
         for (bool improved = true; improved;) {
             improved = false;
@@ -564,6 +578,22 @@ int main(int argc, char** argv)
                     }
                 }
         }
+    }
+    if (best < overallBest) {
+        overallBest = best;
+        overall = w;
+    }
+    }
+    w = overall;
+    best = overallBest;
+    if (qEnvironmentVariableIsSet("FOVA_CALIBRATE_PROBE")) {
+        for (int b = 0; b < fb::Detail; ++b)
+            for (double f : {0.5, 2.0, 4.0}) {
+                auto t = w;
+                t[size_t(b)] = float(std::max(double(t[size_t(b)]), 0.05) * f);
+                t = withDetail(t);
+                out << "probe block " << b << " x" << f << ": " << loss(fit.distances(t), c.pairs) << "\n";
+            }
     }
     const float wmax = *std::max_element(w.begin(), w.end());
     for (float& x : w)

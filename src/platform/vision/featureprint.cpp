@@ -42,19 +42,21 @@ std::vector<std::vector<Tap>> areaTaps(int n, int m)
     return taps;
 }
 
-// The image reduced (or enlarged) to kWork × kWork, interleaved RGB in 0…1, transparent pixels over
+constexpr int kFine = 2 * kWork;  // side of the reduction the fine texture is read from
+
+// The image reduced (or enlarged) to side × side, interleaved RGB in 0…1, transparent pixels over
 // white so a cut-out prints like the page it will be shown on.
-std::vector<float> workingRgb(const QImage& image)
+std::vector<float> workingRgb(const QImage& image, int side)
 {
     QImage src = image;
     if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
         src = src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int sw = src.width(), sh = src.height();
     const bool alpha = src.format() == QImage::Format_ARGB32;
-    const auto tx = areaTaps(sw, kWork);
-    const auto ty = areaTaps(sh, kWork);
+    const auto tx = areaTaps(sw, side);
+    const auto ty = areaTaps(sh, side);
 
-    std::vector<float> rows(size_t(sh) * kWork * 3);
+    std::vector<float> rows(size_t(sh) * side * 3);
     std::vector<float> line(size_t(sw) * 3);
     for (int y = 0; y < sh; ++y) {
         const QRgb* p = reinterpret_cast<const QRgb*>(src.constScanLine(y));
@@ -71,8 +73,8 @@ std::vector<float> workingRgb(const QImage& image)
             line[size_t(x) * 3 + 1] = g / 255.0f;
             line[size_t(x) * 3 + 2] = b / 255.0f;
         }
-        float* out = &rows[size_t(y) * kWork * 3];
-        for (int i = 0; i < kWork; ++i) {
+        float* out = &rows[size_t(y) * side * 3];
+        for (int i = 0; i < side; ++i) {
             float r = 0, g = 0, b = 0;
             for (const Tap& t : tx[size_t(i)]) {
                 r += line[size_t(t.src) * 3] * t.weight;
@@ -84,12 +86,12 @@ std::vector<float> workingRgb(const QImage& image)
             out[i * 3 + 2] = b;
         }
     }
-    std::vector<float> work(size_t(kWork) * kWork * 3, 0.0f);
-    for (int j = 0; j < kWork; ++j) {
-        float* out = &work[size_t(j) * kWork * 3];
+    std::vector<float> work(size_t(side) * side * 3, 0.0f);
+    for (int j = 0; j < side; ++j) {
+        float* out = &work[size_t(j) * side * 3];
         for (const Tap& t : ty[size_t(j)]) {
-            const float* in = &rows[size_t(t.src) * kWork * 3];
-            for (int i = 0; i < kWork * 3; ++i)
+            const float* in = &rows[size_t(t.src) * side * 3];
+            for (int i = 0; i < side * 3; ++i)
                 out[i] += in[i] * t.weight;
         }
     }
@@ -322,7 +324,7 @@ void colours(const std::vector<float>& rgb, Raw& out, float& meanSat)
         o[i] = std::sqrt(h[i] / float(n));
 }
 
-void texture(const std::vector<float>& grey, Raw& out)
+void lbp(const std::vector<float>& grey, int side, float* out)
 {
     static const auto uniform = [] {
         std::array<int, 256> map{};
@@ -340,19 +342,57 @@ void texture(const std::vector<float>& grey, Raw& out)
     // Above JPEG ringing and grain, so re-encoding leaves flat parts flat.
     constexpr float threshold = 0.03f;
     std::array<float, 59> h{};
-    for (int y = 1; y < kWork - 1; ++y)
-        for (int x = 1; x < kWork - 1; ++x) {
-            const float c = grey[size_t(y) * kWork + x] + threshold;
+    for (int y = 1; y < side - 1; ++y)
+        for (int x = 1; x < side - 1; ++x) {
+            const float c = grey[size_t(y) * side + x] + threshold;
             int code = 0;
             for (int p = 0; p < 8; ++p)
-                code |= int(grey[size_t(y + dy[p]) * kWork + x + dx[p]] >= c) << p;
+                code |= int(grey[size_t(y + dy[p]) * side + x + dx[p]] >= c) << p;
             h[size_t(uniform[size_t(code)])] += 1;
         }
-    const float n = float((kWork - 2) * (kWork - 2));
-    auto& o = out.blocks[Texture];
-    o.resize(59);
+    const float n = float((side - 2) * (side - 2));
     for (size_t i = 0; i < 59; ++i)
-        o[i] = std::sqrt(h[i] / n);
+        out[i] = std::sqrt(h[i] / n);
+}
+
+void texture(const std::vector<float>& grey, Raw& out)
+{
+    out.blocks[Texture].resize(59);
+    lbp(grey, kWork, out.blocks[Texture].data());
+}
+
+// Texture at twice the working resolution: fine grain (grass, gravel, fabric) that the working
+// reduction averages away. Uniform LBP and the global stroke orientations.
+void fineTexture(const std::vector<float>& grey, Raw& out)
+{
+    auto& o = out.blocks[FineTexture];
+    o.assign(67, 0.0f);
+    lbp(grey, kFine, o.data());
+    constexpr int kBins = 8;
+    float h[kBins] = {};
+    float mass = 0;
+    for (int y = 1; y < kFine - 1; ++y)
+        for (int x = 1; x < kFine - 1; ++x) {
+            const float gx = grey[size_t(y) * kFine + x + 1] - grey[size_t(y) * kFine + x - 1];
+            const float gy = grey[size_t(y + 1) * kFine + x] - grey[size_t(y - 1) * kFine + x];
+            const float mag = std::sqrt(gx * gx + gy * gy);
+            if (mag <= 0)
+                continue;
+            float ang = std::atan2(gy, gx);
+            if (ang < 0)
+                ang += std::numbers::pi_v<float>;
+            const float pos = ang / std::numbers::pi_v<float> * kBins - 0.5f;
+            int b0 = int(std::floor(pos));
+            const float fb = pos - float(b0);
+            const int b1 = ((b0 + 1) % kBins + kBins) % kBins;
+            b0 = (b0 % kBins + kBins) % kBins;
+            h[b0] += mag * (1 - fb);
+            h[b1] += mag * fb;
+            mass += mag;
+        }
+    const float norm = mass + 0.01f * float(kFine * kFine);
+    for (int b = 0; b < kBins; ++b)
+        o[size_t(59 + b)] = std::sqrt(h[b] / norm);
 }
 
 void detail(const std::vector<float>& grey, Raw& out)
@@ -373,6 +413,22 @@ void detail(const std::vector<float>& grey, Raw& out)
             std::nth_element(nb.begin(), nb.begin() + 4, nb.end());
             r[size_t(y) * n + x] = d[size_t(y) * n + x] - nb[4];
         }
+    // Rows and columns of cells cut the lines of text at the same phase on every page of a
+    // document; what is common to a whole row or column is layout, not content.
+    for (int y = 0; y < n; ++y) {
+        float m = 0;
+        for (int x = 0; x < n; ++x)
+            m += r[size_t(y) * n + x];
+        for (int x = 0; x < n; ++x)
+            r[size_t(y) * n + x] -= m / n;
+    }
+    for (int x = 0; x < n; ++x) {
+        float m = 0;
+        for (int y = 0; y < n; ++y)
+            m += r[size_t(y) * n + x];
+        for (int y = 0; y < n; ++y)
+            r[size_t(y) * n + x] -= m / n;
+    }
     double e = 0;
     for (float v : r)
         e += double(v) * v;
@@ -425,7 +481,11 @@ bool computeRaw(const QImage& image, Raw& out)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
-    const std::vector<float> rgb = workingRgb(image);
+    const std::vector<float> fine = workingRgb(image, kFine);
+    std::vector<float> fineGrey(size_t(kFine) * kFine);
+    for (size_t i = 0; i < fineGrey.size(); ++i)
+        fineGrey[i] = 0.299f * fine[i * 3] + 0.587f * fine[i * 3 + 1] + 0.114f * fine[i * 3 + 2];
+    const std::vector<float> rgb = boxReduce(fine, kFine, 3, kFine / kWork);
     std::vector<float> grey(size_t(kWork) * kWork);
     for (size_t i = 0; i < grey.size(); ++i)
         grey[i] = 0.299f * rgb[i * 3] + 0.587f * rgb[i * 3 + 1] + 0.114f * rgb[i * 3 + 2];
@@ -435,6 +495,7 @@ bool computeRaw(const QImage& image, Raw& out)
     float meanSat = 0;
     colours(rgb, out, meanSat);
     texture(grey, out);
+    fineTexture(fineGrey, out);
     detail(grey, out);
     out.textness = textness(grey, meanSat);
     for (auto& b : out.blocks)

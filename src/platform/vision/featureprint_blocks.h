@@ -16,11 +16,12 @@ enum Block {
     Dct,           // low-frequency DCT of a 32×32 grey reduction
     ColourHist,    // soft HSV histogram, square-root weighted
     Texture,       // uniform LBP histogram, square-root weighted
+    FineTexture,   // the same and the stroke orientations at twice the resolution
     Detail,        // 16×16 fine layout residual; weighted by how much the image looks like a text page
     BlockCount
 };
 
-inline constexpr std::array<int, BlockCount> kBlockSizes = {64, 32, 168, 35, 42, 59, 256};
+inline constexpr std::array<int, BlockCount> kBlockSizes = {64, 32, 168, 35, 42, 59, 67, 256};
 
 constexpr int blockOffset(int b)
 {

@@ -167,7 +167,7 @@ TEST(FeaturePrint, BandsOnSampleImages)
     FOVA_REQUIRE_SAMPLE(gravel, "gravel.png");
     FOVA_REQUIRE_SAMPLE(brick, "brick.png");
     FOVA_REQUIRE_SAMPLE(camera, "camera.png");
-    auto load = [](const QString& p) { return QImage(p).scaled(320, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation); };
+    auto load = [](const QString& p) { return QImage(p).scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation); };
     Bands b;
     std::vector<QImage> bases;
     for (const QString& p : {astronaut, coffee}) {
@@ -181,11 +181,8 @@ TEST(FeaturePrint, BandsOnSampleImages)
         for (size_t j = i + 1; j < bases.size(); ++j)
             b.apart.push_back(dist(bases[i], bases[j]));
     const QImage g = load(grass), v = load(gravel), k = load(brick);
-    b.apart.insert(b.apart.end(), {dist(g, k), dist(v, k)});
+    b.apart.insert(b.apart.end(), {dist(g, v), dist(g, k), dist(v, k)});
     expectBands(b);
-    // Known shortfall: these two grey isotropic textures measure about 0.67 apart, short of 0.806.
-    // Hold the measured level so a regression shows.
-    EXPECT_GE(dist(g, v), 0.6f);
 }
 
 TEST(FeaturePrint, DistanceGrowsWithOffsetAndBlur)
