@@ -56,30 +56,33 @@ std::vector<float> workingRgb(const QImage& image, int side)
     const auto tx = areaTaps(sw, side);
     const auto ty = areaTaps(sh, side);
 
+    static const auto unit = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = float(i) / 255.0f;
+        return t;
+    }();
     std::vector<float> rows(size_t(sh) * side * 3);
-    std::vector<float> line(size_t(sw) * 3);
+    std::vector<QRgb> flat(alpha ? size_t(sw) : 0);
     for (int y = 0; y < sh; ++y) {
         const QRgb* p = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = 0; x < sw; ++x) {
-            const QRgb c = p[x];
-            float r = qRed(c), g = qGreen(c), b = qBlue(c);
-            if (alpha) {
-                const float a = qAlpha(c) / 255.0f;
-                r = r * a + 255.0f * (1 - a);
-                g = g * a + 255.0f * (1 - a);
-                b = b * a + 255.0f * (1 - a);
+        if (alpha) {
+            for (int x = 0; x < sw; ++x) {
+                const QRgb c = p[x];
+                const int a = qAlpha(c);
+                auto over = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+                flat[size_t(x)] = qRgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c)));
             }
-            line[size_t(x) * 3] = r / 255.0f;
-            line[size_t(x) * 3 + 1] = g / 255.0f;
-            line[size_t(x) * 3 + 2] = b / 255.0f;
+            p = flat.data();
         }
         float* out = &rows[size_t(y) * side * 3];
         for (int i = 0; i < side; ++i) {
             float r = 0, g = 0, b = 0;
             for (const Tap& t : tx[size_t(i)]) {
-                r += line[size_t(t.src) * 3] * t.weight;
-                g += line[size_t(t.src) * 3 + 1] * t.weight;
-                b += line[size_t(t.src) * 3 + 2] * t.weight;
+                const QRgb c = p[t.src];
+                r += unit[size_t(qRed(c))] * t.weight;
+                g += unit[size_t(qGreen(c))] * t.weight;
+                b += unit[size_t(qBlue(c))] * t.weight;
             }
             out[i * 3] = r;
             out[i * 3 + 1] = g;
@@ -109,6 +112,27 @@ std::vector<float> boxReduce(const std::vector<float>& in, int n, int channels, 
             for (int c = 0; c < channels; ++c)
                 out[(size_t(y / k) * m + size_t(x / k)) * channels + c] += in[(size_t(y) * n + x) * channels + c] * inv;
     return out;
+}
+
+// The undirected orientation of a gradient in [0, π): atan2 folded, by a polynomial good to
+// about 0.001° (atan2 itself was a third of the print's time).
+float orientation(float gx, float gy)
+{
+    if (gy < 0 || (gy == 0 && gx < 0)) {
+        gx = -gx;
+        gy = -gy;
+    }
+    const float ax = std::abs(gx);
+    const float lo = std::min(ax, gy), hi = std::max(ax, gy);
+    if (hi <= 0)
+        return 0;
+    const float a = lo / hi, s = a * a;
+    float r = ((-0.0464964749f * s + 0.15931422f) * s - 0.327622764f) * s * a + a;
+    if (gy > ax)
+        r = std::numbers::pi_v<float> / 2 - r;
+    if (gx < 0)
+        r = std::numbers::pi_v<float> - r;
+    return r >= std::numbers::pi_v<float> ? r - std::numbers::pi_v<float> : r;
 }
 
 float linearise(float c)
@@ -189,9 +213,7 @@ void gradients(const std::vector<float>& grey, Raw& out)
             const float mag = std::sqrt(gx * gx + gy * gy);
             if (mag <= 0)
                 continue;
-            float ang = std::atan2(gy, gx);
-            if (ang < 0)
-                ang += std::numbers::pi_v<float>;
+            const float ang = orientation(gx, gy);
             float pos = ang / std::numbers::pi_v<float> * kBins - 0.5f;
             int b0 = int(std::floor(pos));
             const float fb = pos - float(b0);
@@ -378,9 +400,7 @@ void fineTexture(const std::vector<float>& grey, Raw& out)
             const float mag = std::sqrt(gx * gx + gy * gy);
             if (mag <= 0)
                 continue;
-            float ang = std::atan2(gy, gx);
-            if (ang < 0)
-                ang += std::numbers::pi_v<float>;
+            const float ang = orientation(gx, gy);
             const float pos = ang / std::numbers::pi_v<float> * kBins - 0.5f;
             int b0 = int(std::floor(pos));
             const float fb = pos - float(b0);

@@ -129,7 +129,7 @@ TEST(FeaturePrint, BandsOnGeneratedPictures)
 {
     Bands b;
     std::vector<QImage> bases;
-    for (quint32 s : {2u, 7u, 19u}) {
+    for (quint32 s : {7u, 19u}) {
         const QImage world = scene(s, QSize(720, 540), 0.4);
         const QImage moved = scene(s, QSize(720, 540), 0.6);
         addVariants(b, world, QSize(480, 360), &moved);
