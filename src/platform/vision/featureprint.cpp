@@ -460,7 +460,7 @@ void detail(const std::vector<float>& grey, Raw& out)
 // How much the image looks like a page of text: bright paper over most of it, little colour and
 // dense fine strokes. Near-duplicates of a photo keep the fine layout block out of their distance;
 // pages of one document are told apart by it.
-float textness(const std::vector<float>& grey, float meanSat)
+float textness(const std::vector<float>& grey, float meanSat, float aspect)
 {
     std::array<int, 256> hist{};
     double across = 0, along = 0;
@@ -492,7 +492,9 @@ float textness(const std::vector<float>& grey, float meanSat)
     const float brightShare = float(bright) / float(total);
     const float strokes = float(fine / double((kWork - 1) * (kWork - 1)));
     return ramp(brightShare, 0.35f, 0.55f) * ramp(paper, 0.55f, 0.75f) * (1 - ramp(meanSat, 0.12f, 0.25f))
-        * ramp(strokes, 0.03f, 0.06f) * ramp(anisotropy, 1.3f, 1.6f);
+        * ramp(strokes, 0.03f, 0.06f) * ramp(anisotropy, 1.3f, 1.6f)
+        // A strip (a line of notes, a banner) stretched to the square has no page layout to compare.
+        * (1 - ramp(aspect, 3.0f, 4.0f));
 }
 
 }  // namespace
@@ -517,7 +519,8 @@ bool computeRaw(const QImage& image, Raw& out)
     texture(grey, out);
     fineTexture(fineGrey, out);
     detail(grey, out);
-    out.textness = textness(grey, meanSat);
+    const float aspect = float(std::max(image.width(), image.height())) / float(std::min(image.width(), image.height()));
+    out.textness = textness(grey, meanSat, aspect);
     for (auto& b : out.blocks)
         for (float& v : b)
             if (!std::isfinite(v))

@@ -96,5 +96,5 @@ inline constexpr float kMean[723] = {
     0.0f, 0.0f, 0.0f,
 };
 inline constexpr float kFloor[8] = {4.0f, 1.92359924f, 0.141501933f, 16.8829079f, 0.364175111f, 0.124196209f, 0.129446983f, 8.0f, };
-inline constexpr float kWeight[8] = {0.0912851393f, 0.0001768332f, 0.143283099f, 0.335426658f, 0.319473147f, 0.00110796536f, 0.0810035467f, 1.0f, };
+inline constexpr float kWeight[8] = {0.0743884519f, 0.2320043f, 0.141046986f, 0.307877034f, 0.267965823f, 0.000455131871f, 0.0644356608f, 1.0f, };
 }  // namespace vision::fpconst

@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 namespace {
@@ -301,4 +302,25 @@ TEST(AnalyzerFloats, StoredVectors)
     EXPECT_EQ(Analyzer::floats(bytes + "xyz", true), (QVector<float>{1.5f, -2.0f}));  // whole floats only
     EXPECT_EQ(Analyzer::floats("abc", true), QVector<float>{});
     EXPECT_EQ(Analyzer::floats(bytes, false), std::nullopt);
+}
+
+namespace {
+struct ThrowingText : vision::TextProvider {
+    QString name() const override { return QStringLiteral("throws"); }
+    bool available() const override { return true; }
+    QList<QRectF> textLines(const QImage&) override { throw std::runtime_error("broken"); }
+};
+}  // namespace
+
+TEST_F(AnalyzerTest, FailingDetectorLeavesItsDefaultsAndTheRestRuns)
+{
+    ThrowingText broken;
+    vision::setTextProvider(&broken);
+    faces.found = {face({0.4, 0.4, 0.2, 0.2})};
+    const Analysis a = Analyzer::analyze(image, false, true, true, true);
+    EXPECT_EQ(a.textLines, 0);
+    EXPECT_EQ(a.textCoverage, 0);
+    EXPECT_EQ(a.faces.size(), 1);
+    EXPECT_TRUE(a.print.has_value());
+    EXPECT_EQ(log, (QStringList{"faces", "quality", "facePrint"}));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImageReader>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -201,4 +202,19 @@ TEST(FeaturePrint, DistanceGrowsWithOffsetAndBlur)
         EXPECT_GT(d, last) << "sigma " << sigma;
         last = d;
     }
+}
+
+TEST(FeaturePrint, SameVectorFromManyThreads)
+{
+    std::vector<QImage> images;
+    for (quint32 s = 1; s <= 8; ++s)
+        images.push_back(scene(s, QSize(160, 120)));
+    std::vector<QVector<float>> serial;
+    for (const QImage& img : images)
+        serial.push_back(vision::featurePrint(img));
+    const QList<QVector<float>> parallel =
+        QtConcurrent::blockingMapped<QList<QVector<float>>>(images, [](const QImage& img) { return vision::featurePrint(img); });
+    ASSERT_EQ(size_t(parallel.size()), serial.size());
+    for (size_t i = 0; i < serial.size(); ++i)
+        EXPECT_EQ(parallel[qsizetype(i)], serial[i]);
 }
