@@ -27,7 +27,8 @@ namespace Analyzer {
 // One decoded image (a photo thumbnail or a video frame) → its analysis. Passes run only as the
 // flags ask: the print when wantPrint; text when wantQuality and not a video; faces (with eye state
 // and capture quality) when not a video and wantPrint or wantFaces; face prints only when wantFaces;
-// the grey measures when wantPrint or wantQuality.
+// the grey measures when wantPrint or wantQuality. Faces are kept when their box covers more than
+// 0.25 % of the image. A detector that fails (or throws) leaves its part at the defaults.
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
 
 // The whole-image feature print (fixed length, unit norm); none when the image is empty.
@@ -38,8 +39,7 @@ float distance(const QVector<float>& a, const QVector<float>& b);
 
 // The face print of a face box (normalised, origin lower left): the box enlarged by 15 % a side,
 // clipped to the image, more than 20 px wide (its height is not tested) and enlarged to whole pixels;
-// none otherwise. `face` carries
-// the detector's landmarks when known.
+// none otherwise. `face` carries the detector's landmarks when known. Calls the face provider.
 std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face = nullptr);
 
 struct GreyMeasures {
