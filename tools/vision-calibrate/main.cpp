@@ -177,6 +177,12 @@ QList<Change> changes()
 
 // --- faces ---
 
+struct Crop {
+    QImage image;
+    std::optional<vision::faceprint::EyeCentres> eyes;
+};
+
+
 QRect cropRect(const QRectF& box, QSize size)
 {
     const double W = size.width();
@@ -201,12 +207,12 @@ std::optional<vision::faceprint::EyeCentres> eyesIn(const vision::Face& f, const
     return vision::faceprint::EyeCentres(l - crop.topLeft(), r - crop.topLeft());
 }
 
-QVector<float> rawOf(const QImage& img, const vision::Face& f)
+std::optional<Crop> cropOf(const QImage& img, const vision::Face& f)
 {
     const QRect c = cropRect(f.box, img.size());
     if (c.isEmpty())
-        return {};
-    return vision::faceprint::rawBlocks(img.copy(c), eyesIn(f, c));
+        return std::nullopt;
+    return Crop{img.copy(c), eyesIn(f, c)};
 }
 
 QPointF centrePx(const vision::Face& f, QSize s)
@@ -243,9 +249,21 @@ float dist(const QVector<float>& a, const QVector<float>& b)
 struct Sample {
     QString identity;
     QString source;
+    Crop crop;
+    QList<std::pair<QString, Crop>> changedCrops;  // the same face after each change
     QVector<float> raw;
-    QList<std::pair<QString, QVector<float>>> changed;  // the same face after each change
+    QList<std::pair<QString, QVector<float>>> changed;
 };
+
+void computeRaw(QList<Sample>& faces, const vision::faceprint::Options& o)
+{
+    for (Sample& s : faces) {
+        s.raw = vision::faceprint::rawBlocks(s.crop.image, s.crop.eyes, o);
+        s.changed.clear();
+        for (const auto& [name, c] : s.changedCrops)
+            s.changed.append({name, vision::faceprint::rawBlocks(c.image, c.eyes, o)});
+    }
+}
 
 QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
 {
@@ -284,10 +302,11 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
             Sample s;
             s.identity = identity.isEmpty() ? QFileInfo(path).fileName() + QLatin1Char('#') + QString::number(k) : identity;
             s.source = path;
-            s.raw = rawOf(img, f);
+            const std::optional<Crop> crop = cropOf(img, f);
             ++k;
-            if (s.raw.isEmpty())
+            if (!crop)
                 continue;
+            s.crop = *crop;
             const QPointF c = centrePx(f, img.size());
             const double tol = f.box.width() * img.width() * 0.5;
             for (const Change& ch : chs) {
@@ -300,9 +319,8 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
                     ++missedChanges;
                     continue;
                 }
-                const QVector<float> r = rawOf(changed, *m);
-                if (!r.isEmpty())
-                    s.changed.append({ch.name, r});
+                if (const std::optional<Crop> c = cropOf(changed, *m))
+                    s.changedCrops.append({ch.name, *c});
             }
             out.append(s);
         }
@@ -365,32 +383,42 @@ int faceprintCommand(const QStringList& args)
         return 1;
 
     const int n = vision::faceprint::lbpBlockLength() + vision::faceprint::gradientBlockLength();
-    std::vector<float> mean(n, 0.0f);
-    for (const Sample& s : faces)
-        for (int i = 0; i < n; ++i)
-            mean[i] += s.raw[i] / faces.size();
-
-    // The fit: the centring strength and the block weights that separate the bands best (the
-    // ratio of the nearest different people to the farthest changed copies), then the tail that
-    // puts the grouping threshold 0.62 between them.
+    // The fit: the blur and LBP margin, the centring strength and the block weights that separate
+    // the bands best (the ratio of the nearest different people to the farthest changed copies),
+    // then the tail that puts the grouping threshold 0.62 between them.
     struct Fit {
+        vision::faceprint::Options options;
+        std::vector<float> mean;
         float alpha, lbp, grad;
         double score;
         Bands bands;
     };
     std::optional<Fit> best;
-    for (float alpha : {0.0f, 0.5f, 0.8f, 0.9f, 1.0f})
-        for (float lbp : {1.0f})
-            for (float grad : {0.0f, 0.5f, 0.75f, 1.0f, 1.5f}) {
-                const Bands b = measure(faces, {mean.data(), alpha, lbp, grad, 0.0f});
-                const double score = percentile(b.different, 0.01) / percentile(b.sameChanged, 0.98);
-                out << "alpha " << num(alpha, 2) << " grad " << num(grad, 2) << ": changed p98 "
-                    << num(percentile(b.sameChanged, 0.98)) << ", different p1 " << num(percentile(b.different, 0.01))
-                    << ", ratio " << num(score) << "\n";
-                out.flush();
-                if (!best || score > best->score)
-                    best = Fit{alpha, lbp, grad, score, b};
-            }
+    QList<Sample> work = faces;
+    for (double sigma : {1.3, 1.6, 2.0})
+        for (float threshold : {0.08f, 0.15f}) {
+            const vision::faceprint::Options o{sigma, threshold};
+            computeRaw(work, o);
+            std::vector<float> mean(n, 0.0f);
+            for (const Sample& s : work)
+                for (int i = 0; i < n; ++i)
+                    mean[i] += s.raw[i] / work.size();
+            for (float alpha : {1.0f})
+                for (float grad : {3.0f, 4.0f, 6.0f}) {
+                    const float lbp = 1.0f;
+                    const Bands b = measure(work, {mean.data(), alpha, lbp, grad, 0.0f});
+                    const double score = percentile(b.different, 0.01) / percentile(b.sameChanged, 0.98);
+                    out << "blur " << num(sigma, 1) << " margin " << num(threshold, 2) << " alpha " << num(alpha, 2)
+                        << " grad " << num(grad, 2) << ": changed p98 " << num(percentile(b.sameChanged, 0.98))
+                        << ", different p1 " << num(percentile(b.different, 0.01)) << ", ratio " << num(score) << "\n";
+                    out.flush();
+                    if (!best || score > best->score)
+                        best = Fit{o, mean, alpha, lbp, grad, score, b};
+                }
+        }
+    computeRaw(work, best->options);
+    const std::vector<float>& mean = best->mean;
+    const QList<Sample>& fitted = work;
 
     // Distances shrink by s = 1/√(1+tail²). Place 0.62 at the geometric middle of the two
     // percentiles, but never let s exceed 1.
@@ -400,8 +428,9 @@ int faceprintCommand(const QStringList& args)
     const double s = std::min(1.0, 0.62 / middle);
     const float tail = float(std::sqrt(std::max(0.0, 1.0 / (s * s) - 1.0)));
     const vision::faceprint::Constants k{mean.data(), best->alpha, best->lbp, best->grad, tail};
-    const Bands b = measure(faces, k);
-    out << "\nchosen: alpha " << num(best->alpha, 2) << ", lbp weight " << num(best->lbp, 2) << ", gradient weight "
+    const Bands b = measure(fitted, k);
+    out << "\nchosen: blur " << num(best->options.blurSigma, 1) << ", margin " << num(best->options.lbpThreshold, 2)
+        << ", alpha " << num(best->alpha, 2) << ", lbp weight " << num(best->lbp, 2) << ", gradient weight "
         << num(best->grad, 2) << ", tail " << num(tail, 4) << " (distances × " << num(s, 4) << ")\n";
     out << "same face, changed:  " << band(b.sameChanged) << "  below 0.45: "
         << num(100 * fraction(b.sameChanged, [](double d) { return d < 0.45; }), 1) << " %\n";
@@ -412,7 +441,7 @@ int faceprintCommand(const QStringList& args)
     std::map<QString, std::vector<double>> perChange;
     {
         QList<QVector<float>> prints;
-        for (const Sample& f : faces) {
+        for (const Sample& f : fitted) {
             const QVector<float> p = vision::faceprint::finish(f.raw, k);
             for (const auto& [name, raw] : f.changed)
                 perChange[name].push_back(dist(p, vision::faceprint::finish(raw, k)));
@@ -432,13 +461,15 @@ int faceprintCommand(const QStringList& args)
         h << "#pragma once\n// Generated by tools/vision-calibrate (faceprint --write); do not edit by hand.\n"
           << "// Fitted on " << faces.size() << " faces; see tools/vision-calibrate/NOTES.md.\n"
           << "namespace vision::faceprint::model {\n"
+          << "constexpr double kBlurSigma = " << num(best->options.blurSigma, 2) << ";\n"
+          << "constexpr float kLbpThreshold = " << num(best->options.lbpThreshold, 3) << "f;\n"
           << "constexpr float kAlpha = " << num(best->alpha, 4) << "f;\n"
           << "constexpr float kLbpWeight = " << num(best->lbp, 4) << "f;\n"
           << "constexpr float kGradWeight = " << num(best->grad, 4) << "f;\n"
           << "constexpr float kTail = " << num(tail, 6) << "f;\n"
           << "constexpr float kMean[" << n << "] = {\n";
         for (int i = 0; i < n; ++i)
-            h << QString::number(mean[i], 'g', 7) << "f" << (i + 1 < n ? ((i + 1) % 8 ? ", " : ",\n") : "\n");
+            h << QString::number(mean[i], 'e', 8) << "f" << (i + 1 < n ? ((i + 1) % 8 ? ", " : ",\n") : "\n");
         h << "};\n}  // namespace vision::faceprint::model\n";
         out << "wrote " << args[w + 1] << "\n";
     }

@@ -15,9 +15,6 @@ constexpr int kLbpGrid = 6;
 constexpr int kLbpBins = 59;
 constexpr int kGradGrid = 5;
 constexpr int kGradBins = 9;
-// Neighbours must exceed the centre by this much (in units of the square's spread) to set a bit,
-// so sensor noise and JPEG ringing on flat skin do not flip codes.
-constexpr float kLbpThreshold = 0.03f;
 
 // The 256 LBP codes onto 58 uniform patterns (at most two 0/1 transitions) and one bin for the rest.
 const std::array<unsigned char, 256>& uniformMap()
@@ -214,14 +211,15 @@ QVector<float> alignedSquare(const QImage& crop, const std::optional<EyeCentres>
     return out;
 }
 
-QVector<float> rawBlocks(const QImage& crop, const std::optional<EyeCentres>& eyes)
+QVector<float> rawBlocks(const QImage& crop, const std::optional<EyeCentres>& eyes, const Options& options)
 {
     QVector<float> sq = alignedSquare(crop, eyes);
     if (sq.isEmpty())
         return {};
     constexpr int n = kSide;
     // A light blur makes the codes robust to noise, JPEG and a slightly softer capture.
-    blur(sq, n, n, 1.0);
+    if (options.blurSigma > 0)
+        blur(sq, n, n, options.blurSigma);
 
     QVector<float> out(lbpBlockLength() + gradientBlockLength(), 0.0f);
     const auto& map = uniformMap();
@@ -235,7 +233,9 @@ QVector<float> rawBlocks(const QImage& crop, const std::optional<EyeCentres>& ey
             const int cy = std::min(kLbpGrid - 1, (y - 1) * kLbpGrid / (n - 2));
             for (int x = 1; x < n - 1; ++x) {
                 const int cx = std::min(kLbpGrid - 1, (x - 1) * kLbpGrid / (n - 2));
-                const float c = sq[y * n + x] + kLbpThreshold;
+                // Neighbours must exceed the centre by a margin to set a bit, so sensor noise and
+                // JPEG ringing on flat skin do not flip codes.
+                const float c = sq[y * n + x] + options.lbpThreshold;
                 int code = 0;
                 for (int b = 0; b < 8; ++b)
                     code |= (sq[(y + dy[b]) * n + x + dx[b]] >= c) << b;
@@ -306,6 +306,11 @@ QVector<float> finish(const QVector<float>& raw, const Constants& k)
     v[blocks] = k.tail;
     normaliseUnit(v.data(), blocks + 1);
     return v;
+}
+
+Options frozenOptions()
+{
+    return {model::kBlurSigma, model::kLbpThreshold};
 }
 
 Constants frozenConstants()

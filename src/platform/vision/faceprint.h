@@ -32,8 +32,16 @@ EyeCentres guessedEyes(const QSize& cropSize);
 // an empty crop.
 QVector<float> alignedSquare(const QImage& crop, const std::optional<EyeCentres>& eyes);
 
+// How the blocks are taken: the blur before coding and the LBP noise margin (in units of the
+// square's spread). The defaults are the frozen descriptor's; the calibration tool tries others.
+struct Options {
+    double blurSigma;
+    float lbpThreshold;
+};
+Options frozenOptions();
+
 // The descriptor blocks before centring (each block of unit length); empty for an empty crop.
-QVector<float> rawBlocks(const QImage& crop, const std::optional<EyeCentres>& eyes);
+QVector<float> rawBlocks(const QImage& crop, const std::optional<EyeCentres>& eyes, const Options& options = frozenOptions());
 
 // The face print (length() floats, unit length); empty for an empty crop.
 QVector<float> facePrint(const QImage& crop, const std::optional<EyeCentres>& eyes);
