@@ -121,10 +121,17 @@ void BM_QualityAndFacePrints(benchmark::State& state)
     const QImage thumb = decode768();
     vision::FaceDetector detector;
     const QList<vision::Face> faces = detector.faces(thumb);
+    state.counters["faces"] = double(faces.size());
     for (auto _ : state) {
         benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
-        for (const vision::Face& f : faces)
-            benchmark::DoNotOptimize(Analyzer::facePrint(thumb, f.box, &f));
+        for (const vision::Face& f : faces) {
+            // The crop analysis takes: the box enlarged 15 % a side, clipped.
+            const double W = thumb.width(), H = thumb.height();
+            QRectF r(f.box.x() * W, (1 - f.box.y() - f.box.height()) * H, f.box.width() * W, f.box.height() * H);
+            r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
+            const QRect crop = r.intersected(QRectF(0, 0, W, H)).toAlignedRect();
+            benchmark::DoNotOptimize(detector.facePrint(thumb.copy(crop), crop, &f));
+        }
     }
 }
 BENCHMARK(BM_QualityAndFacePrints)->Unit(benchmark::kMillisecond);
