@@ -1,5 +1,7 @@
 #include "platform/vision/textdetector.h"
 
+#include <QPainter>
+
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/pageiterator.h>
@@ -165,7 +167,16 @@ QList<QRectF> TextDetector::textLines(const QImage& image)
         double k = 1.0;
         if (side > kScanSide)
             k = double(kScanSide) / side;
-        QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        QImage grey;
+        if (image.hasAlphaChannel()) {
+            // Screenshots and exported slides may be transparent: read them as shown, on white.
+            QImage flat(image.size(), QImage::Format_RGB32);
+            flat.fill(Qt::white);
+            QPainter(&flat).drawImage(0, 0, image);
+            grey = flat.convertToFormat(QImage::Format_Grayscale8);
+        } else {
+            grey = image.convertToFormat(QImage::Format_Grayscale8);
+        }
         const int sw = std::max(1, int(std::lround(image.width() * k)));
         const int sh = std::max(1, int(std::lround(image.height() * k)));
         if (sw != grey.width() || sh != grey.height())

@@ -94,13 +94,27 @@ TEST(TextDetector, RenderedPageIsADocumentWithBoxesWhereTheTextIs)
     }
 }
 
-TEST(TextDetector, ScreenshotWithLightTextOnDarkIsADocument)
+TEST(TextDetector, ScreenshotsDarkModeAndTransparentAreDocuments)
 {
-    QImage page = fovatest::renderedPage(QSize(768, 480), 12, 13);
-    page.invertPixels();
+    QImage dark = fovatest::renderedPage(QSize(768, 480), 12, 13);
+    dark.invertPixels();
+    // Black text on a transparent canvas reads as it is shown: on white.
+    QImage transparent(768, 480, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    {
+        QImage page = fovatest::renderedPage(QSize(768, 480), 12, 13).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < page.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+            for (int x = 0; x < page.width(); ++x)
+                row[x] = qRgba(0, 0, 0, 255 - qGray(row[x]));
+        }
+        QPainter(&transparent).drawImage(0, 0, page);
+    }
     vision::TextDetector detector;
-    const TextStats s = measure(detector.textLines(page));
-    EXPECT_TRUE(s.document()) << s.lines << " lines, coverage " << s.coverage;
+    for (const QImage& img : {dark, transparent}) {
+        const TextStats s = measure(detector.textLines(img));
+        EXPECT_TRUE(s.document()) << s.lines << " lines, coverage " << s.coverage;
+    }
 }
 
 TEST(TextDetector, NoiseFlatAndTinyImagesHaveNoText)
