@@ -20,7 +20,7 @@ QImage scaledBy(const QImage& image, double factor);
 // The image on a canvas of replicated edge pixels, `margin` wide on every side.
 QImage padded(const QImage& image, int margin);
 
-// The Part's face crop: the box (normalised, origin lower left) enlarged 15 % a side, clipped,
+// The face crop analysis takes: the box (normalised, origin lower left) enlarged 15 % a side, clipped,
 // more than 20 px wide and at least 1 px high; an empty rectangle otherwise.
 QRect faceCrop(const QRectF& box, QSize imageSize);
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-QTextStream out(stdout);  // NOLINT: the tool's one output
+QTextStream out(stdout);
 
 const QString kDlibExamples = QStringLiteral("/usr/share/doc/libdlib19.1/examples");
 
