@@ -284,7 +284,7 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
     }
     std::sort(files.begin(), files.end());
 
-    QList<Sample> out;
+    QList<Sample> result;
     missedChanges = 0;
     const QList<Change> chs = changes();
     for (const auto& [identity, path] : files) {
@@ -322,10 +322,10 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
                 if (const std::optional<Crop> c = cropOf(changed, *m))
                     s.changedCrops.append({ch.name, *c});
             }
-            out.append(s);
+            result.append(s);
         }
     }
-    return out;
+    return result;
 }
 
 struct Bands {
