@@ -233,6 +233,32 @@ TEST_F(Detector, CaptureQualityFallsWithBlurDarknessAndSize)
     EXPECT_EQ(vision::FaceDetector::captureQualityOf(img, off), 0.0f);
 }
 
+TEST_F(Detector, CaptureQualityFallsWithATurnedHeadAndClosedEyes)
+{
+    // The astronaut's own landmarks, then the nose tip moved towards one ear (a turned head) and
+    // the eyelids brought together: the same pixels score lower.
+    FOVA_REQUIRE_SAMPLE(path, "astronaut.png");
+    const QImage img(path);
+    const QList<vision::Face> faces = detector().faces(img);
+    ASSERT_EQ(faces.size(), 1);
+    const QList<QPointF> pts = faces[0].landmarks;
+    const float base = vision::FaceDetector::captureQualityOf(img, faces[0]);
+
+    QList<QPointF> turned = pts;
+    turned[30] = pts[30] + (pts[16] - pts[30]) * 0.6;
+    QList<QPointF> closed = pts;
+    for (int first : {36, 42}) {
+        const double mid = (pts[first].y() + pts[first + 3].y()) / 2;
+        for (int k = first; k < first + 6; ++k)
+            closed[k].setY(mid + (pts[k].y() - mid) * 0.15);
+    }
+    for (const auto& [name, changed] : {std::pair{"turned", turned}, std::pair{"closed eyes", closed}}) {
+        SCOPED_TRACE(name);
+        const vision::Face f = vision::FaceDetector::faceFromLandmarks(changed, img.size());
+        EXPECT_LT(vision::FaceDetector::captureQualityOf(img, f), base);
+    }
+}
+
 TEST_F(Detector, HostileAndTinyImagesGiveNoFaces)
 {
     EXPECT_TRUE(detector().faces(QImage()).isEmpty());
