@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,23 @@ bool waitForSignal(Obj* obj, Signal signal, int ms = 10000)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
     return fired;
+}
+
+// Runs the event loop until pred holds; false after ms.
+inline bool spinUntil(const std::function<bool()>& pred, int ms = 10000)
+{
+    if (pred())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (pred())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return pred();
 }
 
 // Counts the emissions of one signal.
