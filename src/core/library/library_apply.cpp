@@ -48,11 +48,13 @@ QList<qint64> withoutIds(QList<qint64> ids, const QSet<qint64>& removed)
 
 }  // namespace
 
-void Library::apply(const Plan& plan)
+void Library::apply(const Plan& given)
 {
     // A scan or job publishing later would overwrite what this apply absorbs: keep the plan for later.
     if (busy_)
         return;
+    // The caller may pass the stored plan itself, which the next line destroys.
+    const Plan plan = given;
     setPlan(std::nullopt);
     setBusy(plan.title + QStringLiteral("…"));
     setProgress(0);

@@ -46,9 +46,10 @@ MediaGroup group(const char* title, QList<qint64> ids, std::optional<qint64> bes
 // Applies the plan and waits until the engine has absorbed it.
 void applyAndWait(LibraryRig& rig, const Plan& plan)
 {
+    const QString title = plan.title;  // plan may be the stored one, gone once apply starts
     rig.lib->apply(plan);
     EXPECT_FALSE(rig.lib->plan().has_value());
-    EXPECT_EQ(rig.lib->busy(), std::optional<QString>(plan.title + QStringLiteral("…")));
+    EXPECT_EQ(rig.lib->busy(), std::optional<QString>(title + QStringLiteral("…")));
     EXPECT_EQ(rig.lib->progress(), 0.0);
     ASSERT_TRUE(rig.waitFor(&Library::applyFinished));
     EXPECT_FALSE(rig.lib->busy().has_value());
@@ -93,7 +94,9 @@ TEST(ApplyTest, MovesWithFailures)
     QFile::remove(items[3].url);
     QFile::remove(items[7].url);
 
-    applyAndWait(rig, plan);
+    // As the plan sheet does: apply the stored plan itself.
+    rig.lib->setPlan(plan);
+    applyAndWait(rig, *rig.lib->plan());
     EXPECT_EQ(rig.lib->message(), std::optional<QString>(QStringLiteral("8 dosya tamam, 2 dosyada sorun çıktı.")));
     ASSERT_TRUE(rig.lib->lastOp().has_value());
     const Operation& op = *rig.lib->lastOp();
