@@ -30,14 +30,28 @@ std::optional<qint64> fileSize(const QString& path)
     return qint64(st.st_size);
 }
 
+// The innermost source folder holding the file (links resolved), else the file's own folder.
+QString rootOf(const QString& path, const QStringList& sources)
+{
+    const QString real = text::canonical(paths::resolved(path));
+    std::optional<QString> best;
+    for (const QString& s : sources) {
+        // A source that already ends in "/" (the root folder) is its own prefix.
+        const QString prefix = text::canonical(s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/'));
+        if (real.startsWith(prefix) && (!best || s.size() > best->size()))
+            best = s;
+    }
+    return best ? *best : paths::parent(path);
+}
+
 // What the organise worker needs of the engine, copied on the UI thread.
 struct OrganizeInput {
     QList<MediaItem> items;
     QStringList sources;
     std::optional<QString> dest;  // orgDest as stored
     bool copy = false;
-    QStringList relFolders;        // folderPath of each item, in item order
-    QStringList roots;             // the root of each item, in item order
+    std::optional<QString> destRoot;  // orgDest with links resolved
+    QStringList relFolders;           // folderPath of each item, in item order
     std::function<std::optional<QString>(const QString&, std::optional<qint64>)> sha256;
 };
 
@@ -74,7 +88,8 @@ Plan buildOrganizePlan(const OrganizeInput& in)
     for (qsizetype i = 0; i < in.items.size(); ++i) {
         const MediaItem& m = in.items.at(i);
         const QString name = paths::lastComponent(m.url);
-        const QString folder = paths::appending(in.roots.at(i), in.relFolders.at(i));
+        const QString root = in.destRoot ? *in.destRoot : rootOf(m.url, in.sources);
+        const QString folder = paths::appending(root, in.relFolders.at(i));
         QString dest = paths::appending(folder, name);
 
         if (text::equalCanonical(paths::standardized(dest), paths::standardized(m.url))) {
@@ -160,15 +175,7 @@ QString Library::folderPath(const MediaItem& item) const
 
 QString Library::sourceRoot(const QString& path) const
 {
-    const QString real = text::canonical(paths::resolved(path));
-    std::optional<QString> best;
-    for (const QString& s : sources_) {
-        // A source that already ends in "/" (the root folder) is its own prefix.
-        const QString prefix = text::canonical(s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/'));
-        if (real.startsWith(prefix) && (!best || s.size() > best->size()))
-            best = s;
-    }
-    return best ? *best : paths::parent(path);
+    return rootOf(path, sources_);
 }
 
 void Library::makeOrganizePlan()
@@ -185,17 +192,15 @@ void Library::makeOrganizePlan()
     in.dest = orgDest_;
     in.copy = orgCopy_;
     in.sha256 = io_.sha256;
-    const std::optional<QString> destRoot = orgDest_ ? std::optional<QString>(paths::resolved(*orgDest_)) : std::nullopt;
     in.relFolders.reserve(items_.size());
-    in.roots.reserve(items_.size());
-    for (const MediaItem& m : items_) {
+    for (const MediaItem& m : items_)
         in.relFolders << folderPath(m);
-        in.roots << (destRoot ? *destRoot : sourceRoot(m.url));
-    }
 
     setBusy(l10n::t("Plan hazırlanıyor…"));
     QPointer<Library> self(this);
-    work::run([self, in = std::move(in)] {
+    work::run([self, in = std::move(in)]() mutable {
+        if (in.dest)
+            in.destRoot = paths::resolved(*in.dest);
         Plan plan = buildOrganizePlan(in);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
