@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <QFile>
 #include <QMutex>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -364,6 +366,33 @@ bool sameFile(const QString& a, const QString& b)
     return ia && ia == identity(b);
 }
 
+bool isCaseAlias(const QString& spelling, const QString& file)
+{
+    const QString a = paths::standardized(spelling);
+    const QString b = paths::standardized(file);
+    if (a == b || text::folded(a) != text::folded(b))
+        return false;
+    struct stat sa {}, sb {};
+    if (::lstat(enc(a).constData(), &sa) != 0 || ::lstat(enc(b).constData(), &sb) != 0 || sa.st_dev != sb.st_dev)
+        return false;
+    if (sa.st_ino == sb.st_ino)
+        return true;
+    // Found under a spelling that no entry has: the volume matched it regardless of case.
+    DIR* d = ::opendir(enc(paths::parent(a)).constData());
+    if (!d)
+        return false;
+    const QByteArray name = enc(paths::lastComponent(a));
+    bool listed = false;
+    while (const dirent* e = ::readdir(d)) {
+        if (name == e->d_name) {
+            listed = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return !listed;
+}
+
 QString reason(int error)
 {
     switch (error) {
@@ -389,7 +418,7 @@ int move(const QString& from, const QString& to)
     struct stat st {};
     if (::lstat(src.constData(), &st) != 0)
         return errno;
-    if (paths::standardized(from) != paths::standardized(to) && sameFile(from, to))
+    if (isCaseAlias(to, from))
         return renameThroughTemp(from, to);
 
     beforeCommit(to);
@@ -435,9 +464,17 @@ TrashResult trash(const QString& path)
     if (td.error != 0)
         return {td.error, {}};
 
+    // A volume's trash records the path below its top folder, found through the real path (the
+    // top is a real path too); the absolute path serves where that fails.
     QString recorded = abs;
     if (!td.top.isEmpty()) {
-        recorded = td.top == QLatin1String("/") ? abs.mid(1) : abs.mid(td.top.size() + 1);
+        if (char* real = ::realpath(enc(paths::parent(abs)).constData(), nullptr)) {
+            const QString full = paths::appending(QFile::decodeName(real), paths::lastComponent(abs));
+            std::free(real);
+            const QString prefix = td.top == QLatin1String("/") ? td.top : td.top + QLatin1Char('/');
+            if (full.startsWith(prefix))
+                recorded = full.mid(prefix.size());
+        }
     }
     const QDateTime now = sysclock::now().toTimeZone(sysclock::timeZone());
     const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recorded, "/") +

@@ -17,8 +17,13 @@ struct FileId {
     friend bool operator==(const FileId&, const FileId&) = default;
 };
 std::optional<FileId> identity(const QString& path);
-// True when both paths name the same directory entry's file (same device and inode).
+// True when both paths name the same file (same device and inode).
 bool sameFile(const QString& a, const QString& b);
+// True when `spelling` differs from `file` in letter case only and the volume finds `file` under it
+// (a volume that ignores case: vfat, exFAT cards), so it is no other file. The kernel's drivers
+// report one inode for both spellings; a FUSE driver numbers each spelling anew, and there the folder
+// listing decides: no entry is spelled exactly as `spelling`.
+bool isCaseAlias(const QString& spelling, const QString& file);
 
 // The Turkish reason for an errno value (permission, no space, read-only, I/O, name too long,
 // cross-device); the system's own text for any other.
@@ -27,9 +32,9 @@ QString reason(int error);
 // Moves `from` to `to`. EEXIST when something is at `to` (it is never replaced), also when it
 // appears there while the move runs. Across file systems the file is copied to a temporary name in
 // the target folder, synced, renamed into place without replacing, and only then is the source
-// unlinked; a failure on the way leaves the source as it was. When `to` is the same file as `from`
-// under another spelling (a case-only rename on a volume that ignores case) the name is changed
-// through a temporary name.
+// unlinked; a failure on the way leaves the source as it was. When `to` is `from` spelled in
+// another case on a volume that ignores case (isCaseAlias), the name is changed through a temporary
+// name.
 int move(const QString& from, const QString& to);
 
 // Copies the file `from` to `to` (a link is copied as a link), keeping mode, access and

@@ -32,12 +32,6 @@ QString errText(Err e)
                              : l10n::t("eski yerinde aynı adlı başka bir dosya var");
 }
 
-bool isCaseAlias(const QString& a, const QString& b)
-{
-    return paths::standardized(a) != paths::standardized(b) &&
-           text::folded(paths::standardized(a)) == text::folded(paths::standardized(b)) && fileops::sameFile(a, b);
-}
-
 Operation apply(const QString& title, const QList<Step>& steps, qint64 skipped,
                 const std::function<void(double)>& progress)
 {
@@ -87,7 +81,7 @@ Operation apply(const QString& title, const QList<Step>& steps, qint64 skipped,
         const bool self = paths::standardized(target) == paths::standardized(step.from);
         // A case-only rename on a volume that ignores case finds the file itself at the target:
         // that is no clash.
-        if (!self && paths::exists(target) && !isCaseAlias(target, step.from))
+        if (!self && paths::exists(target) && !fileops::isCaseAlias(target, step.from))
             target = uniqueURL(target, {});
 
         // The name can still be taken between our look and the rename; the file system refuses
@@ -141,7 +135,7 @@ UndoResult undo(const Operation& op)
             continue;
         }
         // The renamed file itself answers at its old spelling where case is ignored.
-        if (paths::exists(step.from) && !isCaseAlias(step.from, *step.to)) {
+        if (paths::exists(step.from) && !fileops::isCaseAlias(step.from, *step.to)) {
             res.failed << failure(step, errText(Err::occupied));
             continue;
         }

@@ -30,10 +30,6 @@ struct UndoResult {
 // Trash record goes), then removes the created folders that hold nothing but ".DS_Store".
 UndoResult undo(const Operation& op);
 
-// True when `a` and `b` are spelled differently, alike but for letter case, and name the same file:
-// the target of a case-only rename on a volume that ignores case (vfat, exFAT cards).
-bool isCaseAlias(const QString& a, const QString& b);
-
 // The path itself when free, else "stem (n).ext" with n from 2, skipping names that exist on disk
 // or whose lower-cased path (text::folded) is in `taken`.
 QString uniqueURL(const QString& path, const QSet<QString>& taken);
