@@ -60,6 +60,8 @@ public:
         std::function<QImage(const QString& path, MediaKind kind, int maxPixel)> thumbnail;
         std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)> analyze;
         std::function<bool(const QString& path)> isInsidePhotosLibrary;
+        // --- quality, persons and places (library_builders.cpp) ---
+        std::function<QString(double lat, double lon)> placeName;  // the name a place group is titled by
         static Io standard();
     };
 
