@@ -503,3 +503,18 @@ TEST(LibraryState, DerivedValues)
     lib.setExactGroups({three, stale, single});
     EXPECT_EQ(lib.exactWaste(), 50);
 }
+
+TEST(LibraryState, FieldsAreProperties)
+{
+    LibraryEnv e;
+    Library& lib = e.make();
+    EXPECT_EQ(lib.property("similarity").toLongLong(), 1);
+    EXPECT_EQ(lib.property("renameTemplate").toString(), kDefaultTemplate);
+    QSignalSpy spy(&lib, &Library::orgCopyChanged);
+    ASSERT_TRUE(lib.setProperty("orgCopy", true));
+    EXPECT_TRUE(lib.orgCopy());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(e.store.boolValue(QStringLiteral("klasorKopyala")), true);
+    lib.setItems({makeItem(2, QStringLiteral("/a.jpg"))});
+    EXPECT_EQ(lib.property("items").value<QList<MediaItem>>().size(), 1);
+}
