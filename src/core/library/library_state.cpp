@@ -285,7 +285,7 @@ void Library::reset()
 void Library::flash(const QString& text)
 {
     setMessage(text);
-    QTimer::singleShot(flashDelayMs_, this, [this, text] {
+    QTimer::singleShot(flashDelayMs_, Qt::PreciseTimer, this, [this, text] {
         if (message_ && *message_ == text)
             setMessage(std::nullopt);
     });
