@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// File system facts through statx and the folder walk the scanner uses. Safe from any thread; no
+// call throws or reports an error: what cannot be read is absent or skipped.
+namespace fs {
+
+struct FileInfo {
+    qint64 size = 0;
+    std::optional<QDateTime> birth;     // UTC; absent where the file system keeps none
+    std::optional<QDateTime> modified;  // UTC
+};
+
+// Size and dates of the file at the path (links followed); none when it cannot be read.
+std::optional<FileInfo> stat(const QString& path);
+
+// True when the path lies on a kernel pseudo file system (proc, sysfs, devtmpfs, cgroup, ...).
+bool isPseudoFileSystem(const QString& path);
+
+// A depth-first walk in name order. Hidden entries (a name starting with ".") are neither listed
+// nor entered, symbolic links are neither listed nor followed (a root given as a link is opened),
+// folders that cannot be opened and pseudo file systems are skipped silently, and every file and
+// folder is visited once per walker by device and inode, so overlapping roots, hard links and bind
+// mounts never repeat an entry. Names that are not valid UTF-8 are skipped, since their path text
+// would not name them again.
+class Walker {
+public:
+    // Asked for each folder below a root; false keeps the walk out of it.
+    std::function<bool(const QString& path, const QString& name)> enterFolder;
+    // Asked for each file name before anything else is read; false skips the file.
+    std::function<bool(const QString& name)> wantFile;
+    // Receives each wanted regular file once.
+    std::function<void(const QString& path)> file;
+    // Consulted between folders; true stops the walk.
+    std::function<bool()> cancel;
+
+    void walk(const QString& root);
+
+private:
+    bool walkFolder(const QString& path, int fd, quint64 dev);
+    bool pseudo(int fd, quint64 dev);
+    std::optional<QHash<quint64, bool>> mounts_;
+    QSet<QPair<quint64, quint64>> seenFiles_;
+    QSet<QPair<quint64, quint64>> seenFolders_;
+};
+
+}  // namespace fs

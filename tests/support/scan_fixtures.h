@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/imagemeta.h"
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Fixtures for the folder reader: images written by Qt with tags written by exiv2, videos and HEIC
+// files made by the ffmpeg and heif-enc programs.
+namespace fovatest {
+
+// A JPEG of the given size (a plain gradient) with the EXIF entries; parent folders are created.
+bool writeJpeg(const QString& path, QSize size, const imagemeta::Tags& tags = {});
+// A HEIC file made by heif-enc from such a JPEG.
+bool writeHeic(const QString& path, QSize size, const imagemeta::Tags& tags = {});
+// A one-second test video made by ffmpeg; `options` go before the output name ("-metadata", …).
+// `quarterTurn` stores a 90° display matrix.
+bool writeVideo(const QString& path, const QStringList& options = {}, QSize size = {320, 240},
+                bool quarterTurn = false);
+// A file with the given bytes.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+// Sets the file's modification time (its birth time is the moment it was made, so later).
+bool setModified(const QString& path, const QDateTime& t);
+
+}  // namespace fovatest
