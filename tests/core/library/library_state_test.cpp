@@ -179,6 +179,20 @@ TEST(LibraryState, PhotosLibraryFoldersAreRefused)
     EXPECT_FALSE(e.store.contains(QStringLiteral("kaynaklar")));
 }
 
+TEST(LibraryState, LinksIntoAPhotosLibraryAreRefusedByTheRealTest)
+{
+    LibraryEnv e;
+    e.io.isInsidePhotosLibrary = Library::Io::standard().isInsidePhotosLibrary;
+    Library& lib = e.make();
+    const QString inside = e.dir(QStringLiteral("Resimler.photoslibrary/Masters/2020"));
+    const QString throughLink = e.link(QStringLiteral("tatil"), inside);
+    const QString throughParentLink = e.link(QStringLiteral("arsiv"), e.env.root() + QStringLiteral("/Resimler.photoslibrary"));
+    lib.addSources({throughLink, throughParentLink + QStringLiteral("/Masters/."), inside});
+    EXPECT_EQ(e.prompts.alerts.size(), 3);
+    EXPECT_TRUE(lib.sources().isEmpty());
+    EXPECT_FALSE(e.store.contains(QStringLiteral("kaynaklar")));
+}
+
 TEST(LibraryState, ChooseSourceAsksForSeveralFolders)
 {
     LibraryEnv e;
