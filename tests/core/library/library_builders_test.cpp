@@ -1,6 +1,6 @@
 #include "core/library/library.h"
 
-#include "support/library_fixtures.h"
+#include "support/libstate_fixtures.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using fovatest::LibraryEnv;
-using fovatest::makeItem;
-using fovatest::publishItems;
+using Env = fovatest::libstate::Env;
+using fovatest::libstate::makeItem;
+using fovatest::libstate::publishItems;
 
 namespace {
 
@@ -67,7 +67,7 @@ QStringList titles(const QList<MediaGroup>& groups)
 
 TEST(LibraryBuilders, ScreenshotTest)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     MediaItem withCamera = picture(0, QStringLiteral("a.png"), 1170, 2532);
     withCamera.camera = QStringLiteral("Phone");
@@ -136,7 +136,7 @@ TEST(LibraryBuilders, QualityClasses)
         {"raw", makeItem(0, QStringLiteral("/p/r.nef"), 5, MediaKind::raw), with([](Analysis& a) { a.sharpness = 1; }), blurry},
     };
 
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     QList<MediaItem> items;
     QHash<qint64, Analysis> analysis;
@@ -198,7 +198,7 @@ TEST(LibraryBuilders, BlurThresholdFromSettings)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LibraryEnv e;
+        Env e;
         Library& lib = e.make();
         if (!c.stored.isUndefined())
             e.store.setRaw(QStringLiteral("bulanikEsik"), c.stored);
@@ -206,7 +206,7 @@ TEST(LibraryBuilders, BlurThresholdFromSettings)
     }
 
     // Read afresh on every build.
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     MediaItem m = picture(1, QStringLiteral("a.jpg"), 10, 10);
     publishItems(lib, {m});
@@ -222,7 +222,7 @@ namespace {
 
 // Photos with given face prints; ids step by 10 so they are not positions.
 struct FaceScene {
-    LibraryEnv e;
+    Env e;
     QList<MediaItem> items;
     QHash<qint64, Analysis> analysis;
 
@@ -331,7 +331,7 @@ TEST(LibraryBuilders, FacesCompareWithTheFirstEightMembersOnly)
 
 TEST(LibraryBuilders, PersonNamesSurviveARescan)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     auto scan = [&](const QList<MediaItem>& files) {
         // A rescan numbers the files by their place in the listing.
@@ -423,7 +423,7 @@ TEST(LibraryBuilders, RenameWithMalformedNames)
 
 TEST(LibraryBuilders, Places)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     auto at = [](MediaItem m, double lat, double lon) {
         m.lat = lat;
@@ -450,7 +450,7 @@ TEST(LibraryBuilders, Places)
     }
 
     // No positions: no groups, and the pass still counts as done.
-    LibraryEnv empty;
+    Env empty;
     Library& none = empty.make();
     publishItems(none, {makeItem(1, QStringLiteral("/p/x.jpg"))});
     none.buildPlaces();

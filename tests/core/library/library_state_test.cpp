@@ -1,7 +1,7 @@
 #include "core/library/library.h"
 
 #include "platform/paths.h"
-#include "support/library_fixtures.h"
+#include "support/libstate_fixtures.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -12,9 +12,9 @@
 
 #include <functional>
 
-using fovatest::LibraryEnv;
-using fovatest::makeItem;
-using fovatest::publishItems;
+using Env = fovatest::libstate::Env;
+using fovatest::libstate::makeItem;
+using fovatest::libstate::publishItems;
 
 namespace {
 
@@ -29,7 +29,7 @@ QStringList savedSources(const settings::Store& store)
 
 TEST(LibraryState, FirstLaunchDefaults)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     EXPECT_TRUE(lib.sources().isEmpty());
     EXPECT_TRUE(lib.items().isEmpty());
@@ -86,7 +86,7 @@ TEST(LibraryState, StoredTypes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LibraryEnv e;
+        Env e;
         e.store.setRaw(QString::fromLatin1(c.key), c.stored);
         EXPECT_TRUE(c.check(e.make()));
     }
@@ -94,7 +94,7 @@ TEST(LibraryState, StoredTypes)
 
 TEST(LibraryState, SavedSourcesAreResolvedAndMissingOnesDropped)
 {
-    LibraryEnv e;
+    Env e;
     const QString a = e.dir(QStringLiteral("a"));
     const QString b = e.dir(QStringLiteral("b"));
     const QString viaLink = e.link(QStringLiteral("link-to-b"), b);
@@ -109,7 +109,7 @@ TEST(LibraryState, SavedSourcesAreResolvedAndMissingOnesDropped)
 
 TEST(LibraryState, AddSourcesKeepsOnlyFolders)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     const QString folder = paths::resolved(e.dir(QStringLiteral("photos")));
     QSignalSpy spy(&lib, &Library::sourcesChanged);
@@ -128,7 +128,7 @@ TEST(LibraryState, AddSourcesKeepsOnlyFolders)
 
 TEST(LibraryState, AddingAKnownSourceSavesAgainWithoutChange)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     const QString folder = paths::resolved(e.dir(QStringLiteral("photos")));
     const QString viaLink = e.link(QStringLiteral("shortcut"), folder);
@@ -156,7 +156,7 @@ TEST(LibraryState, AddingAKnownSourceSavesAgainWithoutChange)
 
 TEST(LibraryState, PhotosLibraryFoldersAreRefused)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     const QString archive = e.dir(QStringLiteral("Arşiv.photoslibrary/originals"));
     const QString plain = paths::resolved(e.dir(QStringLiteral("plain")));
@@ -181,7 +181,7 @@ TEST(LibraryState, PhotosLibraryFoldersAreRefused)
 
 TEST(LibraryState, LinksIntoAPhotosLibraryAreRefusedByTheRealTest)
 {
-    LibraryEnv e;
+    Env e;
     e.io.isInsidePhotosLibrary = Library::Io::standard().isInsidePhotosLibrary;
     Library& lib = e.make();
     const QString inside = e.dir(QStringLiteral("Resimler.photoslibrary/Masters/2020"));
@@ -195,7 +195,7 @@ TEST(LibraryState, LinksIntoAPhotosLibraryAreRefusedByTheRealTest)
 
 TEST(LibraryState, ChooseSourceAsksForSeveralFolders)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     const QString a = paths::resolved(e.dir(QStringLiteral("a")));
     const QString b = paths::resolved(e.dir(QStringLiteral("b")));
@@ -217,7 +217,7 @@ TEST(LibraryState, ChooseSourceAsksForSeveralFolders)
 
 TEST(LibraryState, RemovingSources)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     const QString a = paths::resolved(e.dir(QStringLiteral("a")));
     const QString b = paths::resolved(e.dir(QStringLiteral("b")));
@@ -261,7 +261,7 @@ TEST(LibraryState, RemovingSources)
 
 TEST(LibraryState, ResetClearsResultsAndKeepsTheRest)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     lib.setSources({QStringLiteral("/a")});
     publishItems(lib, {makeItem(3, QStringLiteral("/a/x.jpg"), 10)});
@@ -357,7 +357,7 @@ TEST(LibraryState, NotifyOnlyOnChange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LibraryEnv e;
+        Env e;
         Library& lib = e.make();
         QSignalSpy spy(&lib, c.signal);
         c.assignOther(lib);
@@ -387,7 +387,7 @@ TEST(LibraryState, SettingsAreWrittenOnEveryAssignment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LibraryEnv e;
+        Env e;
         const QString key = QString::fromLatin1(c.key);
         Library& lib = e.make();
         c.assignCurrent(lib);
@@ -401,7 +401,7 @@ TEST(LibraryState, SettingsAreWrittenOnEveryAssignment)
 
 TEST(LibraryState, SettingsSurviveARestart)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     lib.setOrgCopy(true);
     lib.setOrgFormat(OrganizeFormat::yearMonthDay);
@@ -425,7 +425,7 @@ TEST(LibraryState, SettingsSurviveARestart)
 
 TEST(LibraryState, CancelledIsMirroredForWorkers)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     lib.setCancelled(true);
     EXPECT_TRUE(lib.cancelRequested());
@@ -449,7 +449,7 @@ bool waitForCleared(Library& lib)
 
 TEST(LibraryState, FlashIsClearedByItsOwnTimerOnly)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
 
     // A replaced text: the first timer finds the newer one and leaves it; the newer one's timer
@@ -478,7 +478,7 @@ TEST(LibraryState, FlashIsClearedByItsOwnTimerOnly)
 
 TEST(LibraryState, DerivedValues)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     EXPECT_FALSE(lib.dateRange());
     EXPECT_EQ(lib.exactWaste(), 0);
@@ -520,7 +520,7 @@ TEST(LibraryState, DerivedValues)
 
 TEST(LibraryState, FieldsAreProperties)
 {
-    LibraryEnv e;
+    Env e;
     Library& lib = e.make();
     EXPECT_EQ(lib.property("similarity").toLongLong(), 1);
     EXPECT_EQ(lib.property("renameTemplate").toString(), kDefaultTemplate);

@@ -12,15 +12,15 @@
 
 #include <memory>
 
-namespace fovatest {
+namespace fovatest::libstate {
 
 // A Library over a temporary settings file, scripted prompts, a journal in the temporary folder
 // and file services that touch nothing: no listing, no reads, no hashing, no analysis. A folder is
 // "inside a Photos library" when its path has a component ending in ".photoslibrary".
-class LibraryEnv {
+class Env {
 public:
-    LibraryEnv();
-    ~LibraryEnv();
+    Env();
+    ~Env();
 
     TempEnv env;
     settings::Store store;
@@ -53,4 +53,4 @@ MediaItem makeItem(qint64 id, const QString& url, qint64 size = 0, MediaKind kin
 // Sets items and byID together, keeping the byID invariant.
 void publishItems(Library& lib, const QList<MediaItem>& items);
 
-}  // namespace fovatest
+}  // namespace fovatest::libstate

@@ -1,12 +1,12 @@
-#include "support/library_fixtures.h"
+#include "support/libstate_fixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimeZone>
 
-namespace fovatest {
+namespace fovatest::libstate {
 
-LibraryEnv::LibraryEnv() : store(env.settingsFile()), journal(env.root() + QStringLiteral("/Gunluk"))
+Env::Env() : store(env.settingsFile()), journal(env.root() + QStringLiteral("/Gunluk"))
 {
     io.listFiles = [this](const QStringList& roots) {
         listed << roots;
@@ -27,9 +27,9 @@ LibraryEnv::LibraryEnv() : store(env.settingsFile()), journal(env.root() + QStri
     };
 }
 
-LibraryEnv::~LibraryEnv() = default;
+Env::~Env() = default;
 
-Library& LibraryEnv::make()
+Library& Env::make()
 {
     lib_.reset();
     store.reload();
@@ -37,19 +37,19 @@ Library& LibraryEnv::make()
     return *lib_;
 }
 
-std::unique_ptr<settings::Store> LibraryEnv::reopenedStore() const
+std::unique_ptr<settings::Store> Env::reopenedStore() const
 {
     return std::make_unique<settings::Store>(store.path());
 }
 
-QString LibraryEnv::dir(const QString& rel)
+QString Env::dir(const QString& rel)
 {
     const QString p = env.root() + QLatin1Char('/') + rel;
     QDir().mkpath(p);
     return p;
 }
 
-QString LibraryEnv::file(const QString& rel)
+QString Env::file(const QString& rel)
 {
     const QString p = env.path(rel);
     QFile f(p);
@@ -58,7 +58,7 @@ QString LibraryEnv::file(const QString& rel)
     return p;
 }
 
-QString LibraryEnv::link(const QString& rel, const QString& target)
+QString Env::link(const QString& rel, const QString& target)
 {
     const QString p = env.path(rel);
     QFile::link(target, p);
@@ -87,4 +87,4 @@ void publishItems(Library& lib, const QList<MediaItem>& items)
     lib.setByID(byID);
 }
 
-}  // namespace fovatest
+}  // namespace fovatest::libstate
