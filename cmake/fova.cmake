@@ -19,8 +19,9 @@ function(fova_test_folder name dir)
   add_executable(${name} ${_srcs})
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
   target_link_libraries(${name} PRIVATE fova_test_main fova_test_support ${ARGN} GTest::gtest GTest::gmock)
+  # FOVA_SOURCE_DIR and FOVA_BINARY_DIR reach the tests through the test main (a list-valued
+  # ENVIRONMENT property does not survive test discovery).
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};FOVA_BINARY_DIR=${PROJECT_BINARY_DIR}"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

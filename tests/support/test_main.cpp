@@ -16,6 +16,10 @@ int main(int argc, char** argv)
         const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
         qputenv("FOVA_REAL_CACHE", (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : xdg).toUtf8());
     }
+    if (qEnvironmentVariableIsEmpty("FOVA_SOURCE_DIR"))
+        qputenv("FOVA_SOURCE_DIR", FOVA_TEST_SOURCE_DIR);
+    if (qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR"))
+        qputenv("FOVA_BINARY_DIR", FOVA_TEST_BINARY_DIR);
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,11 +1,12 @@
 #include "core/media/analyzer.h"
 
-// Placeholder until hashing lands.
+#include "platform/hash.h"
+
 namespace Analyzer {
 
-std::optional<QString> sha256(const QString&, std::optional<qint64>)
+std::optional<QString> sha256(const QString& path, std::optional<qint64> limit)
 {
-    return std::nullopt;
+    return hashing::sha256Hex(path, limit);
 }
 
 }  // namespace Analyzer

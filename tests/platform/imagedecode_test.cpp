@@ -1,0 +1,279 @@
+#include "platform/imagedecode.h"
+
+#include "support/samples.h"
+#include "support/tempenv.h"
+#include "support/thumbs_fixtures.h"
+
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using fovatest::markedImage;
+
+bool reddish(QRgb c)
+{
+    return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool bluish(QRgb c)
+{
+    return qBlue(c) > 180 && qRed(c) < 80 && qGreen(c) < 80;
+}
+bool neutral(QRgb c)
+{
+    return std::abs(qRed(c) - qGreen(c)) < 30 && std::abs(qBlue(c) - qGreen(c)) < 30;
+}
+
+}  // namespace
+
+// The red quarter sits top-left in the stored pixels; each orientation moves it to a known corner
+// of the upright picture, and the sides swap for the quarter turns.
+TEST(ImageDecode, JpegOrientationComesOutUpright)
+{
+    fovatest::TempEnv env;
+    const QImage stored = markedImage(240, 120);
+    struct Case {
+        int orientation;
+        QSize size;
+        QPoint redAt;  // a point inside the red quarter of the upright image
+    } cases[] = {
+        {1, {240, 120}, {10, 10}},    // as stored
+        {3, {240, 120}, {230, 110}},  // turned half round
+        {6, {120, 240}, {110, 10}},   // turned a quarter clockwise for display
+        {8, {120, 240}, {10, 230}},   // a quarter counter-clockwise
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString path = env.path(QStringLiteral("o%1.jpg").arg(c.orientation));
+        ASSERT_TRUE(fovatest::writeFile(path, fovatest::jpegWithOrientation(stored, c.orientation)));
+        const QImage img = imagedecode::decode(path, 1000);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), c.size);
+        EXPECT_TRUE(reddish(img.pixel(c.redAt)));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    }
+}
+
+TEST(ImageDecode, ScalesToTheLargerSideAndNeverUp)
+{
+    fovatest::TempEnv env;
+    const QString big = env.path(QStringLiteral("big.jpg"));
+    ASSERT_TRUE(markedImage(3000, 2000).save(big, "JPEG", 85));
+    const QString portrait = env.path(QStringLiteral("portrait.png"));
+    ASSERT_TRUE(markedImage(300, 900).save(portrait));
+    struct Case {
+        const char* name;
+        QString path;
+        int maxPixel;
+        QSize size;
+    } cases[] = {
+        {"jpeg scaled in the decoder", big, 360, {360, 240}},
+        {"odd target", big, 101, {101, 67}},
+        {"png portrait", portrait, 360, {120, 360}},
+        {"small stays small", portrait, 2000, {300, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = imagedecode::decode(c.path, c.maxPixel);
+        EXPECT_EQ(img.size(), c.size);
+        EXPECT_TRUE(reddish(img.pixel(2, 2)));
+    }
+    EXPECT_TRUE(imagedecode::decode(big, 0).isNull());
+}
+
+TEST(ImageDecode, DeepGreyAndIndexedImagesBecomeRgb32)
+{
+    fovatest::TempEnv env;
+    QImage deep(64, 48, QImage::Format_RGBX64);
+    deep.fill(QColor(0, 0, 255));
+    QImage grey(64, 48, QImage::Format_Grayscale16);
+    grey.fill(QColor(128, 128, 128));
+    QImage indexed = markedImage(64, 48).convertToFormat(QImage::Format_Indexed8);
+    QImage withAlpha(64, 48, QImage::Format_ARGB32);
+    withAlpha.fill(QColor(0, 0, 255, 128));
+    struct Case {
+        const char* name;
+        QImage image;
+        const char* format;
+        QImage::Format expected;
+    } cases[] = {
+        {"16-bit png", deep, "png", QImage::Format_RGB32},
+        {"16-bit tiff", deep, "tiff", QImage::Format_RGB32},
+        {"16-bit grey png", grey, "png", QImage::Format_RGB32},
+        {"indexed png", indexed, "png", QImage::Format_RGB32},
+        {"indexed bmp", indexed, "bmp", QImage::Format_RGB32},
+        {"alpha png", withAlpha, "png", QImage::Format_ARGB32_Premultiplied},
+        {"webp", markedImage(64, 48), "webp", QImage::Format_RGB32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = env.path(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                                      QLatin1Char('.') + QString::fromLatin1(c.format));
+        ASSERT_TRUE(c.image.save(path, c.format));
+        for (int side : {1000, 32}) {
+            const QImage img = imagedecode::decode(path, side);
+            ASSERT_FALSE(img.isNull()) << side;
+            EXPECT_EQ(img.format(), c.expected) << side;
+            EXPECT_EQ(std::max(img.width(), img.height()), std::min(side, 64)) << side;
+        }
+    }
+}
+
+// A panorama above Qt's default allocation limit (about 33 MP) decodes; a header that claims
+// 3.6 gigapixels is refused before anything is allocated.
+TEST(ImageDecode, BombLimitAllowsLargePanoramas)
+{
+    fovatest::TempEnv env;
+    const QString pano = env.path(QStringLiteral("pano.png"));
+    {
+        QImage img(12000, 3000, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QImageWriter w(pano, "png");
+        w.setCompression(1);
+        ASSERT_TRUE(w.write(img));
+    }
+    const QImage small = imagedecode::decode(pano, 400);
+    EXPECT_EQ(small.size(), QSize(400, 100));
+    EXPECT_TRUE(bluish(small.pixel(200, 50)));
+
+    // A PNG signature and an IHDR for 60,000 × 60,000, then nothing.
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    png += QByteArray::fromHex("0000ea600000ea600806000000");
+    png += QByteArray::fromHex("00000000");
+    const QString bomb = env.path(QStringLiteral("bomb.png"));
+    ASSERT_TRUE(fovatest::writeFile(bomb, png));
+    EXPECT_TRUE(imagedecode::decode(bomb, 400).isNull());
+}
+
+TEST(ImageDecode, HostileAndOddFilesGiveNothing)
+{
+    fovatest::TempEnv env;
+    QByteArray jpeg = fovatest::jpegWithOrientation(markedImage(400, 300), 1);
+    const QString truncated = env.path(QStringLiteral("truncated.jpg"));
+    ASSERT_TRUE(fovatest::writeFile(truncated, jpeg.left(300)));
+    const QString garbage = env.path(QStringLiteral("garbage.heic"));
+    ASSERT_TRUE(fovatest::writeFile(garbage, QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) +
+                                                 QByteArray(5000, '\x7f')));
+    QImage preview(240, 180, QImage::Format_RGB32);
+    preview.fill(Qt::red);
+    const QByteArray dng = fovatest::dngWithPreview(preview, 1000, 800);
+    const QString cutDng = env.path(QStringLiteral("cut.dng"));
+    ASSERT_TRUE(fovatest::writeFile(cutDng, dng.left(dng.size() / 2)));  // the IFDs are at the end
+    const QString empty = env.path(QStringLiteral("empty.png"));
+    ASSERT_TRUE(fovatest::writeFile(empty, {}));
+    const QString fifo = env.path(QStringLiteral("fifo.jpg"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    env.path(QStringLiteral("folder.jpg/x"));  // makes the folder
+    for (const QString& p : {truncated, garbage, cutDng, empty, fifo, env.root() + QStringLiteral("/folder.jpg"),
+                             env.root() + QStringLiteral("/missing.jpg")}) {
+        SCOPED_TRACE(p.toStdString());
+        for (auto src : {imagedecode::Source::automatic, imagedecode::Source::raw}) {
+            const QImage img = imagedecode::decode(p, 360, src);
+            // A truncated JPEG may still give its top rows; what matters is no crash and no hang.
+            if (p != truncated) {
+                EXPECT_TRUE(img.isNull());
+            }
+        }
+    }
+}
+
+TEST(ImageDecode, HeifAndAvifFromHeifEnc)
+{
+    fovatest::TempEnv env;
+    const QString png = env.path(QStringLiteral("src.png"));
+    ASSERT_TRUE(markedImage(640, 480).save(png));
+    struct Case {
+        const char* name;
+        QString out;
+        QStringList args;
+    } cases[] = {
+        {"heic", env.path(QStringLiteral("a.heic")), {QStringLiteral("-q"), QStringLiteral("60")}},
+        {"heic with thumbnail", env.path(QStringLiteral("t.heic")),
+         {QStringLiteral("-q"), QStringLiteral("60"), QStringLiteral("-t"), QStringLiteral("320")}},
+        {"avif", env.path(QStringLiteral("a.avif")), {QStringLiteral("-A"), QStringLiteral("-q"), QStringLiteral("60")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString log;
+        if (!fovatest::runTool(QStringLiteral("heif-enc"), c.args + QStringList{QStringLiteral("-o"), c.out, png}, &log))
+            GTEST_SKIP() << "heif-enc could not write " << c.name << ": " << log.toStdString();
+        EXPECT_TRUE(imagedecode::looksLikeHeif(c.out));
+        for (int side : {160, 320, 2000}) {
+            SCOPED_TRACE(side);
+            const QImage img = imagedecode::decode(c.out, side);
+            ASSERT_FALSE(img.isNull());
+            EXPECT_EQ(img.width(), std::min(side, 640));
+            EXPECT_TRUE(reddish(img.pixel(img.width() / 8, img.height() / 8)));
+            EXPECT_TRUE(bluish(img.pixel(img.width() * 7 / 8, img.height() * 7 / 8)));
+        }
+    }
+    EXPECT_FALSE(imagedecode::looksLikeHeif(png));
+}
+
+// The camera's preview serves sizes up to twice its own; far above that a half-size develop of the
+// mosaic is worth its cost. The preview is red, the mosaic develops to grey, so the pixels tell
+// which one answered.
+TEST(ImageDecode, RawUsesPreviewThenHalfSizeDevelop)
+{
+    fovatest::TempEnv env;
+    struct Case {
+        const char* name;
+        int orientation;
+        int maxPixel;
+        QSize size;
+        bool fromPreview;
+        bool jpegPreview = true;
+    } cases[] = {
+        {"preview at 360", 1, 360, {240, 180}, true},
+        {"uncompressed preview at 360", 1, 360, {240, 180}, true, false},
+        {"uncompressed preview turned", 6, 120, {90, 120}, true, false},
+        {"preview scaled to 120", 1, 120, {120, 90}, true},
+        {"preview at exactly twice its side", 1, 480, {240, 180}, true},
+        {"half-size develop far above the preview", 1, 1600, {500, 400}, false},
+        {"preview turned by the raw orientation", 6, 360, {180, 240}, true},
+        {"develop turned by the raw orientation", 6, 1600, {400, 500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = env.path(QStringLiteral("r.dng"));
+        QImage preview(240, 180, QImage::Format_RGB32);
+        preview.fill(Qt::red);
+        ASSERT_TRUE(fovatest::writeFile(
+            path, fovatest::dngWithPreview(preview, 1000, 800, c.orientation, c.jpegPreview)));
+        const QImage img = imagedecode::decode(path, c.maxPixel, imagedecode::Source::raw);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), c.size);
+        const QRgb mid = img.pixel(img.width() / 2, img.height() / 2);
+        if (c.fromPreview)
+            EXPECT_TRUE(reddish(mid)) << std::hex << mid;
+        else
+            EXPECT_TRUE(neutral(mid)) << std::hex << mid;
+    }
+}
+
+// Qt cannot write CMYK, so ImageMagick makes these; the colours must survive the conversion.
+TEST(ImageDecode, CmykJpegAndTiffBecomeRgb32)
+{
+    fovatest::TempEnv env;
+    const QString png = env.path(QStringLiteral("src.png"));
+    ASSERT_TRUE(markedImage(320, 240).save(png));
+    for (const char* ext : {"jpg", "tif"}) {
+        SCOPED_TRACE(ext);
+        const QString out = env.path(QStringLiteral("cmyk.") + QString::fromLatin1(ext));
+        QString log;
+        if (!fovatest::runTool(QStringLiteral("convert"),
+                               {png, QStringLiteral("-colorspace"), QStringLiteral("CMYK"), QStringLiteral("-depth"),
+                                QStringLiteral("8"), out},
+                               &log))
+            GTEST_SKIP() << "ImageMagick could not write a CMYK file: " << log.toStdString();
+        const QImage img = imagedecode::decode(out, 160);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(160, 120));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(reddish(img.pixel(20, 20))) << std::hex << img.pixel(20, 20);
+        EXPECT_TRUE(bluish(img.pixel(140, 100))) << std::hex << img.pixel(140, 100);
+    }
+}
