@@ -457,3 +457,26 @@ TEST(LibraryBuilders, Places)
     EXPECT_TRUE(none.placeGroups().isEmpty());
     EXPECT_TRUE(none.didPlaces());
 }
+
+TEST(LibraryBuilders, PlacesWithTheCityTable)
+{
+    Env e;
+    e.io.placeName = Library::Io::standard().placeName;
+    Library& lib = e.make();
+    auto at = [](MediaItem m, double lat, double lon) {
+        m.lat = lat;
+        m.lon = lon;
+        return m;
+    };
+    publishItems(lib, {
+                          at(makeItem(1, QStringLiteral("/p/a.jpg")), 41.03, 28.95),   // in İstanbul
+                          at(makeItem(2, QStringLiteral("/p/v.mp4"), 0, MediaKind::video), -33.9, 18.4),
+                          at(makeItem(3, QStringLiteral("/p/b.jpg")), 40.98, 29.05),   // across the strait
+                          at(makeItem(4, QStringLiteral("/p/c.jpg")), 39.95, 32.80),   // Ankara
+                          at(makeItem(5, QStringLiteral("/p/d.jpg")), 39.90, 32.90),
+                          at(makeItem(6, QStringLiteral("/p/e.jpg")), 40.0, 32.85),
+                      });
+    lib.buildPlaces();
+    EXPECT_EQ(members(lib.placeGroups()), (QList<QList<qint64>>{{4, 5, 6}, {1, 3}, {2}}));
+    EXPECT_EQ(titles(lib.placeGroups()), (QStringList{QStringLiteral("Ankara"), QStringLiteral("İstanbul"), QStringLiteral("Cape Town")}));
+}
