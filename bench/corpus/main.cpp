@@ -461,6 +461,10 @@ bool parseArgs(const QStringList& args, Options& o, QString& error)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == u"-h" || a == u"--help") {
+            error.clear();
+            return false;
+        }
         if (!a.startsWith(u"--")) {
             if (!o.out.isEmpty()) {
                 error = QStringLiteral("more than one output folder");
@@ -536,10 +540,11 @@ int main(int argc, char** argv)
     Options o;
     QString error;
     if (!parseArgs(app.arguments().mid(1), o, error)) {
-        err << "fova-corpus: " << error << "\n"
-            << "usage: fova-corpus OUT --photos N [--size WxH] [--quality Q] [--copies PCT] [--bursts N]\n"
+        if (!error.isEmpty())
+            err << "fova-corpus: " << error << "\n";
+        err << "usage: fova-corpus OUT --photos N [--size WxH] [--quality Q] [--copies PCT] [--bursts N]\n"
                "                   [--videos N] [--heic N] [--raw N] [--seed S] [--threads T]\n";
-        return 2;
+        return error.isEmpty() ? 0 : 2;
     }
     if (!QDir().mkpath(o.out)) {
         err << "fova-corpus: cannot create " << o.out << "\n";

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+// exiv2 0.27 hands images and streams over in std::auto_ptr; its API leaves no other way.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
@@ -100,8 +102,17 @@ std::optional<double> degrees(const Exiv2::ExifData& exif, const char* key)
         return std::nullopt;
     double v = 0;
     double scale = 1;
+    const bool rational = d->typeId() == Exiv2::unsignedRational || d->typeId() == Exiv2::signedRational;
     for (long i = 0; i < d->count() && i < 3; ++i) {
-        v += double(d->toFloat(i)) / scale;
+        if (rational) {
+            // A zero denominator is no number (exiv2 would read it as 0).
+            const Exiv2::Rational r = d->toRational(i);
+            if (r.second == 0)
+                return std::nullopt;
+            v += double(r.first) / double(r.second) / scale;
+        } else {
+            v += double(d->toFloat(i)) / scale;
+        }
         scale *= 60;
     }
     if (!std::isfinite(v))
@@ -237,6 +248,11 @@ bool readLibRaw(const QString& path, Properties& p)
 }
 
 }  // namespace
+
+void initialize()
+{
+    initOnce();
+}
 
 Properties read(const QString& path, bool rawHint)
 {

@@ -40,6 +40,10 @@ struct Properties {
     std::optional<QString> longitudeRef;
 };
 
+// Prepares exiv2 (quiet log, XMP toolkit with a lock, BMFF boxes). Runs once; every reader below
+// calls it, and the application may call it at start before any worker runs.
+void initialize();
+
 // Reads the properties of the file at an absolute path. `rawHint` says the file is a camera raw
 // file by its name, so LibRaw may be asked when exiv2 cannot help.
 Properties read(const QString& path, bool rawHint = false);

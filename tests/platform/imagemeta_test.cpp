@@ -154,3 +154,21 @@ TEST_F(ImageMetaTest, TiffBasedRawFile)
     EXPECT_EQ(p.pixelHeight, 24);
     EXPECT_EQ(p.dateTime, QStringLiteral("2019:01:02 03:04:05"));
 }
+
+TEST_F(ImageMetaTest, PixelSizeFromEachHeaderFormat)
+{
+    QImage img(70, 50, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    for (const char* format : {"png", "bmp", "webp", "tiff", "jpeg"}) {
+        SCOPED_TRACE(format);
+        const QString path = env.path(QStringLiteral("a.") + QString::fromLatin1(format));
+        if (!img.save(path, format)) {
+            ADD_FAILURE() << "Qt cannot write " << format << " (qt6-image-formats-plugins)";
+            continue;
+        }
+        const auto p = imagemeta::read(path);
+        EXPECT_TRUE(p.opened);
+        EXPECT_EQ(p.pixelWidth, 70);
+        EXPECT_EQ(p.pixelHeight, 50);
+    }
+}

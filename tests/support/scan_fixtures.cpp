@@ -84,7 +84,7 @@ bool writeVideo(const QString& path, const QStringList& options, QSize size, boo
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QStringLiteral("testsrc2=size=%1x%2:rate=10").arg(size.width()).arg(size.height()),
-                     QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                     QStringLiteral("-t"), QStringLiteral("0.3"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
     args << options << first;
     if (!run(QStringLiteral("ffmpeg"), args))

@@ -15,7 +15,7 @@ namespace fovatest {
 bool writeJpeg(const QString& path, QSize size, const imagemeta::Tags& tags = {});
 // A HEIC file made by heif-enc from such a JPEG.
 bool writeHeic(const QString& path, QSize size, const imagemeta::Tags& tags = {});
-// A one-second test video made by ffmpeg; `options` go before the output name ("-metadata", …).
+// A short test video made by ffmpeg; `options` go before the output name ("-metadata", …).
 // `quarterTurn` stores a 90° display matrix.
 bool writeVideo(const QString& path, const QStringList& options = {}, QSize size = {320, 240},
                 bool quarterTurn = false);

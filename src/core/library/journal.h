@@ -13,12 +13,15 @@ class Journal : public QObject {
     Q_PROPERTY(QList<Operation> operations READ operations WRITE setOperations NOTIFY operationsChanged)
 public:
     static Journal& shared();
-    // A journal over another folder (tests); loads at once.
+    // A journal over `folder` (tests, tools), or over dir() worked out anew for every load, save and
+    // forget when `folder` is empty; loads at once.
     explicit Journal(QString folder, QObject* parent = nullptr);
 
     // The default folder, created with its parents when missing (a failure is ignored).
     static QString dir();
     QString folder() const;  // this journal's folder, created when missing
+    // The file of an operation: "<UPPER-CASE-UUID>.json" in folder().
+    QString fileOf(const Operation& op) const;
 
     const QList<Operation>& operations() const { return operations_; }
     void setOperations(const QList<Operation>& ops);  // equal list: stored, no signal
@@ -29,7 +32,9 @@ public:
     bool save(const Operation& op);
     void forget(const Operation& op);
 
-    // The file text of an operation and its reading; none for a file that breaks the format.
+    // The file text of an operation (pretty-printed, sorted keys, escaped slashes, file URLs, UTC
+    // dates in whole seconds) and its reading; none for a text that breaks the format (bad JSON, a
+    // missing key or a value of the wrong type, an unknown action, a date of another form).
     static QByteArray encode(const Operation& op);
     static std::optional<Operation> decode(const QByteArray& data);
 

@@ -89,7 +89,9 @@ PaletteColor color(Section s)
 
 bool isPhotos(Section s)
 {
-    return rawValue(s).startsWith(QLatin1Char('p'));
+    // "p" plus a capital: the bare prefix would also claim the folder section "places".
+    const QString raw = rawValue(s);
+    return raw.size() > 1 && raw[0] == QLatin1Char('p') && raw[1].isUpper();
 }
 
 }  // namespace section

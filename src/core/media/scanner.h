@@ -21,10 +21,13 @@ QStringList files(const QStringList& roots, const std::function<bool()>& cancel 
 // ".photolibrary" or ".aplibrary".
 bool isInsidePhotosLibrary(const QString& path);
 
-// The item of one file; none when the extension is no media extension.
+// The item of one file; none when the extension is no media extension. Reads metadata only (no
+// pixels); a file that cannot be read keeps its name's or its file dates. Blocking.
 std::optional<MediaItem> read(const QString& path, qint64 id);
 
-// The metadata readers, changing the item in place.
+// The metadata readers, changing the item in place. Positions from images and videos alike must be
+// finite, within ±90 / ±180 and not both 0; image orientations outside 1…8 count as 1; HEIF sizes
+// are already upright. The video reader gives up on a file after a few seconds.
 void readImageMeta(MediaItem& item);
 void readVideoMeta(MediaItem& item);
 

@@ -1,0 +1,539 @@
+#include "platform/fileops.h"
+
+#include "platform/clock.h"
+#include "platform/l10n.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fileops {
+
+namespace {
+
+QByteArray enc(const QString& p)
+{
+    return QFile::encodeName(p);
+}
+
+QMutex& hookMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+std::function<void(const QString&)>& hook()
+{
+    static std::function<void(const QString&)> h;
+    return h;
+}
+
+void beforeCommit(const QString& target)
+{
+    std::function<void(const QString&)> h;
+    {
+        QMutexLocker lock(&hookMutex());
+        h = hook();
+    }
+    if (h)
+        h(target);
+}
+
+// A hidden name in `dir` that is unlikely to be taken; callers still create it exclusively.
+QString tempName(const QString& dir)
+{
+    const quint64 r = QRandomGenerator::global()->generate64();
+    return paths::appending(dir, QStringLiteral(".fova-%1.tmp").arg(r, 16, 16, QLatin1Char('0')));
+}
+
+// rename(2) that fails with EEXIST instead of replacing. File systems without RENAME_NOREPLACE get
+// link+unlink (link never replaces either); only where neither exists is the target checked first.
+int renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != ENOTSUP)
+        return e;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    const int le = errno;
+    if (le == EEXIST)
+        return EEXIST;
+    if (le != EPERM && le != ENOTSUP && le != EMLINK)
+        return le;
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+int copyData(int src, int dst)
+{
+    bool useRange = true;
+    std::vector<char> buf;
+    for (;;) {
+        if (useRange) {
+            const ssize_t n = ::copy_file_range(src, nullptr, dst, nullptr, size_t(1) << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EPERM)
+                return errno;
+            // Nothing was written by the failed call; the offsets are where they were.
+            useRange = false;
+            buf.resize(1 << 20);
+        }
+        const ssize_t n = ::read(src, buf.data(), buf.size());
+        if (n == 0)
+            return 0;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(dst, buf.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            done += w;
+        }
+    }
+}
+
+int fsyncDir(const QString& dir)
+{
+    const int fd = ::open(enc(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int r = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the data itself is already synced.
+    return (r == EINVAL || r == EROFS) ? 0 : r;
+}
+
+// Copies `from` to a temporary name beside `to`, then gives it the name `to` without replacing.
+int copyInto(const QString& from, const QString& to, bool durable)
+{
+    const QByteArray src = enc(from);
+    struct stat st {};
+    if (::lstat(src.constData(), &st) != 0)
+        return errno;
+    const QString dir = paths::parent(to);
+    QByteArray tmp;
+
+    if (S_ISLNK(st.st_mode)) {
+        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(src.constData(), target.data(), target.size() - 1);
+        if (n < 0)
+            return errno;
+        target[size_t(n)] = '\0';
+        for (int attempt = 0;; ++attempt) {
+            tmp = enc(tempName(dir));
+            if (::symlink(target.data(), tmp.constData()) == 0)
+                break;
+            if (errno != EEXIST || attempt > 16)
+                return errno;
+        }
+        if (::lchown(tmp.constData(), st.st_uid, st.st_gid) != 0) {
+            // Keeping the owner is best effort, as for cp -a run by a user.
+        }
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, tmp.constData(), times, AT_SYMLINK_NOFOLLOW);
+    } else if (S_ISREG(st.st_mode)) {
+        const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (in < 0)
+            return errno;
+        ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
+        int out = -1;
+        for (int attempt = 0;; ++attempt) {
+            tmp = enc(tempName(dir));
+            out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (out >= 0)
+                break;
+            if (errno != EEXIST || attempt > 16) {
+                const int e = errno;
+                ::close(in);
+                return e;
+            }
+        }
+        int e = copyData(in, out);
+        ::close(in);
+        if (e == 0) {
+            if (::fchown(out, st.st_uid, st.st_gid) != 0) {
+                // Best effort (only root may give a file away).
+            }
+            if (::fchmod(out, st.st_mode & 07777) != 0)
+                e = errno;
+        }
+        if (e == 0) {
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            if (::futimens(out, times) != 0)
+                e = errno;
+        }
+        if (e == 0 && durable && ::fsync(out) != 0)
+            e = errno;
+        if (::close(out) != 0 && e == 0)
+            e = errno;
+        if (e != 0) {
+            ::unlink(tmp.constData());
+            return e;
+        }
+    } else {
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+
+    beforeCommit(to);
+    const int r = renameNoReplace(tmp, enc(to));
+    if (r != 0)
+        ::unlink(tmp.constData());
+    return r;
+}
+
+// Gives a file a name that the volume sees as its own (Photo.JPG → Photo.jpg where case is
+// ignored) by way of a temporary name; the old name comes back when the second step fails.
+int renameThroughTemp(const QString& from, const QString& to)
+{
+    const QByteArray src = enc(from);
+    QByteArray tmp;
+    for (int attempt = 0;; ++attempt) {
+        tmp = enc(tempName(paths::parent(from)));
+        const int r = renameNoReplace(src, tmp);
+        if (r == 0)
+            break;
+        if (r != EEXIST || attempt > 16)
+            return r;
+    }
+    beforeCommit(to);
+    const int r = renameNoReplace(tmp, enc(to));
+    if (r != 0)
+        renameNoReplace(tmp, src);
+    return r;
+}
+
+int makeDirsMode(const QString& path, mode_t mode)
+{
+    const QString clean = paths::standardized(path);
+    if (clean.isEmpty())
+        return ENOENT;
+    struct stat st {};
+    if (::stat(enc(clean).constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    const QString up = paths::parent(clean);
+    if (up != clean) {
+        const int r = makeDirsMode(up, mode);
+        if (r != 0)
+            return r;
+    }
+    if (::mkdir(enc(clean).constData(), mode) == 0)
+        return 0;
+    const int e = errno;
+    if (e == EEXIST && ::stat(enc(clean).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return 0;
+    return e;
+}
+
+// A trash folder we may use: a real folder (no link) that belongs to us.
+bool ownFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(enc(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+}
+
+// The mount point holding `dir` (which must exist): the highest folder on the same device.
+QString mountTop(const QString& dir, dev_t dev)
+{
+    char* real = ::realpath(enc(dir).constData(), nullptr);
+    if (!real)
+        return {};
+    QString cur = QFile::decodeName(real);
+    std::free(real);
+    while (cur != QLatin1String("/")) {
+        const QString up = paths::parent(cur);
+        struct stat st {};
+        if (::stat(enc(up).constData(), &st) != 0 || st.st_dev != dev)
+            break;
+        cur = up;
+    }
+    return cur;
+}
+
+struct TrashDir {
+    QString dir;       // holds files/ and info/
+    QString top;       // the volume's top folder; empty for the home trash
+    int error = 0;
+};
+
+TrashDir trashFor(const QString& path, dev_t dev)
+{
+    const QString home = homeTrash();
+    if (makeDirsMode(home + QStringLiteral("/files"), 0700) == 0 && makeDirsMode(home + QStringLiteral("/info"), 0700) == 0) {
+        struct stat st {};
+        if (::stat(enc(home + QStringLiteral("/files")).constData(), &st) == 0 && st.st_dev == dev)
+            return {home, {}, 0};
+    }
+
+    const QString top = mountTop(paths::parent(path), dev);
+    if (top.isEmpty())
+        return {{}, {}, errno ? errno : ENOENT};
+    const QString uid = QString::number(::getuid());
+    std::optional<QString> chosen;
+    const QString shared = paths::appending(top, QStringLiteral(".Trash"));
+    struct stat st {};
+    if (::lstat(enc(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+        const QString mine = paths::appending(shared, uid);
+        if ((::mkdir(enc(mine).constData(), 0700) == 0 || errno == EEXIST) && ownFolder(mine))
+            chosen = mine;
+    }
+    int error = 0;
+    if (!chosen) {
+        const QString mine = paths::appending(top, QStringLiteral(".Trash-") + uid);
+        if (::mkdir(enc(mine).constData(), 0700) != 0 && errno != EEXIST)
+            error = errno;
+        else if (ownFolder(mine))
+            chosen = mine;
+        else
+            error = EACCES;
+    }
+    if (!chosen)
+        return {{}, {}, error ? error : EXDEV};
+    for (const char* sub : {"/files", "/info"}) {
+        const int r = makeDirsMode(*chosen + QLatin1String(sub), 0700);
+        if (r != 0)
+            return {{}, {}, r};
+    }
+    if (::stat(enc(*chosen + QStringLiteral("/files")).constData(), &st) != 0 || st.st_dev != dev)
+        return {{}, {}, EXDEV};  // never copy into a trash on another volume
+    return {*chosen, top, 0};
+}
+
+// The n-th candidate name inside the trash, short enough that NAME.trashinfo fits the file system.
+QString trashName(const QString& base, int n)
+{
+    const QString ext = paths::extension(base);
+    QString st = paths::stem(base);
+    auto build = [&] {
+        QString name = st;
+        if (n > 1)
+            name += QLatin1Char('.') + QString::number(n);
+        if (!ext.isEmpty())
+            name += QLatin1Char('.') + ext;
+        return name;
+    };
+    QString name = build();
+    while (enc(name).size() + 10 > 255 && st.size() > 1) {
+        st.chop(1);
+        name = build();
+    }
+    return name;
+}
+
+}  // namespace
+
+std::optional<FileId> identity(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(enc(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const auto ia = identity(a);
+    return ia && ia == identity(b);
+}
+
+bool isCaseAlias(const QString& spelling, const QString& file)
+{
+    const QString a = paths::standardized(spelling);
+    const QString b = paths::standardized(file);
+    if (a == b || text::folded(a) != text::folded(b))
+        return false;
+    struct stat sa {}, sb {};
+    if (::lstat(enc(a).constData(), &sa) != 0 || ::lstat(enc(b).constData(), &sb) != 0 || sa.st_dev != sb.st_dev)
+        return false;
+    if (sa.st_ino == sb.st_ino)
+        return true;
+    // Found under a spelling that no entry has: the volume matched it regardless of case.
+    DIR* d = ::opendir(enc(paths::parent(a)).constData());
+    if (!d)
+        return false;
+    const QByteArray name = enc(paths::lastComponent(a));
+    bool listed = false;
+    while (const dirent* e = ::readdir(d)) {
+        if (name == e->d_name) {
+            listed = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return !listed;
+}
+
+QString reason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return l10n::t("bu işlem için izin yok");
+    case ENOSPC:
+    case EDQUOT: return l10n::t("diskte yeterli yer yok");
+    case EROFS: return l10n::t("disk salt okunur");
+    case EIO: return l10n::t("diske okunurken ya da yazılırken hata oluştu");
+    case ENAMETOOLONG: return l10n::t("dosya adı çok uzun");
+    case EXDEV: return l10n::t("dosya başka bir diske taşınamıyor");
+    default: break;
+    }
+    char buf[256];
+    // GNU strerror_r returns the text, which may or may not live in buf.
+    const char* s = ::strerror_r(error, buf, sizeof buf);
+    return QString::fromLocal8Bit(s);
+}
+
+int move(const QString& from, const QString& to)
+{
+    const QByteArray src = enc(from);
+    struct stat st {};
+    if (::lstat(src.constData(), &st) != 0)
+        return errno;
+    if (isCaseAlias(to, from))
+        return renameThroughTemp(from, to);
+
+    beforeCommit(to);
+    const int r = renameNoReplace(src, enc(to));
+    if (r != EXDEV)
+        return r;
+
+    const int c = copyInto(from, to, true);
+    if (c != 0)
+        return c;
+    const int s = fsyncDir(paths::parent(to));
+    if (s == 0 && ::unlink(src.constData()) == 0)
+        return 0;
+    // The source could not go: take the copy back so the file exists once, where it was.
+    const int e = s != 0 ? s : errno;
+    ::unlink(enc(to).constData());
+    return e;
+}
+
+int copy(const QString& from, const QString& to)
+{
+    return copyInto(from, to, false);
+}
+
+int makeDirs(const QString& path)
+{
+    return makeDirsMode(path, 0777);
+}
+
+QString homeTrash()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+}
+
+TrashResult trash(const QString& path)
+{
+    const QString abs = paths::standardized(path);
+    const QByteArray src = enc(abs);
+    struct stat st {};
+    if (::lstat(src.constData(), &st) != 0)
+        return {errno, {}};
+    const TrashDir td = trashFor(abs, st.st_dev);
+    if (td.error != 0)
+        return {td.error, {}};
+
+    // A volume's trash records the path below its top folder, found through the real path (the
+    // top is a real path too); the absolute path serves where that fails.
+    QString recorded = abs;
+    if (!td.top.isEmpty()) {
+        if (char* real = ::realpath(enc(paths::parent(abs)).constData(), nullptr)) {
+            const QString full = paths::appending(QFile::decodeName(real), paths::lastComponent(abs));
+            std::free(real);
+            const QString prefix = td.top == QLatin1String("/") ? td.top : td.top + QLatin1Char('/');
+            if (full.startsWith(prefix))
+                recorded = full.mid(prefix.size());
+        }
+    }
+    const QDateTime now = sysclock::now().toTimeZone(sysclock::timeZone());
+    const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recorded, "/") +
+                            "\nDeletionDate=" + now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + "\n";
+    const QString base = paths::lastComponent(abs);
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = trashName(base, n);
+        const QByteArray infoPath = enc(td.dir + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {errno, {}};
+        }
+        int e = 0;
+        for (qsizetype done = 0; done < info.size() && e == 0;) {
+            const ssize_t w = ::write(fd, info.constData() + done, size_t(info.size() - done));
+            if (w < 0 && errno != EINTR)
+                e = errno;
+            else if (w > 0)
+                done += w;
+        }
+        if (::close(fd) != 0 && e == 0)
+            e = errno;
+        if (e != 0) {
+            ::unlink(infoPath.constData());
+            return {e, {}};
+        }
+        const QString dest = td.dir + QStringLiteral("/files/") + name;
+        const int r = renameNoReplace(src, enc(dest));
+        if (r == 0)
+            return {0, dest};
+        ::unlink(infoPath.constData());
+        if (r != EEXIST)
+            return {r, {}};
+    }
+    return {EEXIST, {}};
+}
+
+int putBack(const QString& trashed, const QString& to)
+{
+    const int r = move(trashed, to);
+    if (r != 0)
+        return r;
+    const QString folder = paths::parent(trashed);
+    if (paths::lastComponent(folder) == QLatin1String("files")) {
+        const QString info = paths::parent(folder) + QStringLiteral("/info/") + paths::lastComponent(trashed) +
+                             QStringLiteral(".trashinfo");
+        ::unlink(enc(info).constData());
+    }
+    return 0;
+}
+
+namespace testing {
+void setBeforeCommit(std::function<void(const QString&)> h)
+{
+    QMutexLocker lock(&hookMutex());
+    hook() = std::move(h);
+}
+}  // namespace testing
+
+}  // namespace fileops

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// File changes that never destroy a file: moves and copies never replace an existing target, and
+// removals go to the freedesktop Trash. Every function reports an errno value (0 = done); reason()
+// turns it into the text shown to the user. Thread-safe; blocking; callable off the UI thread.
+namespace fileops {
+
+// A file's identity on its volume (lstat: a link is itself).
+struct FileId {
+    quint64 dev = 0;
+    quint64 ino = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+std::optional<FileId> identity(const QString& path);
+// True when both paths name the same file (same device and inode).
+bool sameFile(const QString& a, const QString& b);
+// True when `spelling` differs from `file` in letter case only and the volume finds `file` under it
+// (a volume that ignores case: vfat, exFAT cards), so it is no other file. The kernel's drivers
+// report one inode for both spellings; a FUSE driver numbers each spelling anew, and there the folder
+// listing decides: no entry is spelled exactly as `spelling`.
+bool isCaseAlias(const QString& spelling, const QString& file);
+
+// The Turkish reason for an errno value (permission, no space, read-only, I/O, name too long,
+// cross-device); the system's own text for any other.
+QString reason(int error);
+
+// Moves `from` to `to`. EEXIST when something is at `to` (it is never replaced), also when it
+// appears there while the move runs. Across file systems the file is copied to a temporary name in
+// the target folder, synced, renamed into place without replacing, and only then is the source
+// unlinked; a failure on the way leaves the source as it was. When `to` is `from` spelled in
+// another case on a volume that ignores case (isCaseAlias), the name is changed through a temporary
+// name.
+int move(const QString& from, const QString& to);
+
+// Copies the file `from` to `to` (a link is copied as a link), keeping mode, access and
+// modification times, and the owner where allowed. The data goes to a temporary name in the target
+// folder first, so a partial copy never appears under `to`; EEXIST when `to` is taken.
+int copy(const QString& from, const QString& to);
+
+// Creates the folder with every missing parent (like mkdir -p).
+int makeDirs(const QString& path);
+
+// Moves the file into the Trash that belongs to its volume: the home trash under XDG_DATA_HOME
+// when the file lies on the same file system, else $topdir/.Trash/$uid (when .Trash is a real
+// sticky folder) or $topdir/.Trash-$uid. A ".trashinfo" record is written first. Never copies
+// across file systems. `path` receives the file's new place inside the Trash.
+struct TrashResult {
+    int error = 0;
+    QString path;
+};
+TrashResult trash(const QString& path);
+
+// Moves a file out of the Trash back to `to` (never replacing) and removes its ".trashinfo"
+// record.
+int putBack(const QString& trashed, const QString& to);
+
+// The home trash folder (XDG_DATA_HOME/Trash).
+QString homeTrash();
+
+namespace testing {
+// Called with the final target path just before a move or copy commits its name (tests create a
+// rival file there to prove it survives). An empty function removes the hook.
+void setBeforeCommit(std::function<void(const QString& target)> hook);
+}  // namespace testing
+
+}  // namespace fileops
