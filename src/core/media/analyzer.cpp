@@ -3,17 +3,90 @@
 #include "platform/vision/featureprint.h"
 #include "platform/vision/providers.h"
 
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <limits>
 
-// Placeholder until the analysis lands: measures at their defaults.
 namespace Analyzer {
 
-Analysis analyze(const QImage& image, bool, bool wantPrint, bool wantQuality, bool wantFaces)
+namespace {
+
+// A detector that throws counts as a failed request: its part of the result keeps its default.
+template <typename F>
+auto guarded(F f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (...) {
+        return {};
+    }
+}
+
+QPointF centre(const QRectF& r)
+{
+    return {r.x() + r.width() / 2, r.y() + r.height() / 2};
+}
+
+}  // namespace
+
+Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)
 {
     Analysis a;
+    const bool runText = wantQuality && !isVideo;
+    const bool runFaces = !isVideo && (wantPrint || wantFaces);
+
     if (wantPrint)
         a.print = featurePrint(image);
+
+    if (runText) {
+        vision::TextProvider& text = vision::textProvider();
+        const QList<QRectF> lines = guarded([&] { return text.textLines(image); });
+        for (const QRectF& r : lines)
+            a.textCoverage += r.width() * r.height();
+        a.textLines = lines.size();
+    }
+
+    if (runFaces) {
+        vision::FaceProvider& faces = vision::faceProvider();
+        const QList<vision::Face> found = guarded([&] { return faces.faces(image); });
+        const QList<vision::CaptureQuality> qualities =
+            guarded([&] { return faces.captureQuality(image, found); });
+        for (const vision::Face& f : found) {
+            // A box of exactly a quarter percent is dropped even when its product rounds up.
+            if (!(f.box.width() * f.box.height() > 0.0025 + 1e-12))
+                continue;
+            FaceInfo info;
+            info.box = f.box;
+            info.eyesOpen = eyesOpen(f.leftEye, f.rightEye);
+            if (!qualities.isEmpty()) {
+                const QPointF c = centre(f.box);
+                double best = std::numeric_limits<double>::infinity();
+                for (const vision::CaptureQuality& q : qualities) {
+                    const QPointF d = centre(q.box) - c;
+                    const double dist = std::hypot(d.x(), d.y());
+                    if (dist < best) {  // strict: on a tie the earlier reading stays
+                        best = dist;
+                        info.quality = q.quality;
+                    }
+                }
+            }
+            if (wantFaces)
+                info.print = facePrint(image, f.box, &f);
+            a.faces.append(info);
+        }
+    }
+
+    if (wantPrint || wantQuality) {
+        const GreyMeasures m = sharpnessAndBrightness(image);
+        a.sharpness = m.sharpness;
+        a.brightness = m.brightness;
+        a.darkTail = m.darkTail;
+    }
     a.didQuality = wantQuality;
     a.didFaces = wantFaces;
     return a;
@@ -39,29 +112,156 @@ float distance(const QVector<float>& a, const QVector<float>& b)
     return std::sqrt(s);
 }
 
-std::optional<QVector<float>> facePrint(const QImage&, const QRectF&, const vision::Face*)
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box)
 {
-    return std::nullopt;
+    const double W = imageSize.width(), H = imageSize.height();
+    QRectF r(box.left() * W, (1.0 - (box.top() + box.height())) * H, box.width() * W, box.height() * H);
+    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
+    r = r.intersected(QRectF(0, 0, W, H));
+    if (!(r.width() > 20))
+        return std::nullopt;
+    const int x0 = int(std::floor(r.left())), y0 = int(std::floor(r.top()));
+    const int x1 = int(std::ceil(r.right())), y1 = int(std::ceil(r.bottom()));
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
-GreyMeasures sharpnessAndBrightness(const QImage&)
+std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face)
 {
-    return {};
+    if (image.isNull())
+        return std::nullopt;
+    const std::optional<QRect> rect = faceCropRect(image.size(), box);
+    if (!rect)
+        return std::nullopt;
+    const QImage crop = image.copy(*rect);
+    if (crop.isNull())
+        return std::nullopt;
+    vision::FaceProvider& faces = vision::faceProvider();
+    return guarded([&]() -> std::optional<QVector<float>> { return faces.facePrint(crop, *rect, face); });
 }
 
-std::optional<QVector<float>> floats(const QByteArray&, bool)
+QSize greyReductionSize(QSize imageSize)
 {
-    return std::nullopt;
+    const double larger = std::max(imageSize.width(), imageSize.height());
+    const double scale = larger > 0 ? std::min(512.0 / larger, 1.0) : 1.0;
+    int w = int(imageSize.width() * scale), h = int(imageSize.height() * scale);
+    if (w < 9)
+        w = 8;
+    if (h < 9)
+        h = 8;
+    return {w, h};
 }
 
-double eyeRatio(const QList<QPointF>&)
+QImage greyReduction(const QImage& image)
 {
-    return 0;
+    if (image.isNull())
+        return {};
+    const QSize size = greyReductionSize(image.size());
+    // Transparent pixels count as black, as when drawing into a grey bitmap without alpha.
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QImage scaled = image.size() == size
+            ? image
+            : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(QPoint(0, 0), scaled);
+    }
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
 }
 
-std::optional<bool> eyesOpen(const std::optional<QList<QPointF>>&, const std::optional<QList<QPointF>>&)
+GreyMeasures sharpnessAndBrightness(const QImage& image)
 {
-    return std::nullopt;
+    GreyMeasures m;
+    const QImage grey = greyReduction(image);
+    if (grey.isNull() || grey.format() != QImage::Format_Grayscale8)
+        return m;
+    const int w = grey.width(), h = grey.height();
+    std::vector<quint8> px(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&px[size_t(y) * size_t(w)], grey.constScanLine(y), size_t(w));
+
+    std::array<qint64, 256> hist{};
+    qint64 sum = 0;
+    for (quint8 v : px) {
+        hist[v]++;
+        sum += v;
+    }
+    const double count = double(w) * double(h);
+    m.brightness = double(sum) / count / 255.0;
+    const qint64 target = qint64(0.95 * count);
+    int level = 255;
+    qint64 running = 0;
+    for (int i = 0; i < 256; ++i) {
+        running += hist[size_t(i)];
+        if (running >= target) {
+            level = i;
+            break;
+        }
+    }
+    m.darkTail = level / 255.0;
+
+    auto p = [&](int x, int y) { return double(px[size_t(y) * size_t(w) + size_t(x)]); };
+    double best = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int y0 = h * k < 4 ? 1 : h * k / 4;
+        const int y1 = std::min(h * (k + 1) / 4, h - 1);
+        for (int l = 0; l < 4; ++l) {
+            const int x0 = w * l < 4 ? 1 : w * l / 4;
+            const int x1 = std::min(w * (l + 1) / 4, w - 1);
+            double s = 0, s2 = 0;
+            qint64 n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const double L = 4 * p(x, y) - p(x, y - 1) - p(x, y + 1) - p(x - 1, y) - p(x + 1, y);
+                    s += L;
+                    s2 += L * L;
+                    ++n;
+                }
+            if (n == 0)
+                continue;
+            const double mean = s / double(n);
+            best = std::max(best, s2 / double(n) - mean * mean);
+        }
+    }
+    m.sharpness = std::max(0.0, best);
+    return m;
+}
+
+std::optional<QVector<float>> floats(const QByteArray& data, bool isFloat)
+{
+    if (!isFloat)
+        return std::nullopt;
+    QVector<float> v(data.size() / qsizetype(sizeof(float)));
+    if (!v.isEmpty())
+        std::memcpy(v.data(), data.constData(), size_t(v.size()) * sizeof(float));
+    return v;
+}
+
+double eyeRatio(const QList<QPointF>& points)
+{
+    if (points.isEmpty())
+        return 0;
+    double minX = points.first().x(), maxX = minX, minY = points.first().y(), maxY = minY;
+    for (const QPointF& pt : points) {
+        minX = std::min(minX, pt.x());
+        maxX = std::max(maxX, pt.x());
+        minY = std::min(minY, pt.y());
+        maxY = std::max(maxY, pt.y());
+    }
+    const double dx = maxX - minX;
+    if (!(dx > 0))
+        return 0;
+    return (maxY - minY) / dx;
+}
+
+std::optional<bool> eyesOpen(const std::optional<QList<QPointF>>& leftEye, const std::optional<QList<QPointF>>& rightEye)
+{
+    if (!leftEye || !rightEye)
+        return std::nullopt;
+    return (eyeRatio(*leftEye) + eyeRatio(*rightEye)) / 2 > 0.16;
 }
 
 }  // namespace Analyzer

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -25,7 +27,8 @@ namespace Analyzer {
 // One decoded image (a photo thumbnail or a video frame) → its analysis. Passes run only as the
 // flags ask: the print when wantPrint; text when wantQuality and not a video; faces (with eye state
 // and capture quality) when not a video and wantPrint or wantFaces; face prints only when wantFaces;
-// the grey measures when wantPrint or wantQuality.
+// the grey measures when wantPrint or wantQuality. Faces are kept when their box covers more than
+// 0.25 % of the image. A detector that fails (or throws) leaves its part at the defaults.
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
 
 // The whole-image feature print (fixed length, unit norm); none when the image is empty.
@@ -35,8 +38,8 @@ std::optional<QVector<float>> featurePrint(const QImage& image);
 float distance(const QVector<float>& a, const QVector<float>& b);
 
 // The face print of a face box (normalised, origin lower left): the box enlarged by 15 % a side,
-// clipped to the image, more than 20 px wide and at least 1 px high; none otherwise. `face` carries
-// the detector's landmarks when known.
+// clipped to the image, more than 20 px wide (its height is not tested) and enlarged to whole pixels;
+// none otherwise. `face` carries the detector's landmarks when known. Calls the face provider.
 std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face = nullptr);
 
 struct GreyMeasures {
@@ -46,6 +49,12 @@ struct GreyMeasures {
 };
 // Sharpness, brightness and dark tail on a grey reduction of at most 512 px a side (at least 8).
 GreyMeasures sharpnessAndBrightness(const QImage& image);
+// The size of that reduction: the larger side at most 512 (never enlarged), each side at least 8.
+QSize greyReductionSize(QSize imageSize);
+// The reduction itself (Format_Grayscale8, transparent pixels as black); null for a null image.
+QImage greyReduction(const QImage& image);
+// The pixel rectangle a face print is cut from (top-left origin); none when it is 20 px wide or less.
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box);
 
 // A stored vector: consecutive 32-bit floats in machine order when isFloat, else none.
 std::optional<QVector<float>> floats(const QByteArray& data, bool isFloat);
