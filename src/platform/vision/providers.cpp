@@ -1,5 +1,8 @@
 #include "platform/vision/providers.h"
 
+#include "platform/vision/facedetector.h"
+#include "platform/vision/textdetector.h"
+
 #include <atomic>
 
 namespace vision {
@@ -10,13 +13,13 @@ std::atomic<TextProvider*> textOverride{nullptr};
 
 FaceProvider& defaultFaceProvider()
 {
-    static NoFaceProvider p;
+    static FaceDetector p;
     return p;
 }
 
 TextProvider& defaultTextProvider()
 {
-    static NoTextProvider p;
+    static TextDetector p;
     return p;
 }
 }  // namespace

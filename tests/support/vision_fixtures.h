@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+// Image changes and face helpers shared by the face and text tests.
+namespace fovatest {
+
+// A file of the dlib examples Debian ships with libdlib19.1 (faces, johns/…); empty when missing.
+QString dlibExample(const QString& relative);
+
+QImage gaussianBlur(const QImage& image, double sigma);
+QImage scaledLight(const QImage& image, double factor);  // every channel times factor, clipped
+QImage jpegRoundTrip(const QImage& image, int quality);
+QImage rotated(const QImage& image, double degrees);      // about the centre, canvas grown to fit
+QImage scaledBy(const QImage& image, double factor);
+// The image on a canvas of replicated edge pixels, `margin` wide on every side.
+QImage padded(const QImage& image, int margin);
+
+// The face crop analysis takes: the box (normalised, origin lower left) enlarged 15 % a side, clipped,
+// more than 20 px wide and at least 1 px high; an empty rectangle otherwise.
+QRect faceCrop(const QRectF& box, QSize imageSize);
+
+// Text rendered black on white, `lines` lines filling the image's width.
+QImage renderedPage(QSize size, int lines, int pointSize);
+
+}  // namespace fovatest

@@ -1,0 +1,579 @@
+// vision-calibrate: measures the face detector's scan scale, fits the face print's constants and
+// checks the text-line confirmation, on the images Debian ships (libdlib19.1 examples,
+// python3-skimage data, opencv-doc samples). Prints its findings; `faceprint --write FILE` also
+// writes the frozen constants header.
+//
+//   vision-calibrate scale
+//   vision-calibrate faceprint [--write src/platform/vision/faceprint_model.h]
+//   vision-calibrate text IMG…
+#include "platform/vision/facedetector.h"
+#include "platform/vision/faceprint.h"
+#include "platform/vision/textdetector.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextStream>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+QTextStream out(stdout);
+
+const QString kDlibExamples = QStringLiteral("/usr/share/doc/libdlib19.1/examples");
+
+QString samples()
+{
+    QString base = qEnvironmentVariable("FOVA_SAMPLES");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache/fova-samples");
+    return base + QStringLiteral("/root");
+}
+
+QString findSample(const QString& name)
+{
+    QDirIterator it(samples(), {name}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QString num(double v, int prec = 3)
+{
+    return QString::number(v, 'f', prec);
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const double pos = p * (v.size() - 1);
+    const size_t i = size_t(pos);
+    const double f = pos - i;
+    return i + 1 < v.size() ? v[i] * (1 - f) + v[i + 1] * f : v[i];
+}
+
+// --- image changes ---
+
+QImage gaussian(const QImage& src, double sigma)
+{
+    QImage img = src.convertToFormat(QImage::Format_RGB32);
+    const int r = int(std::ceil(sigma * 3));
+    std::vector<double> k(2 * r + 1);
+    double s = 0;
+    for (int i = -r; i <= r; ++i)
+        s += k[i + r] = std::exp(-(i * i) / (2 * sigma * sigma));
+    for (double& x : k)
+        x /= s;
+    auto pass = [&](const QImage& in, bool horizontal) {
+        QImage o(in.size(), QImage::Format_RGB32);
+        for (int y = 0; y < in.height(); ++y)
+            for (int x = 0; x < in.width(); ++x) {
+                double cr = 0, cg = 0, cb = 0;
+                for (int i = -r; i <= r; ++i) {
+                    const int xx = horizontal ? std::clamp(x + i, 0, in.width() - 1) : x;
+                    const int yy = horizontal ? y : std::clamp(y + i, 0, in.height() - 1);
+                    const QRgb p = reinterpret_cast<const QRgb*>(in.constScanLine(yy))[xx];
+                    cr += k[i + r] * qRed(p);
+                    cg += k[i + r] * qGreen(p);
+                    cb += k[i + r] * qBlue(p);
+                }
+                reinterpret_cast<QRgb*>(o.scanLine(y))[x] = qRgb(int(cr + 0.5), int(cg + 0.5), int(cb + 0.5));
+            }
+        return o;
+    };
+    return pass(pass(img, true), false);
+}
+
+QImage light(const QImage& src, double f)
+{
+    QImage img = src.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            auto c = [&](int v) { return std::clamp(int(v * f + 0.5), 0, 255); };
+            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
+        }
+    }
+    return img;
+}
+
+QImage jpeg(const QImage& src, int q)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    src.save(&buf, "JPEG", q);
+    QImage o;
+    o.loadFromData(bytes, "JPEG");
+    return o;
+}
+
+// The image on a canvas with a margin of replicated edge, so a tight face chip keeps its context.
+QImage padded(const QImage& src, int margin)
+{
+    QImage o(src.width() + 2 * margin, src.height() + 2 * margin, QImage::Format_RGB32);
+    const QImage s = src.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) {
+            const int sx = std::clamp(x - margin, 0, s.width() - 1);
+            const int sy = std::clamp(y - margin, 0, s.height() - 1);
+            reinterpret_cast<QRgb*>(o.scanLine(y))[x] = reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx];
+        }
+    return o;
+}
+
+struct Change {
+    QString name;
+    std::function<QImage(const QImage&)> apply;
+    std::function<QPointF(QPointF, QSize)> map;  // where a point of the original lands
+};
+
+QList<Change> changes()
+{
+    auto same = [](QPointF p, QSize) { return p; };
+    auto scaled = [](double f) {
+        return Change{QStringLiteral("scale ") + num(f, 1),
+                      [f](const QImage& i) {
+                          return i.scaled(int(i.width() * f), int(i.height() * f), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+                      },
+                      [f](QPointF p, QSize) { return p * f; }};
+    };
+    auto rolled = [](double deg) {
+        return Change{QStringLiteral("roll ") + num(deg, 0),
+                      [deg](const QImage& i) {
+                          QTransform t;
+                          t.rotate(deg);
+                          QImage r = i.convertToFormat(QImage::Format_RGB32).transformed(t, Qt::SmoothTransformation);
+                          return r;
+                      },
+                      [deg](QPointF p, QSize s) {
+                          QTransform t;
+                          t.rotate(deg);
+                          return QImage::trueMatrix(t, s.width(), s.height()).map(p);
+                      }};
+    };
+    return {
+        {QStringLiteral("light 0.6"), [](const QImage& i) { return light(i, 0.6); }, same},
+        {QStringLiteral("light 1.4"), [](const QImage& i) { return light(i, 1.4); }, same},
+        scaled(0.6),
+        scaled(1.4),
+        rolled(-10),
+        rolled(10),
+        {QStringLiteral("jpeg 40"), [](const QImage& i) { return jpeg(i, 40); }, same},
+        {QStringLiteral("blur 1"), [](const QImage& i) { return gaussian(i, 1.0); }, same},
+    };
+}
+
+// --- faces ---
+
+struct Crop {
+    QImage image;
+    std::optional<vision::faceprint::EyeCentres> eyes;
+};
+
+
+QRect cropRect(const QRectF& box, QSize size)
+{
+    const double W = size.width();
+    const double H = size.height();
+    QRectF r(box.x() * W, (1.0 - box.y() - box.height()) * H, box.width() * W, box.height() * H);
+    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
+    r = r.intersected(QRectF(0, 0, W, H));
+    if (r.width() <= 20 || r.height() < 1)
+        return {};
+    return r.toAlignedRect();
+}
+
+std::optional<vision::faceprint::EyeCentres> eyesIn(const vision::Face& f, const QRect& crop)
+{
+    if (f.landmarks.size() != 68)
+        return std::nullopt;
+    QPointF l, r;
+    for (int i = 36; i <= 41; ++i)
+        l += f.landmarks[i] / 6.0;
+    for (int i = 42; i <= 47; ++i)
+        r += f.landmarks[i] / 6.0;
+    return vision::faceprint::EyeCentres(l - crop.topLeft(), r - crop.topLeft());
+}
+
+std::optional<Crop> cropOf(const QImage& img, const vision::Face& f)
+{
+    const QRect c = cropRect(f.box, img.size());
+    if (c.isEmpty())
+        return std::nullopt;
+    return Crop{img.copy(c), eyesIn(f, c)};
+}
+
+QPointF centrePx(const vision::Face& f, QSize s)
+{
+    return QPointF((f.box.x() + f.box.width() / 2) * s.width(), (1 - f.box.y() - f.box.height() / 2) * s.height());
+}
+
+// The face of `faces` nearest to `p` (pixels), within `tolerance` pixels.
+const vision::Face* nearest(const QList<vision::Face>& faces, QPointF p, QSize s, double tolerance)
+{
+    const vision::Face* best = nullptr;
+    double bd = tolerance;
+    for (const vision::Face& f : faces) {
+        const QPointF c = centrePx(f, s);
+        const double d = std::hypot(c.x() - p.x(), c.y() - p.y());
+        if (d < bd) {
+            bd = d;
+            best = &f;
+        }
+    }
+    return best;
+}
+
+float dist(const QVector<float>& a, const QVector<float>& b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return INFINITY;
+    double s = 0;
+    for (int i = 0; i < a.size(); ++i)
+        s += double(a[i] - b[i]) * (a[i] - b[i]);
+    return float(std::sqrt(s));
+}
+
+struct Sample {
+    QString identity;
+    QString source;
+    Crop crop;
+    QList<std::pair<QString, Crop>> changedCrops;  // the same face after each change
+    QVector<float> raw;
+    QList<std::pair<QString, QVector<float>>> changed;
+};
+
+void computeRaw(QList<Sample>& faces, const vision::faceprint::Options& o)
+{
+    for (Sample& s : faces) {
+        s.raw = vision::faceprint::rawBlocks(s.crop.image, s.crop.eyes, o);
+        s.changed.clear();
+        for (const auto& [name, c] : s.changedCrops)
+            s.changed.append({name, vision::faceprint::rawBlocks(c.image, c.eyes, o)});
+    }
+}
+
+QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
+{
+    QList<std::pair<QString, QString>> files;  // identity ("" = one per face), path
+    QDirIterator johns(kDlibExamples + QStringLiteral("/johns"), {QStringLiteral("*.jpg")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (johns.hasNext()) {
+        const QString p = johns.next();
+        files.append({QFileInfo(p).dir().dirName(), p});
+    }
+    QDirIterator groups(kDlibExamples + QStringLiteral("/faces"), {QStringLiteral("*.jpg")}, QDir::Files);
+    while (groups.hasNext())
+        files.append({QString(), groups.next()});
+    for (const char* name : {"astronaut.png", "messi5.jpg"}) {
+        const QString p = findSample(QString::fromLatin1(name));
+        if (!p.isEmpty())
+            files.append({QString(), p});
+    }
+    std::sort(files.begin(), files.end());
+
+    QList<Sample> result;
+    missedChanges = 0;
+    const QList<Change> chs = changes();
+    for (const auto& [identity, path] : files) {
+        QImage img(path);
+        if (img.isNull())
+            continue;
+        img = img.convertToFormat(QImage::Format_RGB32);
+        if (!identity.isEmpty())
+            img = padded(img, img.width() / 3);  // tight chips: give the detector some context
+        const QList<vision::Face> faces = det.faces(img);
+        int k = 0;
+        for (const vision::Face& f : faces) {
+            if (f.box.width() * f.box.height() <= 0.0025)
+                continue;
+            Sample s;
+            s.identity = identity.isEmpty() ? QFileInfo(path).fileName() + QLatin1Char('#') + QString::number(k) : identity;
+            s.source = path;
+            const std::optional<Crop> crop = cropOf(img, f);
+            ++k;
+            if (!crop)
+                continue;
+            s.crop = *crop;
+            const QPointF c = centrePx(f, img.size());
+            const double tol = f.box.width() * img.width() * 0.5;
+            for (const Change& ch : chs) {
+                const QImage changed = ch.apply(img);
+                const QPointF mapped = ch.map(c, img.size());
+                const double scale = double(changed.width()) / img.width();
+                const QList<vision::Face> again = det.faces(changed);
+                const vision::Face* m = nearest(again, mapped, changed.size(), tol * std::max(1.0, scale));
+                if (!m) {
+                    ++missedChanges;
+                    continue;
+                }
+                if (const std::optional<Crop> c = cropOf(changed, *m))
+                    s.changedCrops.append({ch.name, *c});
+            }
+            result.append(s);
+        }
+    }
+    return result;
+}
+
+struct Bands {
+    std::vector<double> sameChanged;  // a face against itself after a change
+    std::vector<double> samePerson;   // two photos of one person
+    std::vector<double> different;    // two people
+};
+
+Bands measure(const QList<Sample>& faces, const vision::faceprint::Constants& k)
+{
+    Bands b;
+    QList<QVector<float>> prints;
+    for (const Sample& s : faces)
+        prints.append(vision::faceprint::finish(s.raw, k));
+    for (int i = 0; i < faces.size(); ++i) {
+        for (const auto& [name, raw] : faces[i].changed)
+            b.sameChanged.push_back(dist(prints[i], vision::faceprint::finish(raw, k)));
+        for (int j = i + 1; j < faces.size(); ++j) {
+            const double d = dist(prints[i], prints[j]);
+            (faces[i].identity == faces[j].identity ? b.samePerson : b.different).push_back(d);
+        }
+    }
+    return b;
+}
+
+QString band(const std::vector<double>& v)
+{
+    return QStringLiteral("n=%1 min=%2 p5=%3 p50=%4 p95=%5 max=%6")
+        .arg(v.size())
+        .arg(num(percentile(v, 0)), num(percentile(v, 0.05)), num(percentile(v, 0.5)), num(percentile(v, 0.95)),
+             num(percentile(v, 1)));
+}
+
+double fraction(const std::vector<double>& v, const std::function<bool(double)>& pred)
+{
+    if (v.empty())
+        return 0;
+    return double(std::count_if(v.begin(), v.end(), pred)) / v.size();
+}
+
+int faceprintCommand(const QStringList& args)
+{
+    vision::FaceDetector det;
+    if (!det.available()) {
+        out << "the landmark model is missing\n";
+        return 1;
+    }
+    int missed = 0;
+    QElapsedTimer t;
+    t.start();
+    const QList<Sample> faces = collectFaces(det, missed);
+    out << "faces: " << faces.size() << " (changed copies not re-detected: " << missed << ") in "
+        << t.elapsed() / 1000 << " s\n";
+    if (faces.size() < 3)
+        return 1;
+
+    const int n = vision::faceprint::lbpBlockLength() + vision::faceprint::gradientBlockLength();
+    // The fit: the blur and LBP margin, the centring strength and the block weights that separate
+    // the bands best (the ratio of the nearest different people to the farthest changed copies),
+    // then the tail that puts the grouping threshold 0.62 between them.
+    struct Fit {
+        vision::faceprint::Options options;
+        std::vector<float> mean;
+        float alpha, lbp, grad;
+        double score;
+        Bands bands;
+    };
+    std::optional<Fit> best;
+    QList<Sample> work = faces;
+    for (double sigma : {1.3, 1.6, 2.0})
+        for (float threshold : {0.08f, 0.15f}) {
+            const vision::faceprint::Options o{sigma, threshold};
+            computeRaw(work, o);
+            std::vector<float> mean(n, 0.0f);
+            for (const Sample& s : work)
+                for (int i = 0; i < n; ++i)
+                    mean[i] += s.raw[i] / work.size();
+            for (float alpha : {1.0f})
+                for (float grad : {3.0f, 4.0f, 6.0f}) {
+                    const float lbp = 1.0f;
+                    const Bands b = measure(work, {mean.data(), alpha, lbp, grad, 0.0f});
+                    const double score = percentile(b.different, 0.01) / percentile(b.sameChanged, 0.98);
+                    out << "blur " << num(sigma, 1) << " margin " << num(threshold, 2) << " alpha " << num(alpha, 2)
+                        << " grad " << num(grad, 2) << ": changed p98 " << num(percentile(b.sameChanged, 0.98))
+                        << ", different p1 " << num(percentile(b.different, 0.01)) << ", ratio " << num(score) << "\n";
+                    out.flush();
+                    if (!best || score > best->score)
+                        best = Fit{o, mean, alpha, lbp, grad, score, b};
+                }
+        }
+    computeRaw(work, best->options);
+    const std::vector<float>& mean = best->mean;
+    const QList<Sample>& fitted = work;
+
+    // Distances shrink by s = 1/√(1+tail²). Place 0.62 at the geometric middle of the two
+    // percentiles, but never let s exceed 1.
+    const double hi = percentile(best->bands.sameChanged, 0.98);
+    const double lo = percentile(best->bands.different, 0.01);
+    const double middle = std::sqrt(hi * lo);
+    const double s = std::min(1.0, 0.62 / middle);
+    const float tail = float(std::sqrt(std::max(0.0, 1.0 / (s * s) - 1.0)));
+    const vision::faceprint::Constants k{mean.data(), best->alpha, best->lbp, best->grad, tail};
+    const Bands b = measure(fitted, k);
+    out << "\nchosen: blur " << num(best->options.blurSigma, 1) << ", margin " << num(best->options.lbpThreshold, 2)
+        << ", alpha " << num(best->alpha, 2) << ", lbp weight " << num(best->lbp, 2) << ", gradient weight "
+        << num(best->grad, 2) << ", tail " << num(tail, 4) << " (distances × " << num(s, 4) << ")\n";
+    out << "same face, changed:  " << band(b.sameChanged) << "  below 0.45: "
+        << num(100 * fraction(b.sameChanged, [](double d) { return d < 0.45; }), 1) << " %\n";
+    out << "same person:         " << band(b.samePerson) << "  below 0.62: "
+        << num(100 * fraction(b.samePerson, [](double d) { return d < 0.62; }), 1) << " %\n";
+    out << "different people:    " << band(b.different) << "  below 0.62: "
+        << num(100 * fraction(b.different, [](double d) { return d < 0.62; }), 2) << " %\n";
+    std::map<QString, std::vector<double>> perChange;
+    {
+        QList<QVector<float>> prints;
+        for (const Sample& f : fitted) {
+            const QVector<float> p = vision::faceprint::finish(f.raw, k);
+            for (const auto& [name, raw] : f.changed)
+                perChange[name].push_back(dist(p, vision::faceprint::finish(raw, k)));
+        }
+    }
+    for (const auto& [name, v] : perChange)
+        out << "  " << name.leftJustified(10) << " " << band(v) << "\n";
+
+    const int w = args.indexOf(QStringLiteral("--write"));
+    if (w >= 0 && w + 1 < args.size()) {
+        QFile f(args[w + 1]);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out << "cannot write " << args[w + 1] << "\n";
+            return 1;
+        }
+        QTextStream h(&f);
+        h << "#pragma once\n// Generated by tools/vision-calibrate (faceprint --write); do not edit by hand.\n"
+          << "// Fitted on " << faces.size() << " faces; see tools/vision-calibrate/NOTES.md.\n"
+          << "namespace vision::faceprint::model {\n"
+          << "constexpr double kBlurSigma = " << num(best->options.blurSigma, 2) << ";\n"
+          << "constexpr float kLbpThreshold = " << num(best->options.lbpThreshold, 3) << "f;\n"
+          << "constexpr float kAlpha = " << num(best->alpha, 4) << "f;\n"
+          << "constexpr float kLbpWeight = " << num(best->lbp, 4) << "f;\n"
+          << "constexpr float kGradWeight = " << num(best->grad, 4) << "f;\n"
+          << "constexpr float kTail = " << num(tail, 6) << "f;\n"
+          << "constexpr float kMean[" << n << "] = {\n";
+        for (int i = 0; i < n; ++i)
+            h << QString::number(mean[i], 'e', 8) << "f" << (i + 1 < n ? ((i + 1) % 8 ? ", " : ",\n") : "\n");
+        h << "};\n}  // namespace vision::faceprint::model\n";
+        out << "wrote " << args[w + 1] << "\n";
+    }
+    return 0;
+}
+
+// Face widths at which the detector still finds a face, per scan scale, and what each scale costs.
+int scaleCommand()
+{
+    QList<QImage> heads;
+    QDirIterator johns(kDlibExamples + QStringLiteral("/johns"), {QStringLiteral("*.jpg")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (johns.hasNext() && heads.size() < 20)
+        heads.append(QImage(johns.next()).convertToFormat(QImage::Format_RGB32));
+    const QString grassPath = findSample(QStringLiteral("grass.png"));
+    QImage backdrop(768, 512, QImage::Format_RGB32);
+    backdrop.fill(QColor(120, 120, 110));
+    if (!grassPath.isEmpty())
+        backdrop = QImage(grassPath).convertToFormat(QImage::Format_RGB32).scaled(768, 512, Qt::IgnoreAspectRatio,
+                                                                                   Qt::SmoothTransformation);
+    backdrop = gaussian(backdrop, 3.0);
+    // A chip is 150 px with the face box about 0.62 of it across (measured below).
+    const QList<int> widths = {20, 24, 28, 32, 36, 40, 48, 56, 72, 96};
+    for (double up : {1.0, 1.5, 2.0, 2.5}) {
+        vision::FaceDetector det({}, up);
+        std::map<int, int> found;
+        std::map<int, double> area;
+        qint64 ms = 0;
+        int runs = 0;
+        for (int w : widths)
+            for (const QImage& head : heads) {
+                const double f = w / (150.0 * 0.62);
+                const QImage small = head.scaled(int(150 * f), int(150 * f), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                QImage canvas = backdrop.copy();
+                QPainter p(&canvas);
+                p.drawImage(QPoint(300, 200), small);
+                p.end();
+                QElapsedTimer t;
+                t.start();
+                const QList<vision::Face> faces = det.faces(canvas);
+                ms += t.elapsed();
+                ++runs;
+                for (const vision::Face& fc : faces) {
+                    const QPointF c = centrePx(fc, canvas.size());
+                    if (std::abs(c.x() - (300 + small.width() / 2.0)) < w && std::abs(c.y() - (200 + small.height() / 2.0)) < w) {
+                        ++found[w];
+                        area[w] += fc.box.width() * fc.box.height();
+                        break;
+                    }
+                }
+            }
+        out << "upscale " << num(up, 1) << ": " << num(double(ms) / runs, 1) << " ms per 768x512 image\n";
+        for (int w : widths)
+            out << "   face " << w << " px: found " << found[w] << "/" << heads.size()
+                << (found[w] ? QStringLiteral(", mean box area %1").arg(num(area[w] / found[w], 4)) : QString()) << "\n";
+        out.flush();
+    }
+    return 0;
+}
+
+int textCommand(const QStringList& files)
+{
+    vision::TextDetector confirmed(true);
+    vision::TextDetector raw(false);
+    for (const QString& path : files) {
+        const QImage img0(path);
+        if (img0.isNull()) {
+            out << path << ": unreadable\n";
+            continue;
+        }
+        const double k = std::min(1.0, 768.0 / std::max(img0.width(), img0.height()));
+        const QImage img = img0.scaled(int(img0.width() * k), int(img0.height() * k), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+        QElapsedTimer t;
+        t.start();
+        const QList<QRectF> lines = confirmed.textLines(img);
+        const qint64 ms = t.elapsed();
+        const QList<QRectF> all = raw.textLines(img);
+        double cov = 0;
+        for (const QRectF& r : lines)
+            cov += r.width() * r.height();
+        const bool document = cov > 0.1 || lines.size() >= 12;
+        out << QFileInfo(path).fileName() << ": layout " << all.size() << " lines, confirmed " << lines.size()
+            << ", coverage " << num(cov) << (document ? "  DOCUMENT" : "") << "  (" << ms << " ms)\n";
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString cmd = args.isEmpty() ? QString() : args.takeFirst();
+    if (cmd == QLatin1String("faceprint"))
+        return faceprintCommand(args);
+    if (cmd == QLatin1String("scale"))
+        return scaleCommand();
+    if (cmd == QLatin1String("text"))
+        return textCommand(args);
+    out << "usage: vision-calibrate scale | faceprint [--write FILE] | text IMG…\n";
+    return 2;
+}
