@@ -532,3 +532,96 @@ TEST(LibraryState, FieldsAreProperties)
     lib.setItems({makeItem(2, QStringLiteral("/a.jpg"))});
     EXPECT_EQ(lib.property("items").value<QList<MediaItem>>().size(), 1);
 }
+
+namespace {
+
+// Waits (at most 5 s) for the end of a scan.
+bool waitForScan(Library& lib)
+{
+    QSignalSpy spy(&lib, &Library::scanFinished);
+    return spy.wait(5000);
+}
+
+}  // namespace
+
+TEST(LibraryState, SourceChangesRescan)
+{
+    Env e;
+    Library& lib = e.make();
+    const QString a = paths::resolved(e.dir(QStringLiteral("a")));
+    const QString b = paths::resolved(e.dir(QStringLiteral("b")));
+
+    lib.addSources({a});
+    ASSERT_TRUE(waitForScan(lib));
+    EXPECT_EQ(e.listed, QStringList{a});
+
+    // Already a source: still saved and scanned again.
+    e.listed.clear();
+    lib.addSources({a + QStringLiteral("/.")});
+    ASSERT_TRUE(waitForScan(lib));
+    EXPECT_EQ(e.listed, QStringList{a});
+
+    e.listed.clear();
+    lib.addSources({b});
+    ASSERT_TRUE(waitForScan(lib));
+    EXPECT_EQ(e.listed, (QStringList{a, b}));
+
+    // Removing something that is no source rescans too.
+    e.listed.clear();
+    lib.removeSource(e.env.root() + QStringLiteral("/elsewhere"));
+    ASSERT_TRUE(waitForScan(lib));
+    EXPECT_EQ(e.listed, (QStringList{a, b}));
+
+    e.listed.clear();
+    lib.removeSource(a);
+    ASSERT_TRUE(waitForScan(lib));
+    EXPECT_EQ(e.listed, QStringList{b});
+
+    // The last one goes: a reset, no scan.
+    e.listed.clear();
+    lib.removeSource(b);
+    EXPECT_FALSE(lib.busy());  // a scan marks itself busy before it lists anything
+    EXPECT_TRUE(lib.sources().isEmpty());
+}
+
+TEST(LibraryState, AddingWhileBusySavesWithoutScanning)
+{
+    Env e;
+    Library& lib = e.make();
+    const QString a = paths::resolved(e.dir(QStringLiteral("a")));
+    publishItems(lib, {makeItem(1, QStringLiteral("/eski/x.jpg"))});
+    lib.setBusy(QStringLiteral("Analiz"));
+    lib.addSources({a});
+    EXPECT_EQ(lib.sources(), QStringList{a});
+    EXPECT_EQ(savedSources(e.store), QStringList{a});
+    // The scan found the engine busy: it neither reset the results nor took over the status.
+    EXPECT_EQ(lib.busy(), QStringLiteral("Analiz"));
+    EXPECT_EQ(lib.items().size(), 1);
+}
+
+TEST(LibraryState, SimilarityRebuildsSimilarShotsOnEveryAssignment)
+{
+    Env e;
+    Library& lib = e.make();
+    const QDateTime t = QDateTime(QDate(2022, 7, 1), QTime(10, 0), Qt::UTC);
+    publishItems(lib, {makeItem(3, QStringLiteral("/p/a.jpg"), 10, MediaKind::photo, t),
+                       makeItem(8, QStringLiteral("/p/b.jpg"), 10, MediaKind::photo, t.addSecs(1))});
+    Analysis a;
+    a.print = QVector<float>{1, 0, 0};
+    lib.setAnalysis({{3, a}, {8, a}});
+
+    // Before the similar pass the setter only writes.
+    QSignalSpy spy(&lib, &Library::similarGroupsChanged);
+    lib.setSimilarity(lib.similarity());
+    EXPECT_EQ(spy.count(), 0);
+
+    lib.setDidSimilar(true);
+    lib.setSimilarity(lib.similarity());
+    ASSERT_EQ(lib.similarGroups().size(), 1);
+    const MediaGroup first = lib.similarGroups()[0];
+    lib.setSimilarity(lib.similarity());
+    ASSERT_EQ(lib.similarGroups().size(), 1);
+    EXPECT_NE(lib.similarGroups()[0].id, first.id);
+    EXPECT_EQ(lib.similarGroups()[0].items, first.items);
+    EXPECT_EQ(spy.count(), 2);
+}
