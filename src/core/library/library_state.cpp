@@ -2,6 +2,7 @@
 
 #include "core/library/journal.h"
 #include "core/media/analyzer.h"
+#include "core/media/places.h"
 #include "core/media/scanner.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -109,6 +110,7 @@ Library::Io Library::Io::standard()
     io.thumbnail = [](const QString& path, MediaKind kind, int maxPixel) { return Analyzer::thumbnail(path, kind, maxPixel); };
     io.analyze = [](const QImage& img, bool isVideo, bool p, bool q, bool f) { return Analyzer::analyze(img, isVideo, p, q, f); };
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
+    io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
     return io;
 }
 
@@ -283,7 +285,7 @@ void Library::reset()
 void Library::flash(const QString& text)
 {
     setMessage(text);
-    QTimer::singleShot(flashDelayMs_, this, [this, text] {
+    QTimer::singleShot(flashDelayMs_, Qt::PreciseTimer, this, [this, text] {
         if (message_ && *message_ == text)
             setMessage(std::nullopt);
     });
