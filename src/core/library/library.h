@@ -288,6 +288,10 @@ private:
     Journal* journal_;
     Io io_;
     std::unique_ptr<work::CancelFlag> cancelFlag_;
+    // Background tasks of this engine; the destructor stops them and waits, so no task outlives it.
+    struct Tasks;
+    std::unique_ptr<Tasks> tasks_;
+    void background(std::function<void()> task);
 
     QStringList sources_;
     QList<MediaItem> items_;

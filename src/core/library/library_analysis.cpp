@@ -104,7 +104,7 @@ void Library::run(Job job)
 
     const QHash<qint64, Analysis> snapshot = analysis_;
     const Io io = io_;
-    work::run([this, job, candidates, snapshot, io] {
+    background([this, job, candidates, snapshot, io] {
         const qint64 total = candidates.size();
         std::mutex lock;
         QHash<qint64, Analysis> results;

@@ -63,7 +63,7 @@ void Library::apply(const Plan& given)
     const QString title = plan.title;
     const QList<Step> steps = plan.steps;
     const qint64 skipped = plan.skipped.size();
-    work::run([self, title, steps, skipped] {
+    background([self, title, steps, skipped] {
         Operation op = Executor::apply(title, steps, skipped, [self](double p) {
             toUi(self, [p](Library& lib) { lib.setProgress(p); });
         });
@@ -153,7 +153,7 @@ void Library::undo(const Operation& op)
     setBusy(l10n::t("Geri alınıyor…"));
 
     const QPointer<Library> self(this);
-    work::run([self, op] {
+    background([self, op] {
         const Executor::UndoResult r = Executor::undo(op);
         toUi(self, [op, r](Library& lib) {
             // When nothing could be put back (a volume unplugged), the operation stays undoable.

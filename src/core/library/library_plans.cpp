@@ -198,7 +198,7 @@ void Library::makeOrganizePlan()
 
     setBusy(l10n::t("Plan hazırlanıyor…"));
     QPointer<Library> self(this);
-    work::run([self, in = std::move(in)]() mutable {
+    background([self, in = std::move(in)]() mutable {
         if (in.dest)
             in.destRoot = paths::resolved(*in.dest);
         Plan plan = buildOrganizePlan(in);
