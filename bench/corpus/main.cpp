@@ -378,6 +378,12 @@ public:
                       QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90"), path});
             QFile::remove(target);
         }
+        return finishTool(ok, path, date.addSecs(5));
+    }
+
+    // The file a tool wrote: dated and counted, or removed and counted as failed.
+    QString finishTool(bool ok, const QString& path, const QDateTime& mtime)
+    {
         if (!ok) {
             failed++;
             QFile::remove(path);
@@ -385,7 +391,7 @@ public:
         }
         QFile f(path);
         if (f.open(QIODevice::ReadWrite)) {
-            f.setFileTime(date.addSecs(5), QFileDevice::FileModificationTime);
+            f.setFileTime(mtime, QFileDevice::FileModificationTime);
             bytes += f.size();
         }
         return path;
@@ -408,17 +414,7 @@ public:
         const bool ok = run(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("50"), tmp,
                                                            QStringLiteral("-o"), path});
         QFile::remove(tmp);
-        if (!ok) {
-            failed++;
-            QFile::remove(path);
-            return {};
-        }
-        QFile f(path);
-        if (f.open(QIODevice::ReadWrite)) {
-            f.setFileTime(date.addSecs(2), QFileDevice::FileModificationTime);
-            bytes += f.size();
-        }
-        return path;
+        return finishTool(ok, path, date.addSecs(2));
     }
 
     // A small TIFF-based DNG: an RGB TIFF from Qt with the DNG version and camera entries added.
