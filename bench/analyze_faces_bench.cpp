@@ -3,22 +3,17 @@
 // to 768 px, in one run; the ratio is printed last (goal: within 3×). The per-pass lines show
 // where the time goes, and what the face detector's scan scale costs.
 #include "core/media/analyzer.h"
+#include "support/benchphoto.h"
 #include "platform/vision/facedetector.h"
 #include "platform/vision/textdetector.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QPainter>
-#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -35,48 +30,13 @@ QImage portrait()
 
 QByteArray photoJpeg()
 {
-    static const QByteArray bytes = [] {
-        QImage img(4000, 3000, QImage::Format_RGB32);
-        QRandomGenerator r(42);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient sky(0, 0, 0, 3000);
-        sky.setColorAt(0, QColor(90, 140, 220));
-        sky.setColorAt(1, QColor(120, 110, 70));
-        p.fillRect(img.rect(), sky);
-        for (int i = 0; i < 300; ++i) {
-            p.setPen(QPen(QColor::fromHsv(r.bounded(360), r.bounded(256), r.bounded(256)), r.bounded(1, 12)));
-            p.setBrush(QColor::fromHsv(r.bounded(360), r.bounded(256), r.bounded(256)));
-            p.drawEllipse(QPointF(r.bounded(4000), r.bounded(3000)), r.bounded(5, 300), r.bounded(5, 300));
-        }
-        const QImage face = portrait();
-        if (!face.isNull())
-            p.drawImage(QRect(1200, 600, 1600, 1600), face);
-        p.end();
-        for (int y = 0; y < img.height(); ++y) {
-            QRgb* s = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const int n = int(r.bounded(13)) - 6;
-                s[x] = qRgb(qBound(0, qRed(s[x]) + n, 255), qBound(0, qGreen(s[x]) + n, 255), qBound(0, qBlue(s[x]) + n, 255));
-            }
-        }
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "JPEG", 90);
-        return b;
-    }();
+    static const QByteArray bytes = benchphoto::photoJpeg(300, 300, portrait(), QRect(1200, 600, 1600, 1600));
     return bytes;
 }
 
 QImage decode768()
 {
-    QByteArray bytes = photoJpeg();
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf, "JPEG");
-    reader.setScaledSize(reader.size().scaled(768, 768, Qt::KeepAspectRatio));
-    return reader.read();
+    return benchphoto::decode768(photoJpeg());
 }
 
 void BM_DecodeJpeg12MpTo768(benchmark::State& state)
@@ -125,12 +85,8 @@ void BM_QualityAndFacePrints(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
         for (const vision::Face& f : faces) {
-            // The crop analysis takes: the box enlarged 15 % a side, clipped.
-            const double W = thumb.width(), H = thumb.height();
-            QRectF r(f.box.x() * W, (1 - f.box.y() - f.box.height()) * H, f.box.width() * W, f.box.height() * H);
-            r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
-            const QRect crop = r.intersected(QRectF(0, 0, W, H)).toAlignedRect();
-            benchmark::DoNotOptimize(detector.facePrint(thumb.copy(crop), crop, &f));
+            if (const auto crop = Analyzer::faceCropRect(thumb.size(), f.box))
+                benchmark::DoNotOptimize(detector.facePrint(thumb.copy(*crop), *crop, &f));
         }
     }
 }
@@ -145,18 +101,6 @@ void BM_TextLines(benchmark::State& state)
 }
 BENCHMARK(BM_TextLines)->Unit(benchmark::kMillisecond);
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -164,7 +108,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Recorder rec;
+    benchphoto::Recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     const double decode = rec.perIteration["BM_DecodeJpeg12MpTo768"];
     const double ours = rec.perIteration["BM_AnalyzeAllPasses"];

@@ -1,5 +1,7 @@
+#include "platform/prompts.h"
 #include "platform/settings.h"
 #include "ui/mainwindow.h"
+#include "ui/qtprompts.h"
 
 #include <QApplication>
 
@@ -12,8 +14,12 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("io.nuv.Fova"));
     QApplication::setQuitOnLastWindowClosed(true);
     settings::Store::setCommandLine(QApplication::arguments().mid(1));
+    QtPrompts dialogs;
+    prompts::install(&dialogs);
 
     MainWindow w;
     w.show();
-    return app.exec();
+    const int rc = app.exec();
+    prompts::install(nullptr);
+    return rc;
 }

@@ -1,5 +1,7 @@
 #include "support/vision_fixtures.h"
 
+#include "platform/vision/providers.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
@@ -99,18 +101,7 @@ QImage padded(const QImage& src, int margin)
 
 QRect faceCrop(const QRectF& box, QSize size)
 {
-    const double W = size.width();
-    const double H = size.height();
-    QRectF r(box.x() * W, (1.0 - box.y() - box.height()) * H, box.width() * W, box.height() * H);
-    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
-    r = r.intersected(QRectF(0, 0, W, H));
-    if (!(r.width() > 20) || r.height() <= 0)
-        return {};
-    const int x0 = int(std::floor(r.left()));
-    const int y0 = int(std::floor(r.top()));
-    const int x1 = int(std::ceil(r.right()));
-    const int y1 = int(std::ceil(r.bottom()));
-    return QRect(x0, y0, x1 - x0, y1 - y0);
+    return vision::faceCropRect(size, box).value_or(QRect());
 }
 
 QImage renderedPage(QSize size, int lines, int pointSize)

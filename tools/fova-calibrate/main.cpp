@@ -307,7 +307,7 @@ float quantile(std::vector<float> v, double q)
 struct Fit {
     std::vector<std::array<float, fb::BlockCount>> norms;  // per image, squared block lengths
     std::vector<std::array<float, fb::BlockCount>> dots;   // per pair
-    std::vector<float> textness;
+    std::vector<std::array<float, fb::BlockCount>> gates;  // per image
     const std::vector<Pair>* pairs = nullptr;
 
     std::vector<float> distances(const std::array<float, fb::BlockCount>& w) const
@@ -317,8 +317,8 @@ struct Fit {
             const Pair& pr = (*pairs)[p];
             double na = 0, nb = 0, dot = 0;
             for (int b = 0; b < fb::BlockCount; ++b) {
-                const double wa = w[size_t(b)] * (b == fb::Detail ? textness[size_t(pr.a)] : 1.0f);
-                const double wb = w[size_t(b)] * (b == fb::Detail ? textness[size_t(pr.b)] : 1.0f);
+                const double wa = w[size_t(b)] * gates[size_t(pr.a)][size_t(b)];
+                const double wb = w[size_t(b)] * gates[size_t(pr.b)][size_t(b)];
                 na += wa * wa * norms[size_t(pr.a)][size_t(b)];
                 nb += wb * wb * norms[size_t(pr.b)][size_t(b)];
                 dot += wa * wb * dots[p][size_t(b)];
@@ -499,7 +499,10 @@ int main(int argc, char** argv)
             for (float v : r.blocks[size_t(b)])
                 n[size_t(b)] += v * v;
         fit.norms.push_back(n);
-        fit.textness.push_back(r.textness);
+        std::array<float, fb::BlockCount> g{};
+        for (int b = 0; b < fb::BlockCount; ++b)
+            g[size_t(b)] = fb::gate(r, b);
+        fit.gates.push_back(g);
     }
     for (const Pair& p : c.pairs) {
         std::array<float, fb::BlockCount> d{};
@@ -511,7 +514,7 @@ int main(int argc, char** argv)
     {
         std::map<QString, std::vector<float>> t;
         for (size_t i = 0; i < c.names.size(); ++i)
-            t[c.names[i].section(QLatin1Char(' '), 0, 0).left(4)].push_back(fit.textness[i]);
+            t[c.names[i].section(QLatin1Char(' '), 0, 0).left(4)].push_back(c.raws[i].textness);
         out << "textness by family (p10 / median / max):";
         for (const auto& [k, v] : t)
             out << " " << k << " " << quantile(v, 0.1) << "/" << quantile(v, 0.5) << "/" << quantile(v, 1);
@@ -539,8 +542,19 @@ int main(int argc, char** argv)
     // Coordinate descent on the log weights; the lightness layout stays at 1 (only ratios matter).
     // The fine layout block is not searched: it only counts on text pages, where it must outweigh
     // the rest (pages of one document agree on everything else), so its square is four times theirs.
+    // FOVA_CALIBRATE_FIX="5:0.7,6:0.7" holds blocks at a weight (lightness layout = 1), to see what
+    // a block the fit leaves out would cost.
+    std::array<float, fb::BlockCount> fixed{};
+    for (const QString& f : qEnvironmentVariable("FOVA_CALIBRATE_FIX").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int b = f.section(QLatin1Char(':'), 0, 0).toInt();
+        if (b > 0 && b < fb::Detail)
+            fixed[size_t(b)] = f.section(QLatin1Char(':'), 1, 1).toFloat();
+    }
     std::array<float, fb::BlockCount> w;
     w.fill(1.0f);
+    for (int b = 1; b < fb::Detail; ++b)
+        if (fixed[size_t(b)] > 0)
+            w[size_t(b)] = fixed[size_t(b)];
     auto withDetail = [](std::array<float, fb::BlockCount> t) {
         double e = 0;
         for (int b = 0; b < fb::Detail; ++b)
@@ -558,8 +572,10 @@ int main(int argc, char** argv)
     for (int restart = 0; restart < 12; ++restart) {
     w = start;
     if (restart > 0)
-        for (int b = 1; b < fb::Detail; ++b)
-            w[size_t(b)] = float(std::exp(rng.generateDouble() * 3 - 2));
+        for (int b = 1; b < fb::Detail; ++b) {
+            const float r = float(std::exp(rng.generateDouble() * 3 - 2));
+            w[size_t(b)] = fixed[size_t(b)] > 0 ? fixed[size_t(b)] : r;
+        }
     w = withDetail(w);
     best = loss(fit.distances(w), c.pairs);
     for (double step : {1.0, 0.5, 0.25, 0.12, 0.06}) {
@@ -567,6 +583,8 @@ int main(int argc, char** argv)
             improved = false;
             for (int b = 1; b < fb::Detail; ++b)
                 for (double dir : {-1.0, 1.0}) {
+                    if (fixed[size_t(b)] > 0)
+                        continue;
                     auto t = w;
                     t[size_t(b)] = float(w[size_t(b)] * std::exp(dir * step));
                     t = withDetail(t);
@@ -594,6 +612,33 @@ int main(int argc, char** argv)
                 t = withDetail(t);
                 out << "probe block " << b << " x" << f << ": " << loss(fit.distances(t), c.pairs) << "\n";
             }
+    }
+    // What every block adds to the squared distance of chosen pairs ("grass ~ gravel,notes rot2").
+    if (qEnvironmentVariableIsSet("FOVA_CALIBRATE_PAIRS")) {
+        const QStringList wanted = qEnvironmentVariable("FOVA_CALIBRATE_PAIRS").split(QLatin1Char(','));
+        const std::vector<float> d = fit.distances(w);
+        for (size_t p = 0; p < c.pairs.size(); ++p) {
+            const Pair& pr = c.pairs[p];
+            const QString label = c.names[size_t(pr.a)] + QStringLiteral(" ~ ") + c.names[size_t(pr.b)];
+            if (std::none_of(wanted.begin(), wanted.end(), [&](const QString& x) { return label.contains(x); }))
+                continue;
+            double na = 0, nb = 0;
+            std::array<double, fb::BlockCount> wa{}, wb{};
+            for (int b = 0; b < fb::BlockCount; ++b) {
+                wa[size_t(b)] = w[size_t(b)] * fit.gates[size_t(pr.a)][size_t(b)];
+                wb[size_t(b)] = w[size_t(b)] * fit.gates[size_t(pr.b)][size_t(b)];
+                na += wa[size_t(b)] * wa[size_t(b)] * fit.norms[size_t(pr.a)][size_t(b)];
+                nb += wb[size_t(b)] * wb[size_t(b)] * fit.norms[size_t(pr.b)][size_t(b)];
+            }
+            out << QString::number(d[p], 'f', 3) << " " << label << ":";
+            for (int b = 0; b < fb::BlockCount; ++b) {
+                const double x = wa[size_t(b)] * wa[size_t(b)] * fit.norms[size_t(pr.a)][size_t(b)] / na
+                    + wb[size_t(b)] * wb[size_t(b)] * fit.norms[size_t(pr.b)][size_t(b)] / nb
+                    - 2 * wa[size_t(b)] * wb[size_t(b)] * fit.dots[p][size_t(b)] / std::sqrt(na * nb);
+                out << " " << QString::number(x, 'f', 3);
+            }
+            out << "\n";
+        }
     }
     const float wmax = *std::max_element(w.begin(), w.end());
     for (float& x : w)

@@ -1,10 +1,198 @@
 #include "library_steps.h"
 
-// Placeholder until the plan steps land.
+#include "core/library/journal.h"
+#include "core/library/library.h"
+#include "platform/l10n.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace devtool {
 
-int runLibraryPlanSteps(Library&, const QStringList&, QTextStream&, QTextStream&)
+namespace {
+
+void printLine(QTextStream& out, const QJsonObject& o)
 {
+    out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << "\n";
+    out.flush();
+}
+
+QJsonArray stepsJson(const QList<Step>& steps)
+{
+    QJsonArray a;
+    for (const Step& s : steps) {
+        QJsonObject o{{QStringLiteral("action"), Step::actionText(s.action)}, {QStringLiteral("from"), s.from}};
+        if (s.to)
+            o.insert(QStringLiteral("to"), *s.to);
+        if (s.note)
+            o.insert(QStringLiteral("note"), *s.note);
+        a << o;
+    }
+    return a;
+}
+
+QJsonObject planJson(const Plan& p)
+{
+    QJsonArray skipped;
+    for (const Plan::Skip& s : p.skipped)
+        skipped << QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("reason"), s.reason}};
+    QJsonObject o{{QStringLiteral("title"), p.title},
+                  {QStringLiteral("steps"), stepsJson(p.steps)},
+                  {QStringLiteral("skipped"), skipped},
+                  {QStringLiteral("totalBytes"), p.totalBytes},
+                  {QStringLiteral("root"), QJsonArray::fromStringList(p.root)}};
+    if (p.destination)
+        o.insert(QStringLiteral("destination"), *p.destination);
+    return o;
+}
+
+QJsonObject operationJson(const Operation& op)
+{
+    return {{QStringLiteral("id"), op.id.toString(QUuid::WithoutBraces).toUpper()},
+            {QStringLiteral("title"), op.title},
+            {QStringLiteral("steps"), stepsJson(op.steps)},
+            {QStringLiteral("skipped"), op.skipped},
+            {QStringLiteral("failed"), QJsonArray::fromStringList(op.failed)},
+            {QStringLiteral("undone"), op.undone},
+            {QStringLiteral("createdDirs"), QJsonArray::fromStringList(op.createdDirs)}};
+}
+
+// Runs the event loop until the engine emits `signal` (or until `done` holds already).
+template <class Signal>
+void waitFor(Library& lib, Signal signal, const std::function<bool()>& done)
+{
+    if (done())
+        return;
+    QEventLoop loop;
+    QObject::connect(&lib, signal, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    loop.exec();
+}
+
+void waitIdle(Library& lib)
+{
+    waitFor(lib, &Library::busyChanged, [&] { return !lib.busy().has_value(); });
+}
+
+}  // namespace
+
+int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    bool organise = false, copy = false, trashExact = false, rename = false, apply = false, undoLast = false;
+    std::optional<QString> dest;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--organise")) {
+            organise = true;
+        } else if (a == QLatin1String("--copy")) {
+            copy = true;
+        } else if (a == QLatin1String("--trash-exact")) {
+            trashExact = true;
+        } else if (a == QLatin1String("--rename")) {
+            rename = true;
+        } else if (a == QLatin1String("--apply")) {
+            apply = true;
+        } else if (a == QLatin1String("--undo-last")) {
+            undoLast = true;
+        } else if (a == QLatin1String("--dest")) {
+            if (i + 1 >= args.size()) {
+                err << "--dest needs a folder\n";
+                return 2;
+            }
+            dest = paths::standardized(QDir::current().absoluteFilePath(args.at(++i)));
+        }
+    }
+    if (int(organise) + int(trashExact) + int(rename) > 1) {
+        err << "choose one of --organise, --trash-exact, --rename\n";
+        return 2;
+    }
+    if (apply && !(organise || trashExact || rename)) {
+        err << "--apply needs a plan: --organise, --trash-exact or --rename\n";
+        return 2;
+    }
+    waitIdle(lib);
+
+    if (organise) {
+        // The organise settings are the user's; this run must not change them for the app.
+        const bool oldCopy = lib.orgCopy();
+        const std::optional<QString> oldDest = lib.orgDest();
+        lib.setOrgCopy(copy);
+        if (dest)
+            lib.setOrgDest(dest);
+        lib.setPlan(std::nullopt);
+        lib.makeOrganizePlan();
+        waitIdle(lib);
+        lib.setOrgCopy(oldCopy);
+        lib.setOrgDest(oldDest);
+    } else if (trashExact) {
+        QList<qint64> ids;
+        for (const MediaGroup& g : lib.exactGroups())
+            ids << g.items.mid(1);
+        lib.setPlan(std::nullopt);
+        lib.makeTrashPlan(ids, l10n::t("Kopyaları çöpe taşı"));
+    } else if (rename) {
+        lib.makeRenamePlan();
+    }
+
+    if (organise || trashExact || rename) {
+        if (!lib.plan()) {
+            printLine(out, {{QStringLiteral("plan"), QJsonValue::Null}});
+            if (apply)
+                err << "nothing to apply\n";
+            return apply ? 1 : 0;
+        }
+        printLine(out, {{QStringLiteral("plan"), planJson(*lib.plan())}});
+    }
+
+    if (apply) {
+        const Plan plan = *lib.plan();
+        bool finished = false;
+        const auto c = QObject::connect(&lib, &Library::applyFinished, &lib, [&] { finished = true; });
+        lib.apply(plan);
+        if (lib.plan()) {
+            QObject::disconnect(c);
+            err << "the engine is busy\n";
+            return 1;
+        }
+        waitFor(lib, &Library::applyFinished, [&] { return finished; });
+        QObject::disconnect(c);
+        if (lib.lastOp())
+            printLine(out, {{QStringLiteral("applied"), operationJson(*lib.lastOp())}});
+    }
+
+    if (undoLast) {
+        std::optional<Operation> target;
+        for (const Operation& op : lib.journal().operations()) {
+            if (!op.undone) {
+                target = op;
+                break;
+            }
+        }
+        if (!target) {
+            err << "nothing to undo\n";
+            return 1;
+        }
+        waitIdle(lib);
+        bool finished = false;
+        const auto c = QObject::connect(&lib, &Library::undoFinished, &lib, [&] { finished = true; });
+        lib.undo(*target);
+        waitFor(lib, &Library::undoFinished, [&] { return finished; });
+        QObject::disconnect(c);
+        waitIdle(lib);  // the rescan
+        std::optional<Operation> saved;
+        for (const Operation& op : lib.journal().operations())
+            if (op.id == target->id)
+                saved = op;
+        QJsonObject o = operationJson(saved.value_or(*target));
+        o.insert(QStringLiteral("message"), lib.message().value_or(QString()));
+        printLine(out, {{QStringLiteral("undo"), o}});
+    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/vision/facedetector.h"
 #include "platform/vision/faceprint.h"
 #include "platform/vision/textdetector.h"
+#include "support/vision_fixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,73 +65,9 @@ double percentile(std::vector<double> v, double p)
 
 // --- image changes ---
 
-QImage gaussian(const QImage& src, double sigma)
-{
-    QImage img = src.convertToFormat(QImage::Format_RGB32);
-    const int r = int(std::ceil(sigma * 3));
-    std::vector<double> k(2 * r + 1);
-    double s = 0;
-    for (int i = -r; i <= r; ++i)
-        s += k[i + r] = std::exp(-(i * i) / (2 * sigma * sigma));
-    for (double& x : k)
-        x /= s;
-    auto pass = [&](const QImage& in, bool horizontal) {
-        QImage o(in.size(), QImage::Format_RGB32);
-        for (int y = 0; y < in.height(); ++y)
-            for (int x = 0; x < in.width(); ++x) {
-                double cr = 0, cg = 0, cb = 0;
-                for (int i = -r; i <= r; ++i) {
-                    const int xx = horizontal ? std::clamp(x + i, 0, in.width() - 1) : x;
-                    const int yy = horizontal ? y : std::clamp(y + i, 0, in.height() - 1);
-                    const QRgb p = reinterpret_cast<const QRgb*>(in.constScanLine(yy))[xx];
-                    cr += k[i + r] * qRed(p);
-                    cg += k[i + r] * qGreen(p);
-                    cb += k[i + r] * qBlue(p);
-                }
-                reinterpret_cast<QRgb*>(o.scanLine(y))[x] = qRgb(int(cr + 0.5), int(cg + 0.5), int(cb + 0.5));
-            }
-        return o;
-    };
-    return pass(pass(img, true), false);
-}
 
-QImage light(const QImage& src, double f)
-{
-    QImage img = src.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            auto c = [&](int v) { return std::clamp(int(v * f + 0.5), 0, 255); };
-            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
-        }
-    }
-    return img;
-}
 
-QImage jpeg(const QImage& src, int q)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    src.save(&buf, "JPEG", q);
-    QImage o;
-    o.loadFromData(bytes, "JPEG");
-    return o;
-}
 
-// The image on a canvas with a margin of replicated edge, so a tight face chip keeps its context.
-QImage padded(const QImage& src, int margin)
-{
-    QImage o(src.width() + 2 * margin, src.height() + 2 * margin, QImage::Format_RGB32);
-    const QImage s = src.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < o.height(); ++y)
-        for (int x = 0; x < o.width(); ++x) {
-            const int sx = std::clamp(x - margin, 0, s.width() - 1);
-            const int sy = std::clamp(y - margin, 0, s.height() - 1);
-            reinterpret_cast<QRgb*>(o.scanLine(y))[x] = reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx];
-        }
-    return o;
-}
 
 struct Change {
     QString name;
@@ -164,14 +101,14 @@ QList<Change> changes()
                       }};
     };
     return {
-        {QStringLiteral("light 0.6"), [](const QImage& i) { return light(i, 0.6); }, same},
-        {QStringLiteral("light 1.4"), [](const QImage& i) { return light(i, 1.4); }, same},
+        {QStringLiteral("light 0.6"), [](const QImage& i) { return fovatest::scaledLight(i, 0.6); }, same},
+        {QStringLiteral("light 1.4"), [](const QImage& i) { return fovatest::scaledLight(i, 1.4); }, same},
         scaled(0.6),
         scaled(1.4),
         rolled(-10),
         rolled(10),
-        {QStringLiteral("jpeg 40"), [](const QImage& i) { return jpeg(i, 40); }, same},
-        {QStringLiteral("blur 1"), [](const QImage& i) { return gaussian(i, 1.0); }, same},
+        {QStringLiteral("jpeg 40"), [](const QImage& i) { return fovatest::jpegRoundTrip(i, 40); }, same},
+        {QStringLiteral("blur 1"), [](const QImage& i) { return fovatest::gaussianBlur(i, 1.0); }, same},
     };
 }
 
@@ -183,17 +120,6 @@ struct Crop {
 };
 
 
-QRect cropRect(const QRectF& box, QSize size)
-{
-    const double W = size.width();
-    const double H = size.height();
-    QRectF r(box.x() * W, (1.0 - box.y() - box.height()) * H, box.width() * W, box.height() * H);
-    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
-    r = r.intersected(QRectF(0, 0, W, H));
-    if (r.width() <= 20 || r.height() < 1)
-        return {};
-    return r.toAlignedRect();
-}
 
 std::optional<vision::faceprint::EyeCentres> eyesIn(const vision::Face& f, const QRect& crop)
 {
@@ -209,7 +135,7 @@ std::optional<vision::faceprint::EyeCentres> eyesIn(const vision::Face& f, const
 
 std::optional<Crop> cropOf(const QImage& img, const vision::Face& f)
 {
-    const QRect c = cropRect(f.box, img.size());
+    const QRect c = fovatest::faceCrop(f.box, img.size());
     if (c.isEmpty())
         return std::nullopt;
     return Crop{img.copy(c), eyesIn(f, c)};
@@ -293,7 +219,7 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
             continue;
         img = img.convertToFormat(QImage::Format_RGB32);
         if (!identity.isEmpty())
-            img = padded(img, img.width() / 3);  // tight chips: give the detector some context
+            img = fovatest::padded(img, img.width() / 3);  // tight chips: give the detector some context
         const QList<vision::Face> faces = det.faces(img);
         int k = 0;
         for (const vision::Face& f : faces) {
@@ -490,7 +416,7 @@ int scaleCommand()
     if (!grassPath.isEmpty())
         backdrop = QImage(grassPath).convertToFormat(QImage::Format_RGB32).scaled(768, 512, Qt::IgnoreAspectRatio,
                                                                                    Qt::SmoothTransformation);
-    backdrop = gaussian(backdrop, 3.0);
+    backdrop = fovatest::gaussianBlur(backdrop, 3.0);
     // A chip is 150 px with the face box about 0.62 of it across (measured below).
     const QList<int> widths = {20, 24, 28, 32, 36, 40, 48, 56, 72, 96};
     for (double up : {1.0, 1.5, 2.0, 2.5}) {

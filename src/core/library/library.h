@@ -49,6 +49,39 @@ struct FaceCover {
 // assignment); settings fields are written to the store on every assignment.
 class Library : public QObject {
     Q_OBJECT
+    // --- the stored fields as properties, for generic readers such as the test mode ---
+    Q_PROPERTY(QStringList sources READ sources WRITE setSources NOTIFY sourcesChanged)
+    Q_PROPERTY(QList<MediaItem> items READ items WRITE setItems NOTIFY itemsChanged)
+    Q_PROPERTY(QHash<qint64, qint64> byID READ byID WRITE setByID NOTIFY byIDChanged)
+    Q_PROPERTY(Section section READ section WRITE setSection NOTIFY sectionChanged)
+    Q_PROPERTY(std::optional<QString> busy READ busy WRITE setBusy NOTIFY busyChanged)
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(std::optional<QString> message READ message WRITE setMessage NOTIFY messageChanged)
+    Q_PROPERTY(bool cancelled READ cancelled WRITE setCancelled NOTIFY cancelledChanged)
+    Q_PROPERTY(QList<MediaGroup> exactGroups READ exactGroups WRITE setExactGroups NOTIFY exactGroupsChanged)
+    Q_PROPERTY(QList<MediaGroup> similarGroups READ similarGroups WRITE setSimilarGroups NOTIFY similarGroupsChanged)
+    Q_PROPERTY(QList<qint64> blurry READ blurry WRITE setBlurry NOTIFY blurryChanged)
+    Q_PROPERTY(QList<qint64> dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(QList<qint64> screenshots READ screenshots WRITE setScreenshots NOTIFY screenshotsChanged)
+    Q_PROPERTY(QList<qint64> documents READ documents WRITE setDocuments NOTIFY documentsChanged)
+    Q_PROPERTY(QList<MediaGroup> faceGroups READ faceGroups WRITE setFaceGroups NOTIFY faceGroupsChanged)
+    Q_PROPERTY(QList<MediaGroup> placeGroups READ placeGroups WRITE setPlaceGroups NOTIFY placeGroupsChanged)
+    Q_PROPERTY(QHash<qint64, Analysis> analysis READ analysis WRITE setAnalysis NOTIFY analysisChanged)
+    Q_PROPERTY(bool didSimilar READ didSimilar WRITE setDidSimilar NOTIFY didSimilarChanged)
+    Q_PROPERTY(bool didQuality READ didQuality WRITE setDidQuality NOTIFY didQualityChanged)
+    Q_PROPERTY(bool didFaces READ didFaces WRITE setDidFaces NOTIFY didFacesChanged)
+    Q_PROPERTY(bool didPlaces READ didPlaces WRITE setDidPlaces NOTIFY didPlacesChanged)
+    Q_PROPERTY(QHash<qint64, FaceCover> faceCovers READ faceCovers WRITE setFaceCovers NOTIFY faceCoversChanged)
+    Q_PROPERTY(QSet<qint64> marked READ marked WRITE setMarked NOTIFY markedChanged)
+    Q_PROPERTY(std::optional<Plan> plan READ plan WRITE setPlan NOTIFY planChanged)
+    Q_PROPERTY(std::optional<Operation> lastOp READ lastOp WRITE setLastOp NOTIFY lastOpChanged)
+    Q_PROPERTY(std::optional<QDateTime> scanDate READ scanDate WRITE setScanDate NOTIFY scanDateChanged)
+    Q_PROPERTY(bool orgCopy READ orgCopy WRITE setOrgCopy NOTIFY orgCopyChanged)
+    Q_PROPERTY(OrganizeFormat orgFormat READ orgFormat WRITE setOrgFormat NOTIFY orgFormatChanged)
+    Q_PROPERTY(std::optional<QString> orgDest READ orgDest WRITE setOrgDest NOTIFY orgDestChanged)
+    Q_PROPERTY(bool orgVideosApart READ orgVideosApart WRITE setOrgVideosApart NOTIFY orgVideosApartChanged)
+    Q_PROPERTY(QString renameTemplate READ renameTemplate WRITE setRenameTemplate NOTIFY renameTemplateChanged)
+    Q_PROPERTY(qint64 similarity READ similarity WRITE setSimilarity NOTIFY similarityChanged)
 public:
     enum class Job { similar, quality, faces };
 
@@ -60,6 +93,8 @@ public:
         std::function<QImage(const QString& path, MediaKind kind, int maxPixel)> thumbnail;
         std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)> analyze;
         std::function<bool(const QString& path)> isInsidePhotosLibrary;
+        // --- quality, persons and places (library_builders.cpp) ---
+        std::function<QString(double lat, double lon)> placeName;  // the name a place group is titled by
         static Io standard();
     };
 
@@ -259,6 +294,10 @@ private:
     Journal* journal_;
     Io io_;
     std::unique_ptr<work::CancelFlag> cancelFlag_;
+    // Background tasks of this engine; the destructor stops them and waits, so no task outlives it.
+    struct Tasks;
+    std::unique_ptr<Tasks> tasks_;
+    void background(std::function<void()> task);
 
     QStringList sources_;
     QList<MediaItem> items_;

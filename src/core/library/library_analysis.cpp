@@ -110,7 +110,7 @@ void Library::run(Job job)
     const Io io = io_;
     const QList<MediaItem> items = items_;
     const QList<MediaGroup> exactGroups = exactGroups_;
-    work::run([this, job, candidates, snapshot, io, items, exactGroups] {
+    background([this, job, candidates, snapshot, io, items, exactGroups] {
         const qint64 total = candidates.size();
         std::mutex lock;
         QHash<qint64, Analysis> results;

@@ -1,16 +1,311 @@
 #include "core/library/library.h"
 
-// Placeholder until the builders land.
-const QSet<QString>& Library::screenSizes()
+#include "core/media/places.h"
+#include "platform/l10n.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr auto kBlurThreshold = "bulanikEsik";
+constexpr auto kFaceThreshold = "yuzEsik";
+constexpr auto kPersonNames = "kisiAdlari";
+
+constexpr double kDefaultBlur = 30;
+constexpr float kDefaultFaceDistance = 0.62f;
+// Each face is compared with this many leading members of a cluster, so the cost per face grows
+// with the number of persons, not with the number of faces.
+constexpr qsizetype kComparedMembers = 8;
+
+QString key(const char* k)
 {
-    static const QSet<QString> none;
-    return none;
+    return QString::fromLatin1(k);
 }
 
-void Library::buildQuality() {}
-bool Library::isScreenshot(const MediaItem& item) const { return item.screenshotHint; }
-double Library::blurThreshold() const { return 30; }
-void Library::buildFaces() {}
-void Library::renameFace(const MediaGroup&, const QString&) {}
-void Library::buildPlaces() {}
-QList<qint64> Library::ids(Section) const { return {}; }
+// "kisiAdlari" as text → text; a value of any other shape reads as empty.
+QHash<QString, QString> readNames(const settings::Store& store)
+{
+    QHash<QString, QString> out;
+    const auto obj = store.map(key(kPersonNames));
+    if (!obj)
+        return out;
+    for (auto it = obj->constBegin(); it != obj->constEnd(); ++it) {
+        if (!it.value().isString())
+            return {};
+        out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+void writeNames(settings::Store& store, const QHash<QString, QString>& names)
+{
+    QJsonObject obj;
+    for (auto it = names.constBegin(); it != names.constEnd(); ++it)
+        obj.insert(it.key(), it.value());
+    store.setMap(key(kPersonNames), obj);
+}
+
+// The naming key of a person group started by this photo. Item ids are positions in the scan
+// listing and shift when files come or go, and paths change with every organise or rename, so the
+// key is the photo's byte size with its capture date, which survive a rescan, a move and a rename.
+// Without a size or a date the path has to do.
+QString personKey(const MediaItem& m)
+{
+    if (m.size > 0 && m.date.isValid())
+        return QStringLiteral("foto:") + QString::number(m.size) + QLatin1Char('@') +
+               QString::number(m.date.toMSecsSinceEpoch());
+    return QStringLiteral("yol:") + m.url;
+}
+
+// The key form of older versions: the decimal id of the group's first item.
+QString legacyPersonKey(qint64 id)
+{
+    return QString::number(id);
+}
+
+float distance(const QVector<float>& a, const QVector<float>& b)
+{
+    float sum = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const float d = a[i] - b[i];
+        sum += d * d;
+    }
+    return std::sqrt(sum);
+}
+
+QString numberedPerson(qsizetype position)
+{
+    return l10n::t("Kişi %lld", {qint64(position + 1)});
+}
+
+// Stable sort by member count, most first.
+void sortBySize(QList<MediaGroup>& groups)
+{
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const MediaGroup& a, const MediaGroup& b) { return a.items.size() > b.items.size(); });
+}
+
+}  // namespace
+
+const QSet<QString>& Library::screenSizes()
+{
+    static const QSet<QString> sizes{
+        QStringLiteral("750x1334"),  QStringLiteral("1080x1920"), QStringLiteral("1125x2436"),
+        QStringLiteral("1242x2208"), QStringLiteral("1242x2688"), QStringLiteral("828x1792"),
+        QStringLiteral("1170x2532"), QStringLiteral("1179x2556"), QStringLiteral("1284x2778"),
+        QStringLiteral("1290x2796"), QStringLiteral("1206x2622"), QStringLiteral("1320x2868"),
+        QStringLiteral("1080x2340"), QStringLiteral("1080x2400"), QStringLiteral("1440x3200"),
+        QStringLiteral("1440x3120"), QStringLiteral("1080x2160"), QStringLiteral("720x1600"),
+        QStringLiteral("1280x800"),  QStringLiteral("1440x900"),  QStringLiteral("1680x1050"),
+        QStringLiteral("1920x1080"), QStringLiteral("1920x1200"), QStringLiteral("2560x1440"),
+        QStringLiteral("2560x1600"), QStringLiteral("2880x1800"), QStringLiteral("3024x1964"),
+        QStringLiteral("3456x2234"), QStringLiteral("5120x2880"),
+    };
+    return sizes;
+}
+
+bool Library::isScreenshot(const MediaItem& item) const
+{
+    if (item.screenshotHint)
+        return true;
+    if (text::folded(paths::extension(item.url)) != QLatin1String("png"))
+        return false;
+    if (item.camera || item.dateSource == DateSource::exif)
+        return false;
+    const qint64 a = std::min(item.width, item.height);
+    const qint64 b = std::max(item.width, item.height);
+    const QString x = QStringLiteral("x");
+    const QSet<QString>& sizes = screenSizes();
+    return sizes.contains(QString::number(a) + x + QString::number(b)) ||
+           sizes.contains(QString::number(b) + x + QString::number(a));
+}
+
+double Library::blurThreshold() const
+{
+    const auto v = store_.doubleValue(key(kBlurThreshold));
+    return v && std::isfinite(*v) ? *v : kDefaultBlur;
+}
+
+void Library::buildQuality()
+{
+    QList<qint64> blurry, dark, screenshots, documents;
+    for (const MediaItem& m : items_) {
+        if (m.kind == MediaKind::video)
+            continue;
+        if (isScreenshot(m)) {
+            screenshots << m.id;
+            continue;
+        }
+        const auto it = analysis_.constFind(m.id);
+        if (it == analysis_.constEnd())
+            continue;
+        const Analysis& a = *it;
+        if (a.textCoverage > 0.1 || a.textLines > 11)
+            documents << m.id;
+        else if (a.brightness < 0.13 && a.darkTail < 0.32)
+            dark << m.id;
+        else if (a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
+            blurry << m.id;
+    }
+    setBlurry(blurry);
+    setDark(dark);
+    setScreenshots(screenshots);
+    setDocuments(documents);
+    setDidQuality(true);
+}
+
+void Library::buildFaces()
+{
+    struct Entry {
+        qint64 item;
+        qsizetype index;  // of the item in items_
+        QRectF box;
+        QVector<float> print;
+    };
+    QList<Entry> entries;
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        const MediaItem& m = items_[i];
+        if (m.kind == MediaKind::video)
+            continue;
+        const auto it = analysis_.constFind(m.id);
+        if (it == analysis_.constEnd())
+            continue;
+        for (const FaceInfo& f : it->faces)
+            if (f.print)
+                entries.append({m.id, i, f.box, *f.print});
+    }
+
+    const auto stored = store_.doubleValue(key(kFaceThreshold));
+    const float threshold = stored && std::isfinite(*stored) ? float(*stored) : kDefaultFaceDistance;
+
+    QList<QList<qsizetype>> clusters;  // indexes into entries
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+        const QVector<float>& p = entries[e].print;
+        qsizetype best = -1;
+        float bestD = std::numeric_limits<float>::infinity();
+        for (qsizetype c = 0; c < clusters.size(); ++c) {
+            const QList<qsizetype>& members = clusters[c];
+            const qsizetype n = std::min(kComparedMembers, members.size());
+            for (qsizetype i = 0; i < n; ++i) {
+                const QVector<float>& q = entries[members[i]].print;
+                if (p.isEmpty() || p.size() != q.size())
+                    continue;
+                const float d = distance(p, q);
+                if (d < bestD) {
+                    bestD = d;
+                    best = c;
+                }
+            }
+        }
+        if (best >= 0 && bestD < threshold)
+            clusters[best] << e;
+        else
+            clusters.append(QList<qsizetype>{e});
+    }
+
+    const QHash<QString, QString> names = readNames(store_);
+    QHash<qint64, FaceCover> covers;
+    QList<MediaGroup> groups;
+    for (const QList<qsizetype>& cluster : clusters) {
+        QList<qint64> ids;
+        for (qsizetype e : cluster)
+            if (!ids.contains(entries[e].item))
+                ids << entries[e].item;
+        if (ids.size() < 2)
+            continue;  // several faces in one photo make no person
+        const Entry& first = entries[cluster.first()];
+        const QString k = personKey(items_[first.index]);
+        covers.insert(first.item, FaceCover{first.item, first.box});
+        MediaGroup g;
+        if (names.contains(k))
+            g.title = names.value(k);
+        else
+            g.title = names.value(legacyPersonKey(first.item));
+        g.items = ids;
+        g.best = first.item;
+        g.detail = k;
+        groups << g;
+    }
+    sortBySize(groups);
+    for (qsizetype p = 0; p < groups.size(); ++p)
+        if (groups[p].title.isEmpty())
+            groups[p].title = numberedPerson(p);
+
+    setFaceCovers(covers);
+    setFaceGroups(groups);
+    setDidFaces(true);
+}
+
+void Library::renameFace(const MediaGroup& group, const QString& name)
+{
+    QHash<QString, QString> names = readNames(store_);
+    const QString k = group.detail.value_or(QString());
+    names.insert(k, name);
+    // A name kept under the old id key would pass to whichever person starts with that id after
+    // the next rescan.
+    if (group.best && legacyPersonKey(*group.best) != k)
+        names.remove(legacyPersonKey(*group.best));
+    writeNames(store_, names);
+
+    QList<MediaGroup> groups = faceGroups_;
+    for (qsizetype p = 0; p < groups.size(); ++p) {
+        if (groups[p].id != group.id)
+            continue;
+        // An empty name means no name: the person gets the numbered title a rebuild would give.
+        groups[p].title = name.isEmpty() ? numberedPerson(p) : name;
+        setFaceGroups(groups);
+        break;
+    }
+}
+
+void Library::buildPlaces()
+{
+    QList<QString> order;
+    QHash<QString, QList<qint64>> byName;
+    for (const MediaItem& m : items_) {
+        if (!m.lat || !m.lon)
+            continue;
+        const QString name = io_.placeName ? io_.placeName(*m.lat, *m.lon) : Places::name(*m.lat, *m.lon);
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            order << name;
+            it = byName.insert(name, {});
+        }
+        it->append(m.id);
+    }
+    QList<MediaGroup> groups;
+    for (const QString& name : order) {
+        MediaGroup g;
+        g.title = name;
+        g.items = byName.value(name);
+        g.best = g.items.first();
+        groups << g;
+    }
+    // Equal sizes keep the order in which their places first occur.
+    sortBySize(groups);
+    setPlaceGroups(groups);
+    setDidPlaces(true);
+}
+
+QList<qint64> Library::ids(Section s) const
+{
+    switch (s) {
+    case Section::blurry:
+        return blurry_;
+    case Section::dark:
+        return dark_;
+    case Section::screenshots:
+        return screenshots_;
+    case Section::documents:
+        return documents_;
+    default:
+        return {};
+    }
+}

@@ -332,7 +332,7 @@ void Library::scan()
     setCancelled(false);
 
     const Io io = io_;
-    work::run([this, roots, io] {
+    background([this, roots, io] {
         QStringList files;
         try {
             files = io.listFiles ? io.listFiles(roots) : QStringList();

@@ -2,6 +2,7 @@
 
 #include "core/library/journal.h"
 #include "core/media/analyzer.h"
+#include "core/media/places.h"
 #include "core/media/scanner.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -10,6 +11,9 @@
 #include "platform/work.h"
 
 #include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 using ByIdMap = QHash<qint64, qint64>;
@@ -80,7 +84,8 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
       prompts_(prompts),
       journal_(journal ? journal : &Journal::shared()),
       io_(std::move(io)),
-      cancelFlag_(std::make_unique<work::CancelFlag>())
+      cancelFlag_(std::make_unique<work::CancelFlag>()),
+      tasks_(std::make_unique<Tasks>())
 {
     orgCopy_ = store_.boolValue(key(kOrgCopy)).value_or(false);
     orgFormat_ = organizeformat::fromRaw(store_.text(key(kOrgFormat)).value_or(QString())).value_or(OrganizeFormat::yearMonth);
@@ -98,7 +103,39 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     sources_ = kept;
 }
 
-Library::~Library() = default;
+struct Library::Tasks {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+void Library::background(std::function<void()> task)
+{
+    {
+        std::lock_guard lock(tasks_->mutex);
+        ++tasks_->running;
+    }
+    Tasks* tasks = tasks_.get();
+    work::run([tasks, task = std::move(task)] {
+        try {
+            task();
+        } catch (...) {
+            // A task never takes the engine down; what it did not finish is simply not published.
+        }
+        std::lock_guard lock(tasks->mutex);
+        if (--tasks->running == 0)
+            tasks->idle.notify_all();
+    });
+}
+
+Library::~Library()
+{
+    // Scans and jobs stop at their next unit of work; apply and undo run to their end. Their posts to
+    // this object are dropped once it is gone.
+    cancelFlag_->set(true);
+    std::unique_lock lock(tasks_->mutex);
+    tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
+}
 
 Library::Io Library::Io::standard()
 {
@@ -109,6 +146,7 @@ Library::Io Library::Io::standard()
     io.thumbnail = [](const QString& path, MediaKind kind, int maxPixel) { return Analyzer::thumbnail(path, kind, maxPixel); };
     io.analyze = [](const QImage& img, bool isVideo, bool p, bool q, bool f) { return Analyzer::analyze(img, isVideo, p, q, f); };
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
+    io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
     return io;
 }
 
@@ -283,7 +321,7 @@ void Library::reset()
 void Library::flash(const QString& text)
 {
     setMessage(text);
-    QTimer::singleShot(flashDelayMs_, this, [this, text] {
+    QTimer::singleShot(flashDelayMs_, Qt::PreciseTimer, this, [this, text] {
         if (message_ && *message_ == text)
             setMessage(std::nullopt);
     });

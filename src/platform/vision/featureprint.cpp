@@ -53,8 +53,26 @@ std::vector<float> workingRgb(const QImage& image, int side)
         src = src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int sw = src.width(), sh = src.height();
     const bool alpha = src.format() == QImage::Format_ARGB32;
-    const auto tx = areaTaps(sw, side);
-    const auto ty = areaTaps(sh, side);
+    // A long strip squeezed into the square would turn a slight tilt into a steep one (a 2° turn of
+    // a 7:1 strip becomes 14°): it is stretched at most kMaxStretch times across and its copies,
+    // mirrored so they meet without an edge, fill the rest of the square.
+    constexpr double kMaxStretch = 3.0;
+    int mx = side, my = side;
+    if (sw > kMaxStretch * sh)
+        my = std::clamp(int(std::lround(kMaxStretch * side * sh / sw)), 1, side);
+    else if (sh > kMaxStretch * sw)
+        mx = std::clamp(int(std::lround(kMaxStretch * side * sw / sh)), 1, side);
+    const auto mirrored = [](int i, int m) {
+        const int k = i % (2 * m);
+        return k < m ? k : 2 * m - 1 - k;
+    };
+    const auto tx0 = areaTaps(sw, mx);
+    const auto ty0 = areaTaps(sh, my);
+    std::vector<std::vector<Tap>> tx(static_cast<size_t>(side)), ty(static_cast<size_t>(side));
+    for (int i = 0; i < side; ++i) {
+        tx[size_t(i)] = tx0[size_t(mirrored(i, mx))];
+        ty[size_t(i)] = ty0[size_t(mirrored(i, my))];
+    }
 
     static const auto unit = [] {
         std::array<float, 256> t{};
@@ -210,7 +228,9 @@ void gradients(const std::vector<float>& grey, Raw& out)
         for (int x = 1; x < kWork - 1; ++x) {
             const float gx = grey[size_t(y) * kWork + x + 1] - grey[size_t(y) * kWork + x - 1];
             const float gy = grey[size_t(y + 1) * kWork + x] - grey[size_t(y - 1) * kWork + x];
-            const float mag = std::sqrt(gx * gx + gy * gy);
+            // Less the level of JPEG blocking and ringing (about 2.5 grey levels), which would
+            // otherwise give every flat sky the orientations of its 8×8 blocks.
+            const float mag = std::sqrt(gx * gx + gy * gy) - 0.01f;
             if (mag <= 0)
                 continue;
             const float ang = orientation(gx, gy);
@@ -289,13 +309,14 @@ void lowFrequencies(const std::vector<float>& grey, Raw& out)
             float c = 0;
             for (int y = 0; y < n; ++y)
                 c += rowT[y][u] * cosTable[size_t(v)][size_t(y)];
-            d.push_back(c * (2.0f / n));
+            // Higher orders turn their phase fastest when the frame moves; they count less.
+            d.push_back(c * (2.0f / n) / (1.0f + 0.3f * float(s)));
         }
 }
 
 void colours(const std::vector<float>& rgb, Raw& out, float& meanSat)
 {
-    constexpr int kHues = 12, kVals = 3, kGreys = 6;
+    constexpr int kHues = 24, kVals = 3, kGreys = 6;
     const auto small = boxReduce(rgb, kWork, 3, 2);
     std::array<float, kHues * kVals + kGreys> h{};
     double satSum = 0;
@@ -307,7 +328,9 @@ void colours(const std::vector<float>& rgb, Raw& out, float& meanSat)
         const float s = v > 0 ? c / v : 0;
         satSum += s;
         // Hue is noise on dark or nearly grey pixels: they go to the grey bins.
-        const float chromatic = ramp(s, 0.08f, 0.3f) * ramp(v, 0.05f, 0.2f);
+        // The hue bins are narrow enough to tell red from orange, so JPEG's chroma noise on pale
+        // and dark pixels must stay out of them.
+        const float chromatic = ramp(s, 0.12f, 0.35f) * ramp(v, 0.1f, 0.3f);
         if (chromatic > 0) {
             float hue;
             if (c <= 0)
@@ -550,9 +573,7 @@ std::vector<float> assemble(const Raw& centred, const Params& params)
     std::vector<float> out;
     out.reserve(size_t(kRawLength));
     for (int b = 0; b < BlockCount; ++b) {
-        float w = params.weight[size_t(b)];
-        if (b == Detail)
-            w *= centred.textness;
+        const float w = params.weight[size_t(b)] * gate(centred, b);
         for (float v : centred.blocks[size_t(b)])
             out.push_back(std::isfinite(v) ? v * w : 0.0f);
     }

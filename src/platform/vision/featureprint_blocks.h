@@ -21,7 +21,7 @@ enum Block {
     BlockCount
 };
 
-inline constexpr std::array<int, BlockCount> kBlockSizes = {64, 32, 168, 35, 42, 59, 67, 256};
+inline constexpr std::array<int, BlockCount> kBlockSizes = {64, 32, 168, 35, 78, 59, 67, 256};
 
 constexpr int blockOffset(int b)
 {
@@ -37,6 +37,12 @@ struct Raw {
     std::array<std::vector<float>, BlockCount> blocks;
     float textness = 0;  // 0…1: a page of text on bright paper
 };
+
+// What a block's weight is scaled by for this picture: the fine layout only counts on text pages.
+inline float gate(const Raw& raw, int block)
+{
+    return block == Detail ? raw.textness : 1.0f;
+}
 
 // False for a null image.
 bool computeRaw(const QImage& image, Raw& out);

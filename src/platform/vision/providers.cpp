@@ -4,6 +4,7 @@
 #include "platform/vision/textdetector.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace vision {
 
@@ -23,6 +24,21 @@ TextProvider& defaultTextProvider()
     return p;
 }
 }  // namespace
+
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box)
+{
+    const double W = imageSize.width(), H = imageSize.height();
+    QRectF r(box.left() * W, (1.0 - (box.top() + box.height())) * H, box.width() * W, box.height() * H);
+    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
+    r = r.intersected(QRectF(0, 0, W, H));
+    if (!(r.width() > 20))
+        return std::nullopt;
+    const int x0 = int(std::floor(r.left())), y0 = int(std::floor(r.top()));
+    const int x1 = int(std::ceil(r.right())), y1 = int(std::ceil(r.bottom()));
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+}
 
 FaceProvider& faceProvider()
 {

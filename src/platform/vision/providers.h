@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -65,6 +66,11 @@ public:
     bool available() const override { return false; }
     QList<QRectF> textLines(const QImage&) override { return {}; }
 };
+
+// The part of the image a face print reads: the box (normalised, origin lower left) enlarged by 15 %
+// of its size on every side, clipped to the image, grown to whole pixels; none unless it is more
+// than 20 px wide and at least 1 px high.
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box);
 
 FaceProvider& faceProvider();
 TextProvider& textProvider();

@@ -186,6 +186,36 @@ TEST(FeaturePrint, BandsOnSampleImages)
     expectBands(b);
 }
 
+// Pairs that sat at the edges of their bands: a long strip turned by 2° (the square working grid
+// must not steepen the tilt), 5 % shifts of a fine texture and of a chessboard, and two round fruits
+// on one cloth that differ mainly in hue.
+TEST(FeaturePrint, SamplePairsAtTheBandEdges)
+{
+    FOVA_REQUIRE_SAMPLE(notes, "notes.png");
+    FOVA_REQUIRE_SAMPLE(baboon, "baboon.jpg");
+    FOVA_REQUIRE_SAMPLE(board, "left01.jpg");
+    FOVA_REQUIRE_SAMPLE(orange, "orange.jpg");
+    FOVA_REQUIRE_SAMPLE(apple, "apple.jpg");
+    auto load = [](const QString& p) {
+        QImageReader reader(p);
+        reader.setAutoTransform(true);
+        return reader.read().convertToFormat(QImage::Format_RGB32).scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    auto out = [](const QImage& world) { return (QSizeF(world.size()) * kBase.width()).toSize().scaled(480, 480, Qt::KeepAspectRatio); };
+    const QImage strip = load(notes);
+    const QImage stripBase = view(strip, kBase, out(strip));
+    for (double deg : {2.0, -2.0})
+        EXPECT_LT(dist(stripBase, rotated(stripBase, deg)), 0.38f) << "notes turned " << deg << "°";
+    for (const QString& p : {baboon, board}) {
+        const QImage world = load(p);
+        const QImage base = view(world, kBase, out(world));
+        for (double dx : {0.05, -0.05})
+            EXPECT_LT(dist(base, view(world, shifted(dx), out(world))), 0.38f) << p.toStdString() << " shifted " << dx;
+    }
+    const QImage o = load(orange), a = load(apple);
+    EXPECT_GE(dist(view(o, kBase, out(o)), view(a, kBase, out(a))), 0.806f);
+}
+
 TEST(FeaturePrint, DistanceGrowsWithOffsetAndBlur)
 {
     const QImage world = scene(23, QSize(360, 270));

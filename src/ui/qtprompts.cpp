@@ -1,0 +1,50 @@
+#include "ui/qtprompts.h"
+
+#include "platform/l10n.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+QStringList QtPrompts::chooseFolders(const prompts::FolderRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    // The platform dialogs pick one folder only; ours lets the views select several.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::ReadOnly, !request.canCreateFolders);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(request.message);
+    if (!request.confirm.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.confirm);
+    dialog.setLabelText(QFileDialog::Reject, l10n::t("Vazgeç"));
+    dialog.setDirectory(request.startDir.isEmpty() ? QDir::homePath() : request.startDir);
+    if (request.multiple) {
+        const auto views = dialog.findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views)
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList chosen;
+    for (const QString& path : dialog.selectedFiles())
+        if (!path.isEmpty() && !chosen.contains(path))
+            chosen << QDir::cleanPath(path);
+    return request.multiple ? chosen : chosen.mid(0, 1);
+}
+
+void QtPrompts::alert(const QString& message, const QString& informative)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(message);
+    box.setInformativeText(informative);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}

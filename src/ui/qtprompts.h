@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+// The prompts of the engines as Qt dialogs: a non-native folder chooser that can pick several
+// folders at once, and a modal message box. Installed by main; UI thread only.
+class QtPrompts : public prompts::Prompts {
+public:
+    QStringList chooseFolders(const prompts::FolderRequest& request) override;
+    void alert(const QString& message, const QString& informative) override;
+};
