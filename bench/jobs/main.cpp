@@ -87,5 +87,11 @@ int main(int argc, char** argv)
     for (const Analysis& a : lib.analysis())
         printed += a.print ? 1 : 0;
     report("similarJob", count, double(t.nsecsElapsed()) / 1e9, printed);
+    // How many photos the face pass had to see (members of similar groups at the current level).
+    qint64 grouped = 0;
+    for (const MediaGroup& g : lib.similarGroups())
+        grouped += g.items.size();
+    std::fprintf(stderr, "similar groups: %lld, photos in them: %lld\n", (long long)lib.similarGroups().size(),
+                 (long long)grouped);
     return count == 0 ? 1 : 0;
 }

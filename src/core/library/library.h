@@ -283,6 +283,12 @@ private:
     void absorb(const Operation& op);
     void rebuildByID();
 
+    // --- the analysis job (library_analysis.cpp, library_similar.cpp) ---
+    // The sets buildSimilar joins from these items, analyses and exact groups at a level: indices
+    // into `items`, ascending, only sets of two and more. Pure, so a job can call it off the UI thread.
+    static QList<QList<qsizetype>> similarSets(const QList<MediaItem>& items, const QHash<qint64, Analysis>& analysis,
+                                               const QList<MediaGroup>& exactGroups, qint64 level);
+
     settings::Store& store_;
     prompts::Prompts* prompts_;
     Journal* journal_;

@@ -1,6 +1,7 @@
 #include "core/library/library.h"
 
 #include "core/library/testhook.h"
+#include "core/media/analyzer.h"
 #include "platform/l10n.h"
 #include "platform/parallel.h"
 #include "platform/work.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kThumbPixels = 768;
 constexpr qint64 kProgressEvery = 8;
+// The part of the bar a similar job's print pass fills; its face pass fills the rest.
+constexpr double kPrintShare = 0.5;
+constexpr qint64 kLoosestLevel = 2;
 
 // Analysis wants every core; a pool of its own keeps the engine pool (and the thumbnail cache's
 // workers) free while a job runs.
@@ -104,46 +108,111 @@ void Library::run(Job job)
 
     const QHash<qint64, Analysis> snapshot = analysis_;
     const Io io = io_;
-    background([this, job, candidates, snapshot, io] {
+    const QList<MediaItem> items = items_;
+    const QList<MediaGroup> exactGroups = exactGroups_;
+    background([this, job, candidates, snapshot, io, items, exactGroups] {
         const qint64 total = candidates.size();
         std::mutex lock;
         QHash<qint64, Analysis> results;
-        qint64 counter = 0;
-        std::atomic<qint64> nextIndex{0};
 
-        auto worker = [&](qint64 i) {
-            if (cancelRequested())
-                return;
+        // A parallel loop over `count` indices: every pool thread takes the next until none is left.
+        // Progress goes from `from` to `to` of the bar, posted under the lock so it never steps back.
+        auto loop = [&](qint64 count, double from, double to, const std::function<Analysis(qint64, qint64&)>& body) {
+            qint64 counter = 0;
+            std::atomic<qint64> nextIndex{0};
+            auto worker = [&](qint64 i) {
+                if (cancelRequested())
+                    return;
+                qint64 id = 0;
+                Analysis a = body(i, id);
+                std::lock_guard<std::mutex> g(lock);
+                results.insert(id, std::move(a));
+                const qint64 n = ++counter;
+                if (n % kProgressEvery == 0) {
+                    const double p = from + (to - from) * double(n) / double(std::max<qint64>(count, 1));
+                    work::post(this, [this, p] { setProgress(p); });
+                }
+            };
+            const int threads = int(std::min<qint64>(count, analysisPool().maxThreadCount()));
+            work::runOn(analysisPool(), threads, [&] {
+                for (qint64 i = nextIndex++; i < count; i = nextIndex++)
+                    worker(i);
+            });
+        };
+        auto thumbnailOf = [&](const MediaItem& m) {
+            return io.thumbnail ? io.thumbnail(m.url, m.kind, kThumbPixels) : QImage();
+        };
+        auto oldOf = [&](qint64 id) {
+            const auto old = snapshot.constFind(id);
+            return old == snapshot.constEnd() ? std::nullopt : std::optional<Analysis>(*old);
+        };
+
+        // The similar job's faces only serve the best-shot choice, so the face pass waits until the
+        // groups are known: phase 1 takes prints and measures of every candidate, phase 2 faces of
+        // the candidates that landed in a group.
+        const bool twoPhases = job == Job::similar;
+        const double firstShare = twoPhases ? kPrintShare : 1.0;
+        loop(total, 0, firstShare, [&](qint64 i, qint64& id) {
             const MediaItem& m = candidates.at(i);
-            const bool isVideo = m.kind == MediaKind::video;
+            id = m.id;
             Analysis fresh;  // the fallback: no print, neutral measures, neither flag
             try {
-                const QImage thumb = io.thumbnail ? io.thumbnail(m.url, m.kind, kThumbPixels) : QImage();
-                if (!thumb.isNull() && io.analyze)
-                    fresh = io.analyze(thumb, isVideo, job == Job::similar, job == Job::quality, job == Job::faces);
+                const QImage thumb = thumbnailOf(m);
+                if (!thumb.isNull() && io.analyze) {
+                    const Analyzer::ScopedFacePass pass(twoPhases ? Analyzer::FacePass::skip
+                                                                  : Analyzer::FacePass::standard);
+                    fresh = io.analyze(thumb, m.kind == MediaKind::video, job == Job::similar, job == Job::quality,
+                                       job == Job::faces);
+                }
             } catch (...) {
                 fresh = Analysis{};
             }
-            const auto old = snapshot.constFind(m.id);
-            fresh = merged(std::move(fresh), old == snapshot.constEnd() ? std::nullopt : std::optional<Analysis>(*old));
-            qint64 n = 0;
-            {
-                std::lock_guard<std::mutex> g(lock);
-                results.insert(m.id, std::move(fresh));
-                n = ++counter;
-            }
-            if (n % kProgressEvery == 0) {
-                const double p = double(n) / double(std::max<qint64>(total, 1));
-                work::post(this, [this, p] { setProgress(p); });
-            }
-        };
-
-        // A parallel loop over the candidates: every pool thread takes the next index until none is left.
-        const int threads = int(std::min<qint64>(total, analysisPool().maxThreadCount()));
-        work::runOn(analysisPool(), threads, [&] {
-            for (qint64 i = nextIndex++; i < total; i = nextIndex++)
-                worker(i);
+            return merged(std::move(fresh), oldOf(m.id));
         });
+
+        if (twoPhases && !cancelRequested()) {
+            // Grouped at the loosest level: its sets contain those of every level, so a later
+            // change of the level finds the faces it needs.
+            QHash<qint64, Analysis> after = snapshot;
+            for (auto it = results.constBegin(); it != results.constEnd(); ++it)
+                after.insert(it.key(), it.value());
+            QSet<qint64> grouped;
+            for (const QList<qsizetype>& set : similarSets(items, after, exactGroups, kLoosestLevel))
+                for (qsizetype k : set)
+                    grouped.insert(items.at(k).id);
+            QList<MediaItem> second;
+            for (const MediaItem& m : candidates) {
+                const auto r = results.constFind(m.id);
+                // An entry from a faces job keeps its faces (with prints): nothing to add.
+                if (grouped.contains(m.id) && r != results.constEnd() && !r->didFaces)
+                    second << m;
+            }
+            if (!second.isEmpty())
+                work::post(this, [this, p = firstShare] { setProgress(p); });
+            loop(second.size(), firstShare, 1.0, [&](qint64 i, qint64& id) {
+                const MediaItem& m = second.at(i);
+                id = m.id;
+                Analysis first;
+                {
+                    std::lock_guard<std::mutex> g(lock);
+                    first = results.value(m.id);
+                }
+                // Only the faces count from this pass; merged onto phase 1 they give what a single
+                // pass stores (these faces unless none were found).
+                Analysis fresh = first;
+                fresh.faces.clear();
+                try {
+                    const QImage thumb = thumbnailOf(m);
+                    if (!thumb.isNull() && io.analyze) {
+                        const Analyzer::ScopedFacePass pass(Analyzer::FacePass::only);
+                        fresh.faces = io.analyze(thumb, false, true, false, false).faces;
+                    }
+                } catch (...) {
+                    fresh.faces.clear();
+                }
+                return merged(std::move(fresh), first);
+            });
+        }
 
         work::post(this, [this, job, results = std::move(results)] {
             QHash<qint64, Analysis> next = analysis_;

@@ -64,28 +64,31 @@ float Library::similarThreshold(qint64 level)
     return t[level < 0 ? 0 : level > 2 ? 2 : level];
 }
 
-void Library::buildSimilar()
+QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, const QHash<qint64, Analysis>& analysis,
+                                             const QList<MediaGroup>& exactGroups, qint64 level)
 {
     struct Candidate {
         const MediaItem* item;
         const QVector<float>* print;
         qint64 ms;
+        qsizetype index;
     };
     std::vector<Candidate> c;
-    c.reserve(size_t(items_.size()));
-    for (const MediaItem& m : std::as_const(items_)) {
+    c.reserve(size_t(items.size()));
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const MediaItem& m = items.at(k);
         if (m.kind == MediaKind::video)
             continue;
-        const auto it = analysis_.constFind(m.id);
-        if (it != analysis_.constEnd() && it->print)
-            c.push_back({&m, &*it->print, m.date.toMSecsSinceEpoch()});
+        const auto it = analysis.constFind(m.id);
+        if (it != analysis.constEnd() && it->print)
+            c.push_back({&m, &*it->print, m.date.toMSecsSinceEpoch(), k});
     }
     const qsizetype n = qsizetype(c.size());
 
     // Exact-copy membership per candidate; groups are disjoint, but a list keeps this safe if not.
     QHash<qint64, QList<int>> exactOf;
-    for (int g = 0; g < exactGroups_.size(); ++g)
-        for (qint64 id : exactGroups_.at(g).items)
+    for (int g = 0; g < exactGroups.size(); ++g)
+        for (qint64 id : exactGroups.at(g).items)
             exactOf[id] << g;
     std::vector<const QList<int>*> exact(size_t(n), nullptr);
     for (qsizetype i = 0; i < n; ++i) {
@@ -104,7 +107,7 @@ void Library::buildSimilar()
         return false;
     };
 
-    const float base = similarThreshold(similarity_);
+    const float base = similarThreshold(level);
     const float near = base * 1.3f;
     const qsizetype w = n > kFullCompareLimit ? kWindow : n;
 
@@ -168,22 +171,28 @@ void Library::buildSimilar()
         }
     }
 
-    std::map<qsizetype, std::vector<qsizetype>> lists;
+    std::map<qsizetype, QList<qsizetype>> lists;
     for (qsizetype s = 0; s < n; ++s)
-        lists[findRoot(parent, s)].push_back(s);
+        lists[findRoot(parent, s)].push_back(c[size_t(s)].index);
+    QList<QList<qsizetype>> sets;
+    for (auto& [root, members] : lists)
+        if (members.size() >= 2)
+            sets << std::move(members);
+    return sets;
+}
 
+void Library::buildSimilar()
+{
     struct Built {
         MediaGroup group;
         qint64 ms = 0;
     };
     std::vector<Built> built;
-    for (const auto& [root, members] : lists) {
-        if (members.size() < 2)
-            continue;
+    for (const QList<qsizetype>& members : similarSets(items_, analysis_, exactGroups_, similarity_)) {
         QList<MediaItem> ms;
-        ms.reserve(qsizetype(members.size()));
+        ms.reserve(members.size());
         for (qsizetype k : members)
-            ms << *c[size_t(k)].item;
+            ms << items_.at(k);
         const MediaItem b = bestOf(ms);
         MediaGroup g;
         g.items << b.id;

@@ -34,13 +34,39 @@ QPointF centre(const QRectF& r)
 
 }  // namespace
 
+namespace {
+thread_local FacePass tlsFacePass = FacePass::standard;
+}
+
+FacePass currentFacePass()
+{
+    return tlsFacePass;
+}
+
+ScopedFacePass::ScopedFacePass(FacePass pass)
+    : previous_(tlsFacePass)
+{
+    tlsFacePass = pass;
+}
+
+ScopedFacePass::~ScopedFacePass()
+{
+    tlsFacePass = previous_;
+}
+
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)
 {
-    Analysis a;
-    const bool runText = wantQuality && !isVideo;
-    const bool runFaces = !isVideo && (wantPrint || wantFaces);
+    return analyze(image, isVideo, wantPrint, wantQuality, wantFaces, currentFacePass());
+}
 
-    if (wantPrint)
+Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces, FacePass pass)
+{
+    Analysis a;
+    const bool only = pass == FacePass::only;
+    const bool runText = wantQuality && !isVideo && !only;
+    const bool runFaces = !isVideo && (wantPrint || wantFaces) && pass != FacePass::skip;
+
+    if (wantPrint && !only)
         a.print = featurePrint(image);
 
     if (runText) {
@@ -81,14 +107,14 @@ Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQua
         }
     }
 
-    if (wantPrint || wantQuality) {
+    if ((wantPrint || wantQuality) && !only) {
         const GreyMeasures m = sharpnessAndBrightness(image);
         a.sharpness = m.sharpness;
         a.brightness = m.brightness;
         a.darkTail = m.darkTail;
     }
-    a.didQuality = wantQuality;
-    a.didFaces = wantFaces;
+    a.didQuality = wantQuality && !only;
+    a.didFaces = wantFaces && pass != FacePass::skip;
     return a;
 }
 
@@ -104,11 +130,38 @@ float distance(const QVector<float>& a, const QVector<float>& b)
 {
     if (a.isEmpty() || a.size() != b.size())
         return std::numeric_limits<float>::infinity();
-    float s = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const float d = a[i] - b[i];
-        s += d * d;
+    // Sixteen independent partial sums in two blocks of eight: without reassociation the compiler
+    // cannot vectorise one running sum, and this is the inner loop of every pair test. Blocks of
+    // eight are unrolled into vector registers; two of them hide the latency of the adds.
+    constexpr qsizetype kLanes = 8;
+    const float* pa = a.constData();
+    const float* pb = b.constData();
+    const qsizetype n = a.size();
+    float acc[kLanes] = {};
+    float acc2[kLanes] = {};
+    qsizetype i = 0;
+    for (; i + 2 * kLanes <= n; i += 2 * kLanes) {
+        for (qsizetype k = 0; k < kLanes; ++k) {
+            const float d = pa[i + k] - pb[i + k];
+            acc[k] += d * d;
+        }
+        for (qsizetype k = 0; k < kLanes; ++k) {
+            const float d = pa[i + kLanes + k] - pb[i + kLanes + k];
+            acc2[k] += d * d;
+        }
     }
+    for (; i + kLanes <= n; i += kLanes)
+        for (qsizetype k = 0; k < kLanes; ++k) {
+            const float d = pa[i + k] - pb[i + k];
+            acc[k] += d * d;
+        }
+    for (; i < n; ++i) {
+        const float d = pa[i] - pb[i];
+        acc[0] += d * d;
+    }
+    for (qsizetype k = 0; k < kLanes; ++k)
+        acc[k] += acc2[k];
+    const float s = ((acc[0] + acc[4]) + (acc[1] + acc[5])) + ((acc[2] + acc[6]) + (acc[3] + acc[7]));
     return std::sqrt(s);
 }
 

@@ -31,6 +31,26 @@ namespace Analyzer {
 // 0.25 % of the image. A detector that fails (or throws) leaves its part at the defaults.
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
 
+// Which face pass `analyze` runs. `standard`: as the flags say. `skip`: none, so a print pass costs
+// only the print and the grey measures. `only`: the face pass alone (eye state and capture quality;
+// face prints only when wantFaces), for the photos whose faces turn out to matter.
+enum class FacePass { standard, skip, only };
+Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces, FacePass pass);
+
+// The face pass the five-argument `analyze` runs on the calling thread (`standard` unless a
+// ScopedFacePass is alive there). It lets a caller behind a fixed analyse hook narrow the pass.
+FacePass currentFacePass();
+class ScopedFacePass {
+public:
+    explicit ScopedFacePass(FacePass pass);
+    ~ScopedFacePass();
+    ScopedFacePass(const ScopedFacePass&) = delete;
+    ScopedFacePass& operator=(const ScopedFacePass&) = delete;
+
+private:
+    FacePass previous_;
+};
+
 // The whole-image feature print (fixed length, unit norm); none when the image is empty.
 std::optional<QVector<float>> featurePrint(const QImage& image);
 

@@ -1,5 +1,7 @@
 #include "core/library/library.h"
 
+#include "core/media/analyzer.h"
+
 #include "support/libscan_fixtures.h"
 
 #include <QSemaphore>
@@ -44,6 +46,7 @@ struct FakeAnalyser {
     QList<QString> thumbnailed;
     QSet<QString> noThumbnail;
     QList<std::tuple<bool, bool, bool, bool>> asked;
+    QList<Analyzer::FacePass> passes;
     QSemaphore* gate = nullptr;
     std::atomic<int> entered{0};
 
@@ -68,21 +71,24 @@ struct FakeAnalyser {
             {
                 std::lock_guard<std::mutex> g(lock);
                 asked << std::make_tuple(isVideo, p, q, f);
+                passes << Analyzer::currentFacePass();
             }
+            const Analyzer::FacePass pass = Analyzer::currentFacePass();
+            const bool only = pass == Analyzer::FacePass::only;
             Analysis a;
-            if (p)
+            if (p && !only)
                 a.print = QVector<float>{0.5f, 0.5f};
-            if (p || q) {
+            if ((p || q) && !only) {
                 a.sharpness = 77;
                 a.brightness = 0.4;
             }
-            if (q) {
+            if (q && !only) {
                 a.textLines = 3;
                 a.didQuality = true;
             }
-            if (p || f)
+            if ((p || f) && pass != Analyzer::FacePass::skip)
                 a.faces = {face(f)};
-            a.didFaces = f;
+            a.didFaces = f && pass != Analyzer::FacePass::skip;
             return a;
         };
         return io;
@@ -185,8 +191,12 @@ TEST(LibraryAnalysisJob, GuardsAndCandidates)
     EXPECT_FALSE(lib.cancelled());
     ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
 
-    // 18 candidates: the video and the photo with a print are skipped.
-    EXPECT_EQ(fake.thumbnailed.size(), 18);
+    // 18 candidates: the video and the photo with a print are skipped. All share one print, so all
+    // form one group and come back for the face pass.
+    EXPECT_EQ(QSet<QString>(fake.thumbnailed.begin(), fake.thumbnailed.end()).size(), 18);
+    EXPECT_EQ(fake.thumbnailed.size(), 36);
+    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::skip), 18);
+    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::only), 18);
     EXPECT_FALSE(fake.thumbnailed.contains(QStringLiteral("/src/p1.jpg")));
     EXPECT_FALSE(fake.thumbnailed.contains(QStringLiteral("/src/p3.jpg")));
     for (const auto& [isVideo, p, q, f] : fake.asked) {
@@ -199,9 +209,9 @@ TEST(LibraryAnalysisJob, GuardsAndCandidates)
     EXPECT_TRUE(lib.analysis().value(0).print.has_value());
     EXPECT_TRUE(lib.didSimilar());
     EXPECT_EQ(busy, (QList<std::optional<QString>>{QStringLiteral("Benzer fotoğraflar aranıyor…"), std::nullopt}));
-    // Every 8 completions: 8/18 and 16/18, then back to 0.
-    std::sort(progress.begin(), progress.end() - 1);
-    EXPECT_EQ(progress, (QList<double>{8.0 / 18, 16.0 / 18, 0}));
+    // Every 8 completions of each phase, the print pass on the first half of the bar and the face
+    // pass on the second, in order; then back to 0.
+    EXPECT_EQ(progress, (QList<double>{0.5 * 8 / 18, 0.5 * 16 / 18, 0.5, 0.5 + 0.5 * 8 / 18, 0.5 + 0.5 * 16 / 18, 0}));
     EXPECT_FALSE(lib.busy().has_value());
 
     // Everything has its print now: the job still shows busy, rebuilds and clears.
@@ -277,4 +287,143 @@ TEST(LibraryAnalysisJob, CancelStopsBeforeTheNextCandidate)
     EXPECT_TRUE(lib.cancelled());
     EXPECT_FALSE(lib.busy().has_value());
     EXPECT_TRUE(lib.didSimilar());
+}
+
+namespace {
+
+// What the analyser finds in one photo of the two-phase test.
+struct Shot {
+    float x = 0;  // the print is (x, 0): distances are differences of x
+    double sharpness = 0;
+    QList<FaceInfo> faces;
+};
+
+FaceInfo eyes(bool open, float quality)
+{
+    FaceInfo f;
+    f.box = QRectF(0.3, 0.3, 0.2, 0.2);
+    f.eyesOpen = open;
+    f.quality = quality;
+    return f;
+}
+
+}  // namespace
+
+// The similar job takes faces only for photos in a group (at the loosest level), and stores
+// groups, best shots and explanations exactly as a single pass with faces for every photo would.
+TEST(LibraryAnalysisJob, FacePassOnlyForGroupMembers)
+{
+    const QHash<qint64, Shot> shots = {
+        {0, {0.0f, 100, {eyes(false, 0.5f)}}},  // sharper, eyes shut
+        {1, {0.1f, 90, {eyes(true, 0.5f)}}},    // best only because of open eyes
+        {2, {5.0f, 50, {eyes(false, 0.9f)}}},   // a faces job was here first
+        {3, {5.1f, 80, {}}},
+        {4, {30.0f, 100, {eyes(false, 0.5f)}}},  // 0.55 apart: a group at level 2 only
+        {5, {30.55f, 95, {eyes(true, 0.5f)}}},
+        {6, {60.0f, 70, {eyes(true, 0.8f)}}},  // alone
+        {8, {90.0f, 10, {}}},                  // no thumbnail
+    };
+    auto full = [&](qint64 id, Analyzer::FacePass pass) {
+        const Shot& s = shots.value(id);
+        Analysis a;
+        if (pass != Analyzer::FacePass::only) {
+            a.print = QVector<float>{s.x, 0.f};
+            a.sharpness = s.sharpness;
+            a.brightness = 0.45;
+        }
+        if (pass != Analyzer::FacePass::skip)
+            a.faces = s.faces;
+        return a;
+    };
+
+    std::mutex lock;
+    QList<std::pair<qint64, Analyzer::FacePass>> asked;
+    Library::Io io = fovatest::emptyIo();
+    io.thumbnail = [](const QString& path, MediaKind, int) {
+        if (path.endsWith(QStringLiteral("p8.jpg")))
+            return QImage();
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(qRgb(QStringView(path).mid(6).chopped(4).toInt(), 0, 0));  // "/src/pN.jpg" → N
+        return img;
+    };
+    io.analyze = [&](const QImage& img, bool, bool p, bool, bool) {
+        const qint64 id = qRed(img.pixel(0, 0));
+        const Analyzer::FacePass pass = Analyzer::currentFacePass();
+        {
+            std::lock_guard<std::mutex> g(lock);
+            asked << std::make_pair(id, pass);
+        }
+        EXPECT_TRUE(p);
+        return full(id, pass);
+    };
+
+    QList<MediaItem> items;
+    for (qint64 id = 0; id <= 8; ++id)
+        items << photo(id, id == 7 ? MediaKind::video : MediaKind::photo);
+    Analysis facesJob;
+    facesJob.didFaces = true;
+    facesJob.faces = {face(true)};
+    facesJob.faces.first().eyesOpen = true;
+
+    LibraryEnv e(io);
+    Library& lib = *e.lib;
+    fovatest::setItems(lib, items);
+    lib.setAnalysis({{2, facesJob}});
+    lib.setSimilarity(1);
+    lib.run(Library::Job::similar);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
+
+    QList<std::pair<qint64, Analyzer::FacePass>> faceAsks;
+    for (const auto& a : asked)
+        if (a.second != Analyzer::FacePass::skip)
+            faceAsks << a;
+    std::sort(faceAsks.begin(), faceAsks.end());
+    // Every photo with a thumbnail once for its print; the face pass for group members only, not
+    // for the one a faces job saw nor for the loner.
+    EXPECT_EQ(asked.size() - faceAsks.size(), 7);
+    EXPECT_EQ(faceAsks, (QList<std::pair<qint64, Analyzer::FacePass>>{{0, Analyzer::FacePass::only},
+                                                                      {1, Analyzer::FacePass::only},
+                                                                      {3, Analyzer::FacePass::only},
+                                                                      {4, Analyzer::FacePass::only},
+                                                                      {5, Analyzer::FacePass::only}}));
+
+    // The single pass: every photo's faces from the start, merged with what was there.
+    QHash<qint64, Analysis> single{{2, facesJob}};
+    for (qint64 id : shots.keys())
+        if (id != 8)
+            single.insert(id, Library::merged(full(id, Analyzer::FacePass::standard),
+                                              id == 2 ? std::optional<Analysis>(facesJob) : std::nullopt));
+    LibraryEnv r;
+    Library& ref = *r.lib;
+    fovatest::setItems(ref, items);
+    ref.setAnalysis(single);
+
+    const Analysis kept = lib.analysis().value(2);  // a similar job after a faces job keeps the faces
+    EXPECT_TRUE(kept.didFaces);
+    EXPECT_EQ(kept.faces, facesJob.faces);
+    EXPECT_TRUE(kept.print.has_value());
+
+    for (qint64 level : {1, 0, 2}) {
+        SCOPED_TRACE(level);
+        lib.setSimilarity(level);
+        ref.setSimilarity(level);
+        ref.buildSimilar();
+        const QList<MediaGroup> got = lib.similarGroups(), want = ref.similarGroups();
+        ASSERT_EQ(got.size(), want.size());
+        for (qsizetype g = 0; g < got.size(); ++g) {
+            EXPECT_EQ(got[g].items, want[g].items);
+            EXPECT_EQ(got[g].best, want[g].best);
+            EXPECT_EQ(got[g].title, want[g].title);
+            EXPECT_EQ(got[g].detail, want[g].detail);
+            EXPECT_EQ(lib.explainBest(*got[g].best), ref.explainBest(*want[g].best));
+            for (qint64 id : got[g].items)
+                EXPECT_EQ(lib.analysis().value(id), single.value(id)) << id;
+        }
+    }
+    // The open eyes decide both groups at level 2.
+    QList<std::optional<qint64>> bests;
+    for (const MediaGroup& g : lib.similarGroups())
+        bests << g.best;
+    EXPECT_EQ(bests, (QList<std::optional<qint64>>{1, 3, 5}));
+    EXPECT_EQ(lib.explainBest(1), QStringLiteral("en keskin · gözler açık"));
 }

@@ -135,6 +135,50 @@ TEST_F(AnalyzerTest, FlagsChooseThePasses)
     }
 }
 
+// A print request split into its print pass and its face pass gives what one call gives; the
+// five-argument call follows the pass set on its thread, and the scope restores the one before.
+TEST_F(AnalyzerTest, FacePassSplitsAPrintRequest)
+{
+    faces.found = {face({0.4, 0.4, 0.2, 0.2})};
+    faces.qualities = {{{0.4, 0.4, 0.2, 0.2}, 0.7f}};
+    const Analysis whole = Analyzer::analyze(image, false, true, false, false);
+
+    log.clear();
+    const Analysis printPass = Analyzer::analyze(image, false, true, false, false, Analyzer::FacePass::skip);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(printPass.faces.isEmpty());
+    EXPECT_EQ(printPass.print, whole.print);
+    EXPECT_EQ(printPass.sharpness, whole.sharpness);
+
+    Analysis facePass;
+    {
+        const Analyzer::ScopedFacePass outer(Analyzer::FacePass::skip);
+        {
+            const Analyzer::ScopedFacePass inner(Analyzer::FacePass::only);
+            log.clear();
+            facePass = Analyzer::analyze(image, false, true, false, false);
+            EXPECT_EQ(log, (QStringList{QStringLiteral("faces"), QStringLiteral("quality")}));
+        }
+        EXPECT_EQ(Analyzer::currentFacePass(), Analyzer::FacePass::skip);
+    }
+    EXPECT_EQ(Analyzer::currentFacePass(), Analyzer::FacePass::standard);
+    EXPECT_FALSE(facePass.print.has_value());
+    EXPECT_EQ(facePass.sharpness, 0);
+    EXPECT_FALSE(facePass.didFaces);
+
+    Analysis joined = printPass;
+    joined.faces = facePass.faces;
+    EXPECT_EQ(joined, whole);
+
+    // A faces request under `only` still takes its face prints, and no text.
+    log.clear();
+    const Analysis facesOnly = Analyzer::analyze(image, false, false, true, true, Analyzer::FacePass::only);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("faces"), QStringLiteral("quality"), QStringLiteral("facePrint")}));
+    ASSERT_EQ(facesOnly.faces.size(), 1);
+    EXPECT_TRUE(facesOnly.faces[0].print.has_value());
+    EXPECT_FALSE(facesOnly.didQuality);
+}
+
 TEST_F(AnalyzerTest, FacesTakenEyesAndQualityPairing)
 {
     faces.found = {
@@ -292,6 +336,31 @@ TEST(AnalyzerDistance, EdgeCases)
     EXPECT_EQ(Analyzer::distance({}, {1}), inf);
     EXPECT_EQ(Analyzer::distance(a, a), 0);
     EXPECT_FLOAT_EQ(Analyzer::distance({0, 3}, {4, 0}), 5);
+}
+
+// The partial sums agree with a double-precision sum within float rounding, on lengths around
+// the lane width and the print's own.
+TEST(AnalyzerDistance, MatchesAPreciseSum)
+{
+    quint32 state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1 << 24) - 0.5f;
+    };
+    for (qsizetype n : {1, 7, 8, 9, 15, 16, 17, 768, vision::featurePrintLength()}) {
+        SCOPED_TRACE(n);
+        QVector<float> a(n), b(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            a[i] = next();
+            b[i] = next();
+        }
+        double s = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            s += (double(a[i]) - double(b[i])) * (double(a[i]) - double(b[i]));
+        const double want = std::sqrt(s);
+        EXPECT_NEAR(Analyzer::distance(a, b), want, want * 1e-5);
+        EXPECT_EQ(Analyzer::distance(a, b), Analyzer::distance(b, a));
+    }
 }
 
 TEST(AnalyzerFloats, StoredVectors)
