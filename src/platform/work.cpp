@@ -1,15 +1,20 @@
 #include "platform/work.h"
 
+#include <algorithm>
+
 namespace work {
+
+QThreadPool* newPool(int maxThreads)
+{
+    auto* tp = new QThreadPool;
+    tp->setMaxThreadCount(std::max(1, maxThreads));
+    tp->setExpiryTimeout(30000);
+    return tp;
+}
 
 QThreadPool& pool()
 {
-    static QThreadPool* p = [] {
-        auto* tp = new QThreadPool;
-        tp->setMaxThreadCount(4);
-        tp->setExpiryTimeout(30000);
-        return tp;
-    }();
+    static QThreadPool* p = newPool(4);
     return *p;
 }
 

@@ -50,6 +50,10 @@ auto onUi(F&& f) -> std::invoke_result_t<F>
 // cores make a pool of their own so a long job never starves these.
 QThreadPool& pool();
 
+// A long-lived pool of its own for one kind of work (reads, hashing, analysis), so one kind never
+// starves another; idle threads end after 30 s. Never deleted.
+QThreadPool* newPool(int maxThreads);
+
 // Starts f on the background pool.
 template <class F>
 void run(F&& f)

@@ -26,12 +26,7 @@ constexpr qint64 kLoosestLevel = 2;
 // workers) free while a job runs.
 QThreadPool& analysisPool()
 {
-    static QThreadPool* p = [] {
-        auto* tp = new QThreadPool;
-        tp->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        tp->setExpiryTimeout(30000);
-        return tp;
-    }();
+    static QThreadPool* p = work::newPool(QThread::idealThreadCount());
     return *p;
 }
 

@@ -36,24 +36,14 @@ using Sha256 = std::function<std::optional<QString>(const QString&, std::optiona
 // stay free for the scan task itself.
 QThreadPool& readPool()
 {
-    static QThreadPool* p = [] {
-        auto* tp = new QThreadPool;
-        tp->setMaxThreadCount(kReadsInFlight);
-        tp->setExpiryTimeout(30000);
-        return tp;
-    }();
+    static QThreadPool* p = work::newPool(kReadsInFlight);
     return *p;
 }
 
 // Hashing for the exact search, a few files at a time.
 QThreadPool& hashPool()
 {
-    static QThreadPool* p = [] {
-        auto* tp = new QThreadPool;
-        tp->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
-        tp->setExpiryTimeout(30000);
-        return tp;
-    }();
+    static QThreadPool* p = work::newPool(std::clamp(QThread::idealThreadCount(), 1, 8));
     return *p;
 }
 

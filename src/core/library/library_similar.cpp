@@ -1,5 +1,7 @@
 #include "core/library/library.h"
 
+#include "platform/work.h"
+
 #include "core/media/analyzer.h"
 #include "platform/clock.h"
 #include "platform/l10n.h"
@@ -29,12 +31,7 @@ constexpr qsizetype kRowsPerChunk = 64;
 // not wait for the job.
 QThreadPool& similarPool()
 {
-    static QThreadPool* p = [] {
-        auto* tp = new QThreadPool;
-        tp->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        tp->setExpiryTimeout(30000);
-        return tp;
-    }();
+    static QThreadPool* p = work::newPool(QThread::idealThreadCount());
     return *p;
 }
 
