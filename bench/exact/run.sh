@@ -10,15 +10,10 @@ build="${1:-$here/build}"
 corpus="${CORPUS:-${TMPDIR:-/tmp}/fova-bench-exact}"
 photos="${PHOTOS:-20000}"
 ours="$build/bench/exact/fova-bench-exact"
-gen="$build/bench/corpus/fova-corpus"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
-[ -x "$gen" ] || { echo "the corpus generator $gen is not built" >&2; exit 1; }
 
-if [ ! -f "$corpus/.fova-done-$photos" ]; then
-  rm -rf "$corpus"
-  "$gen" "$corpus" --photos "$photos" --size 640x480 --copies 10 >/dev/null
-  touch "$corpus/.fova-done-$photos"
-fi
+. "$here/bench/corpus/ensure.sh"
+ensure_corpus "$corpus" --photos "$photos" --size 640x480 --copies 10
 echo "corpus: $corpus ($(find "$corpus" -type f -name '*.*' ! -name '.*' | wc -l) files)"
 
 # Best wall time in seconds of three runs after one warming run.

@@ -10,15 +10,10 @@ photos="${PHOTOS:-2000}"
 size="${SIZE:-4000x3000}"
 corpus="${CORPUS:-${TMPDIR:-/tmp}/fova-bench-jobs}"
 ours="$build/bench/jobs/fova-bench-jobs"
-gen="$build/bench/corpus/fova-corpus"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
-[ -x "$gen" ] || { echo "the corpus generator $gen is not built" >&2; exit 1; }
 
-if [ ! -f "$corpus/.fova-done-$photos-$size" ]; then
-  rm -rf "$corpus"
-  "$gen" "$corpus" --photos "$photos" --size "$size" >/dev/null
-  touch "$corpus/.fova-done-$photos-$size"
-fi
+. "$here/bench/corpus/ensure.sh"
+ensure_corpus "$corpus" --photos "$photos" --size "$size"
 
 seconds() { sed -n 's/.*"seconds":\([0-9.]*\).*/\1/p'; }
 cores=$(nproc)

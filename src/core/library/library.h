@@ -279,7 +279,6 @@ Q_SIGNALS:
 
 private:
     prompts::Prompts& ask() const;  // the injected prompts, else the installed ones
-    QString sourceRoot(const QString& path) const;
     void absorb(const Operation& op);
     void rebuildByID();
 

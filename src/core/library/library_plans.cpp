@@ -173,11 +173,6 @@ QString Library::folderPath(const MediaItem& item) const
     return rel;
 }
 
-QString Library::sourceRoot(const QString& path) const
-{
-    return rootOf(path, sources_);
-}
-
 void Library::makeOrganizePlan()
 {
     if (items_.isEmpty())

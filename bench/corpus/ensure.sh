@@ -1,0 +1,13 @@
+# Sourced by the benchmark scripts: ensure_corpus DIR ARGS… makes the corpus once with fova-corpus
+# (ARGS are its options) and reuses it while the same options made it. Needs $build.
+ensure_corpus() {
+  local dir="$1"; shift
+  local gen="$build/bench/corpus/fova-corpus"
+  local stamp="$dir/.fova-done-$(printf '%s_' "$@" | tr -c 'A-Za-z0-9_.-' '_')"
+  [ -x "$gen" ] || { echo "the corpus generator $gen is not built" >&2; exit 1; }
+  if [ ! -f "$stamp" ]; then
+    rm -rf "$dir"
+    "$gen" "$dir" "$@" >/dev/null
+    touch "$stamp"
+  fi
+}
