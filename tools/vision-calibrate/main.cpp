@@ -4,10 +4,12 @@
 // writes the frozen constants header.
 //
 //   vision-calibrate scale
+//   vision-calibrate scan [IMG…]
 //   vision-calibrate faceprint [--write src/platform/vision/faceprint_model.h]
 //   vision-calibrate text IMG…
 #include "platform/vision/facedetector.h"
 #include "platform/vision/faceprint.h"
+#include "platform/vision/hogscan.h"
 #include "platform/vision/textdetector.h"
 #include "support/vision_fixtures.h"
 
@@ -21,6 +23,8 @@
 #include <QPainter>
 #include <QTextStream>
 #include <QTransform>
+
+#include <dlib/image_processing/frontal_face_detector.h>
 
 #include <algorithm>
 #include <cmath>
@@ -456,6 +460,90 @@ int scaleCommand()
     return 0;
 }
 
+// Our scan against the trained detector's own scan of the twice enlarged image, window for window,
+// on every image Debian ships here: faces both find, faces only one finds, and the time of each.
+int scanCommand(const QStringList& extra)
+{
+    QStringList files = extra;
+    for (const QString& base : {kDlibExamples + QStringLiteral("/faces"), kDlibExamples + QStringLiteral("/johns"), samples()}) {
+        QDirIterator it(base, {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    dlib::frontal_face_detector reference = dlib::get_frontal_face_detector();
+    int both = 0, onlyRef = 0, onlyOurs = 0, images = 0;
+    qint64 refMs = 0, oursMs = 0;
+    for (const QString& path : files) {
+        QImage img(path);
+        if (img.isNull() || img.width() < 16 || img.height() < 16)
+            continue;
+        const double k = std::min(1.0, 768.0 / std::max(img.width(), img.height()));
+        const QImage grey = img.convertToFormat(QImage::Format_Grayscale8)
+                                .scaled(std::max(1, int(std::lround(img.width() * k))), std::max(1, int(std::lround(img.height() * k))),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage big = grey.scaled(grey.width() * 2, grey.height() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        dlib::array2d<unsigned char> arr(big.height(), big.width());
+        for (int y = 0; y < big.height(); ++y)
+            std::copy_n(big.constScanLine(y), big.width(), &arr[y][0]);
+        QElapsedTimer t;
+        t.start();
+        std::vector<dlib::rect_detection> refDets;
+        reference(arr, refDets, 0.0);
+        std::vector<dlib::rectangle> ref;
+        for (const auto& d : refDets)
+            ref.push_back(d.rect);
+        const std::vector<vision::hogscan::Detection> low = vision::hogscan::detect(grey, 2.0, -0.5);
+        refMs += t.elapsed();
+        t.restart();
+        const std::vector<vision::hogscan::Detection> ours = vision::hogscan::detect(grey, 2.0);
+        oursMs += t.elapsed();
+        ++images;
+        std::vector<bool> used(ours.size(), false);
+        QStringList notes;
+        for (const dlib::rectangle& r : ref) {
+            const QRectF a((r.left() + 0.5) / 2 - 0.5, (r.top() + 0.5) / 2 - 0.5, r.width() / 2.0, r.height() / 2.0);
+            int best = -1;
+            double bestIou = 0.4;
+            for (std::size_t i = 0; i < ours.size(); ++i) {
+                const QRectF b = QRectF(ours[i].rect);
+                const QRectF in = a.intersected(b);
+                const double iou = in.width() * in.height() / (a.width() * a.height() + b.width() * b.height() - in.width() * in.height());
+                if (!used[i] && iou > bestIou) {
+                    bestIou = iou;
+                    best = int(i);
+                }
+            }
+            if (best >= 0) {
+                used[std::size_t(best)] = true;
+                ++both;
+            } else {
+                ++onlyRef;
+                double ourBest = -9;
+                for (const auto& l : low) {
+                    const QRectF b = QRectF(l.rect);
+                    const QRectF in = a.intersected(b);
+                    if (in.width() * in.height() > 0.4 * a.width() * a.height())
+                        ourBest = std::max(ourBest, l.confidence);
+                }
+                notes << QStringLiteral("missed %1x%2 at %3,%4 (%5, ours %6)").arg(a.width()).arg(a.height()).arg(a.x()).arg(a.y())
+                             .arg(num(refDets[std::size_t(&r - ref.data())].detection_confidence, 2)).arg(num(ourBest, 2));
+            }
+        }
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            if (!used[i]) {
+                ++onlyOurs;
+                notes << QStringLiteral("extra %1x%2 at %3,%4 (%5)").arg(ours[i].rect.width()).arg(ours[i].rect.height())
+                             .arg(ours[i].rect.x()).arg(ours[i].rect.y()).arg(num(ours[i].confidence, 2));
+            }
+        if (!notes.isEmpty())
+            out << QFileInfo(path).fileName() << ": " << notes.join(QStringLiteral("; ")) << "\n";
+    }
+    out << images << " images: both " << both << ", only the reference " << onlyRef << ", only ours " << onlyOurs
+        << "; ms per image: reference " << num(double(refMs) / std::max(1, images), 1) << ", ours "
+        << num(double(oursMs) / std::max(1, images), 1) << "\n";
+    return 0;
+}
+
 int textCommand(const QStringList& files)
 {
     vision::TextDetector confirmed(true);
@@ -498,8 +586,10 @@ int main(int argc, char** argv)
         return faceprintCommand(args);
     if (cmd == QLatin1String("scale"))
         return scaleCommand();
+    if (cmd == QLatin1String("scan"))
+        return scanCommand(args);
     if (cmd == QLatin1String("text"))
         return textCommand(args);
-    out << "usage: vision-calibrate scale | faceprint [--write FILE] | text IMG…\n";
+    out << "usage: vision-calibrate scale | scan [IMG…] | faceprint [--write FILE] | text IMG…\n";
     return 2;
 }

@@ -1,12 +1,13 @@
 #include "platform/vision/facedetector.h"
 
 #include "platform/vision/faceprint.h"
+#include "platform/vision/hogscan.h"
 
 #include <QFileInfo>
 #include <QtMath>
 
-#include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
+#include <dlib/array2d.h>
 #include <dlib/serialize.h>
 
 #include <algorithm>
@@ -42,20 +43,6 @@ struct FaceDetector::Model {
 };
 
 namespace {
-
-// dlib's detector keeps scratch state: one per thread.
-dlib::frontal_face_detector* threadDetector()
-{
-    thread_local std::unique_ptr<dlib::frontal_face_detector> d;
-    if (!d) {
-        try {
-            d = std::make_unique<dlib::frontal_face_detector>(dlib::get_frontal_face_detector());
-        } catch (...) {
-            return nullptr;
-        }
-    }
-    return d.get();
-}
 
 QPointF mean(const QList<QPointF>& pts, int from, int to)
 {
@@ -169,28 +156,45 @@ Face FaceDetector::faceFromLandmarks(const QList<QPointF>& pts, const QSize& siz
 QList<Face> FaceDetector::faces(const QImage& image)
 {
     QList<Face> out;
-    if (image.isNull() || image.width() < 8 || image.height() < 8 || !model_->load())
-        return out;
-    dlib::frontal_face_detector* detector = threadDetector();
-    if (!detector)
+    if (image.isNull() || image.width() < 8 || image.height() < 8 || !model_->load() || !hogscan::available())
         return out;
     try {
-        const double k = scanScale(image.size());
-        const int sw = std::max(1, int(std::lround(image.width() * k)));
-        const int sh = std::max(1, int(std::lround(image.height() * k)));
+        // The scan reads the reduced image as if enlarged by upscale_; the landmarks are found on
+        // an enlarged copy of each face's surroundings, as the model expects faces of that size.
+        const double reduce = std::min(1.0, double(kReferenceSide) / std::max(image.width(), image.height()));
+        const int gw = std::max(1, int(std::lround(image.width() * reduce)));
+        const int gh = std::max(1, int(std::lround(image.height() * reduce)));
         QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        if (sw != grey.width() || sh != grey.height())
-            grey = grey.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (gw != grey.width() || gh != grey.height())
+            grey = grey.scaled(gw, gh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (grey.isNull())
             return out;
-        dlib::array2d<unsigned char> img(grey.height(), grey.width());
-        for (int y = 0; y < grey.height(); ++y)
-            std::copy_n(grey.constScanLine(y), grey.width(), &img[y][0]);
         const double kx = double(grey.width()) / image.width();
         const double ky = double(grey.height()) / image.height();
+        const double up = std::max(1.0, upscale_);
 
-        const std::vector<dlib::rectangle> rects = (*detector)(img);
-        for (const dlib::rectangle& rect : rects) {
+        for (const hogscan::Detection& det : hogscan::detect(grey, upscale_)) {
+            const int mx = det.rect.width() / 2 + 2;
+            const int my = det.rect.height() / 2 + 2;
+            const QRect around = det.rect.adjusted(-mx, -my, mx, my).intersected(grey.rect());
+            if (around.isEmpty())
+                continue;
+            QImage crop = grey.copy(around);
+            const int cw = std::max(1, int(std::lround(crop.width() * up)));
+            const int ch = std::max(1, int(std::lround(crop.height() * up)));
+            if (cw != crop.width() || ch != crop.height())
+                crop = crop.scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (crop.isNull())
+                continue;
+            const double ux = double(crop.width()) / around.width();
+            const double uy = double(crop.height()) / around.height();
+            dlib::array2d<unsigned char> img(crop.height(), crop.width());
+            for (int y = 0; y < crop.height(); ++y)
+                std::copy_n(crop.constScanLine(y), crop.width(), &img[y][0]);
+            const dlib::rectangle rect(std::lround((det.rect.left() - around.left() + 0.5) * ux - 0.5),
+                                       std::lround((det.rect.top() - around.top() + 0.5) * uy - 0.5),
+                                       std::lround((det.rect.right() - around.left() + 0.5) * ux - 0.5),
+                                       std::lround((det.rect.bottom() - around.top() + 0.5) * uy - 0.5));
             const dlib::full_object_detection shape = model_->predictor(img, rect);
             if (shape.num_parts() != 68)
                 continue;
@@ -198,8 +202,8 @@ QList<Face> FaceDetector::faces(const QImage& image)
             pts.reserve(68);
             for (unsigned long i = 0; i < shape.num_parts(); ++i) {
                 const dlib::point p = shape.part(i);
-                // Pixel centres map back through the scale.
-                pts.append(QPointF((p.x() + 0.5) / kx, (p.y() + 0.5) / ky));
+                // Pixel centres map back through both scales.
+                pts.append(QPointF(((p.x() + 0.5) / ux + around.left()) / kx, ((p.y() + 0.5) / uy + around.top()) / ky));
             }
             Face f = faceFromLandmarks(pts, image.size());
             if (f.box.width() > 0 && f.box.height() > 0)
