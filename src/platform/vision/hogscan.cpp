@@ -219,6 +219,71 @@ FOVA_HOT void addScaled(float* __restrict dst, const float* __restrict src, floa
         dst[i] += a * src[i];
 }
 
+// Σ over the unsigned orientations of the squared cell sums, for n cells of a row.
+FOVA_HOT void cellEnergy(const float* h, std::size_t hp, float* __restrict e, int n)
+{
+    for (int o = 0; o < 9; ++o) {
+        const float* a = h + o * hp;
+        const float* b = h + (o + 9) * hp;
+        for (int x = 0; x < n; ++x)
+            e[x] += (a[x] + b[x]) * (a[x] + b[x]);
+    }
+}
+
+// The truncation point and scale of each 2 × 2 block of cells starting in row `e0`.
+FOVA_HOT void blockNorms(const float* e0, const float* e1, float* __restrict nn, float* __restrict inv, int n)
+{
+    for (int x = 0; x < n; ++x) {
+        const float sum = ((e0[x] + e0[x + 1]) + e1[x]) + e1[x + 1];
+        nn[x] = 0.2f * std::sqrt(sum + 0.0001f);
+        inv[x] = 0.1f / nn[x];
+    }
+}
+
+// The 31 features of n cells of a row: each orientation sum truncated and scaled by the four
+// blocks, the unsigned sums likewise, and the four texture sums, one per block.
+FOVA_HOT void featureRow(const float* h, std::size_t hp, const float* const* nn, const float* const* inv,
+                         float* __restrict out, std::size_t planeSize, float* __restrict t, int n)
+{
+    float* t0 = t;
+    float* t1 = t + n;
+    float* t2 = t + 2 * n;
+    float* t3 = t + 3 * n;
+    for (int x = 0; x < n; ++x)
+        t0[x] = t1[x] = t2[x] = t3[x] = 0;
+    for (int o = 0; o < 18; ++o) {
+        const float* a = h + o * hp;
+        float* d = out + o * planeSize;
+        for (int x = 0; x < n; ++x) {
+            const float v0 = std::min(a[x], nn[0][x]) * inv[0][x];
+            const float v1 = std::min(a[x], nn[1][x]) * inv[1][x];
+            const float v2 = std::min(a[x], nn[2][x]) * inv[2][x];
+            const float v3 = std::min(a[x], nn[3][x]) * inv[3][x];
+            d[x] = (v0 + v1) + (v2 + v3);
+            t0[x] += v0;
+            t1[x] += v1;
+            t2[x] += v2;
+            t3[x] += v3;
+        }
+    }
+    for (int o = 0; o < 9; ++o) {
+        const float* a = h + o * hp;
+        const float* b = h + (o + 9) * hp;
+        float* d = out + (18 + o) * planeSize;
+        for (int x = 0; x < n; ++x) {
+            const float u = a[x] + b[x];
+            d[x] = (std::min(u, nn[0][x]) * inv[0][x] + std::min(u, nn[1][x]) * inv[1][x]) +
+                   (std::min(u, nn[2][x]) * inv[2][x] + std::min(u, nn[3][x]) * inv[3][x]);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        float* d = out + (27 + k) * planeSize;
+        const float* tk = t + k * n;
+        for (int x = 0; x < n; ++x)
+            d[x] = tk[x] * (2 * 0.2357f);
+    }
+}
+
 // dst[r][c] = Σ taps[k]·src[r][c+k] for `rows` rows of `cols` outputs.
 FOVA_HOT void rowPass(const float* __restrict src, int srcStride, float* __restrict dst, int dstStride, int rows,
                       int cols, const float* __restrict taps)
@@ -359,9 +424,11 @@ void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gra
     if (hogR == 0 || hogC == 0)
         return;
 
-    // Orientation histograms of cells, with a cell of padding all round.
+    // Orientation histograms of cells, with a cell of padding all round: one plane per orientation,
+    // so the features below run along rows of cells.
     const int hc = cellsC + 2;
-    std::vector<float> hist(std::size_t(cellsR + 2) * hc * 18, 0.0f);
+    const std::size_t hp = std::size_t(cellsR + 2) * hc;
+    std::vector<float> hist(hp * 18, 0.0f);
     const int visibleR = std::min(cellsR * cellSize, nr) - 1;
     const int visibleC = std::min(cellsC * cellSize, nc) - 1;
 
@@ -369,77 +436,70 @@ void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gra
     std::vector<float> wx0(nc), wx1(nc);
     std::vector<float> mag(nc);
     std::vector<int32_t> bin(nc);
-    const std::size_t rowLen = std::size_t(hc) * 18;
-    std::vector<float> top(rowLen), bottom(rowLen);
+    const std::size_t bandLen = std::size_t(hc) * 18;
+    std::vector<float> top(bandLen), bottom(bandLen);
     auto pass = [&](bool corners) {
-    const int first = corners ? 0 : 1;
-    const float at = corners ? 1.0f : 0.5f;  // where a sample sits past its pixel's left edge, plus ½
-    for (int x = first; x < visibleC; ++x) {
-        const float xp = (float(x) + at) / float(cellSize) - 0.5f;
-        const int ixp = int(std::floor(xp));
-        xcell[x] = ixp + 1;
-        wx0[x] = xp - ixp;
-        wx1[x] = 1.0f - wx0[x];
-    }
-    int band = INT32_MIN;
-    auto flush = [&] {
-        if (band == INT32_MIN)
-            return;
-        addScaled(&hist[std::size_t(band + 1) * rowLen], top.data(), 1.0f, int(rowLen));
-        addScaled(&hist[std::size_t(band + 2) * rowLen], bottom.data(), 1.0f, int(rowLen));
-        std::fill(top.begin(), top.end(), 0.0f);
-        std::fill(bottom.begin(), bottom.end(), 0.0f);
-    };
-    for (int y = first; y < visibleR; ++y) {
-        const float yp = (float(y) + at) / float(cellSize) - 0.5f;
-        const int iyp = int(std::floor(yp));
-        const float vy0 = yp - iyp;
-        const float vy1 = 1.0f - vy0;
-        if (iyp != band) {
-            flush();
-            band = iyp;
-        }
-        if (corners)
-            cornerGradientRow(grey.constScanLine(y), grey.constScanLine(y + 1), 0, visibleC, mag.data(), bin.data());
-        else
-            gradientRow(grey.constScanLine(y - 1), grey.constScanLine(y), grey.constScanLine(y + 1), 1, visibleC,
-                        mag.data(), bin.data());
+        const int first = corners ? 0 : 1;
+        const float at = corners ? 1.0f : 0.5f;  // where a sample sits past its pixel's left edge, plus ½
         for (int x = first; x < visibleC; ++x) {
-            const float v = mag[x];
-            const std::size_t i = std::size_t(xcell[x]) * 18 + bin[x];
-            const float a = wx1[x] * v;
-            const float b = wx0[x] * v;
-            top[i] += vy1 * a;
-            bottom[i] += vy0 * a;
-            top[i + 18] += vy1 * b;
-            bottom[i + 18] += vy0 * b;
+            const float xp = (float(x) + at) / float(cellSize) - 0.5f;
+            const int ixp = int(std::floor(xp));
+            xcell[x] = ixp + 1;
+            wx0[x] = xp - ixp;
+            wx1[x] = 1.0f - wx0[x];
         }
-    }
-    flush();
+        int band = INT32_MIN;
+        auto flush = [&] {
+            if (band == INT32_MIN)
+                return;
+            for (int o = 0; o < 18; ++o) {
+                addScaled(&hist[o * hp + std::size_t(band + 1) * hc], &top[std::size_t(o) * hc], 1.0f, hc);
+                addScaled(&hist[o * hp + std::size_t(band + 2) * hc], &bottom[std::size_t(o) * hc], 1.0f, hc);
+            }
+            std::fill(top.begin(), top.end(), 0.0f);
+            std::fill(bottom.begin(), bottom.end(), 0.0f);
+        };
+        for (int y = first; y < visibleR; ++y) {
+            const float yp = (float(y) + at) / float(cellSize) - 0.5f;
+            const int iyp = int(std::floor(yp));
+            const float vy0 = yp - iyp;
+            const float vy1 = 1.0f - vy0;
+            if (iyp != band) {
+                flush();
+                band = iyp;
+            }
+            if (corners)
+                cornerGradientRow(grey.constScanLine(y), grey.constScanLine(y + 1), 0, visibleC, mag.data(), bin.data());
+            else
+                gradientRow(grey.constScanLine(y - 1), grey.constScanLine(y), grey.constScanLine(y + 1), 1, visibleC,
+                            mag.data(), bin.data());
+            for (int x = first; x < visibleC; ++x) {
+                const float v = mag[x];
+                const std::size_t i = std::size_t(bin[x]) * hc + xcell[x];
+                const float a = wx1[x] * v;
+                const float b = wx0[x] * v;
+                top[i] += vy1 * a;
+                bottom[i] += vy0 * a;
+                top[i + 1] += vy1 * b;
+                bottom[i + 1] += vy0 * b;
+            }
+        }
+        flush();
     };
     if (mode != Gradients::corners)
         pass(false);
     if (mode != Gradients::pixels)
         pass(true);
 
-    // Energy of each cell over the unsigned orientations, then of each 2 × 2 block.
+    // Energy of each cell over the unsigned orientations, then the normaliser of each 2 × 2 block.
     std::vector<float> energy(std::size_t(cellsR) * cellsC, 0.0f);
     for (int r = 0; r < cellsR; ++r)
-        for (int c = 0; c < cellsC; ++c) {
-            const float* h = &hist[(std::size_t(r + 1) * hc + c + 1) * 18];
-            float e = 0;
-            for (int o = 0; o < 9; ++o)
-                e += (h[o] + h[o + 9]) * (h[o] + h[o + 9]);
-            energy[std::size_t(r) * cellsC + c] = e;
-        }
+        cellEnergy(&hist[std::size_t(r + 1) * hc + 1], hp, &energy[std::size_t(r) * cellsC], cellsC);
     const int bc = cellsC - 1;
-    std::vector<float> block(std::size_t(cellsR - 1) * bc);
+    std::vector<float> nn(std::size_t(cellsR - 1) * bc), inv(nn.size());
     for (int r = 0; r + 1 < cellsR; ++r)
-        for (int c = 0; c < bc; ++c) {
-            const float* e0 = &energy[std::size_t(r) * cellsC + c];
-            const float* e1 = e0 + cellsC;
-            block[std::size_t(r) * bc + c] = ((e0[0] + e0[1]) + e1[0]) + e1[1];
-        }
+        blockNorms(&energy[std::size_t(r) * cellsC], &energy[std::size_t(r + 1) * cellsC], &nn[std::size_t(r) * bc],
+                   &inv[std::size_t(r) * bc], bc);
 
     out.rows = hogR + padRows - 1;
     out.cols = hogC + padCols - 1;
@@ -447,40 +507,14 @@ void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gra
     const int offR = (padRows - 1) / 2;
     const int offC = (padCols - 1) / 2;
     const std::size_t planeSize = std::size_t(out.rows) * out.cols;
-    constexpr float eps = 0.0001f;
+    std::vector<float> t(std::size_t(4) * hogC);
     for (int y = 0; y < hogR; ++y) {
-        for (int x = 0; x < hogC; ++x) {
-            // The four blocks that hold the cell, each normalising it once.
-            const float* b0 = &block[std::size_t(y) * bc + x];
-            const float* b1 = b0 + bc;
-            const float sums[4] = {b1[1], b0[1], b1[0], b0[0]};
-            float nn[4], inv[4];
-            for (int k = 0; k < 4; ++k) {
-                nn[k] = 0.2f * std::sqrt(sums[k] + eps);
-                inv[k] = 0.1f / nn[k];
-            }
-            const float* h = &hist[(std::size_t(y + 2) * hc + x + 2) * 18];
-            float* o0 = out.data.data() + std::size_t(y + offR) * out.cols + (x + offC);
-            float t[4] = {0, 0, 0, 0};
-            for (int o = 0; o < 18; ++o) {
-                float s = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const float v = std::min(h[o], nn[k]) * inv[k];
-                    t[k] += v;
-                    s += v;
-                }
-                o0[o * planeSize] = s;
-            }
-            for (int o = 0; o < 9; ++o) {
-                const float u = h[o] + h[o + 9];
-                float s = 0;
-                for (int k = 0; k < 4; ++k)
-                    s += std::min(u, nn[k]) * inv[k];
-                o0[(18 + o) * planeSize] = s;
-            }
-            for (int k = 0; k < 4; ++k)
-                o0[(27 + k) * planeSize] = t[k] * (2 * 0.2357f);
-        }
+        // Cell (y+1, x+1) lies in four blocks, each normalising it once.
+        const std::size_t r0 = std::size_t(y) * bc, r1 = r0 + bc;
+        const float* n[4] = {&nn[r1 + 1], &nn[r0 + 1], &nn[r1], &nn[r0]};
+        const float* q[4] = {&inv[r1 + 1], &inv[r0 + 1], &inv[r1], &inv[r0]};
+        featureRow(&hist[std::size_t(y + 2) * hc + 2], hp, n, q,
+                   out.data.data() + std::size_t(y + offR) * out.cols + offC, planeSize, t.data(), hogC);
     }
 }
 
