@@ -82,14 +82,6 @@ bool FaceDetector::available() const
     return model_->load();
 }
 
-double FaceDetector::scanScale(const QSize& size) const
-{
-    const int side = std::max(size.width(), size.height());
-    if (side <= 0)
-        return 1.0;
-    return upscale_ * std::min(1.0, double(kReferenceSide) / side);
-}
-
 Face FaceDetector::faceFromLandmarks(const QList<QPointF>& pts, const QSize& size)
 {
     Face f;

@@ -19,9 +19,9 @@ namespace vision {
 
 class FaceDetector : public FaceProvider {
 public:
-    // The scan runs on the image reduced to at most kReferenceSide and then enlarged by kUpscale:
-    // the detector's 80-pixel window then meets faces of about 5 % of the width of a 768-pixel
-    // thumbnail. Boxes stay relative to the input.
+    // The scan runs on the image reduced to at most kReferenceSide and sees it as if enlarged by
+    // kUpscale: the detector's 80-pixel window then meets faces of about 5 % of the width of a
+    // 768-pixel thumbnail. Boxes stay relative to the input.
     static constexpr int kReferenceSide = 768;
     static constexpr double kUpscale = 2.0;
 
@@ -50,9 +50,6 @@ public:
     // Capture quality of one face (0…1): grows with the crop's sharpness, a well exposed face,
     // a frontal pose, open eyes and the face's size.
     static float captureQualityOf(const QImage& image, const Face& face);
-
-    // The scale factor the scan uses for an image of `size`.
-    double scanScale(const QSize& size) const;
 
 private:
     struct Model;

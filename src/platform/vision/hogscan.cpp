@@ -337,24 +337,45 @@ FOVA_HOT void colPassAdd(const float* __restrict src, int srcStride, float* __re
     }
 }
 
-// Bilinear resize with the corners kept on the corners.
-FOVA_HOT void resizeRows(const uchar* src, qsizetype srcStride, int srcH, uchar* dst, qsizetype dstStride, int dstW,
-                         int dstH, const int32_t* x0, const float* fx, double yScale)
+// Bilinear resize with the corners kept on the corners, one pass along the rows and one across.
+FOVA_HOT void resampleRow(const uchar* __restrict src, const int32_t* __restrict x0, const float* __restrict fx,
+                          float* __restrict out, int w)
 {
+    for (int x = 0; x < w; ++x) {
+        const int i = x0[x];
+        out[x] = src[i] + fx[x] * (float(src[i + 1]) - float(src[i]));
+    }
+}
+
+FOVA_HOT void blendRows(const float* __restrict a, const float* __restrict b, float fy, uchar* __restrict d, int w)
+{
+    for (int x = 0; x < w; ++x)
+        d[x] = uchar(a[x] + fy * (b[x] - a[x]) + 0.5f);
+}
+
+void resizeRows(const uchar* src, qsizetype srcStride, int srcH, uchar* dst, qsizetype dstStride, int dstW, int dstH,
+                const int32_t* x0, const float* fx, double yScale)
+{
+    std::vector<float> rowA(dstW), rowB(dstW);
+    int haveA = -1, haveB = -1;  // the source rows now in rowA and rowB
     for (int y = 0; y < dstH; ++y) {
         const double sy = y * yScale;
         const int y0 = std::min(int(sy), srcH - 1);
         const int y1 = std::min(y0 + 1, srcH - 1);
-        const float fy = float(sy - y0);
-        const uchar* a = src + y0 * srcStride;
-        const uchar* b = src + y1 * srcStride;
-        uchar* d = dst + y * dstStride;
-        for (int x = 0; x < dstW; ++x) {
-            const int i = x0[x];
-            const float top = a[i] + fx[x] * (float(a[i + 1]) - float(a[i]));
-            const float bottom = b[i] + fx[x] * (float(b[i + 1]) - float(b[i]));
-            d[x] = uchar(top + fy * (bottom - top) + 0.5f);
+        if (haveA != y0) {
+            if (haveB == y0) {
+                std::swap(rowA, rowB);
+                std::swap(haveA, haveB);
+            } else {
+                resampleRow(src + y0 * srcStride, x0, fx, rowA.data(), dstW);
+                haveA = y0;
+            }
         }
+        if (haveB != y1) {
+            resampleRow(src + y1 * srcStride, x0, fx, rowB.data(), dstW);
+            haveB = y1;
+        }
+        blendRows(rowA.data(), rowB.data(), float(sy - y0), dst + y * dstStride, dstW);
     }
 }
 

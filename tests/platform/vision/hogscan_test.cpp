@@ -155,8 +155,9 @@ TEST(HogScan, EnlargedScanFindsWhatTheTrainedDetectorFindsTwiceAsLarge)
             theirs.push_back({r.toRect(), d.detection_confidence, 0});
         }
         for (const Detection& d : got) {
-            if (d.confidence > 0.3)
+            if (d.confidence > 0.3) {
                 EXPECT_TRUE(matched(QRectF(d.rect), theirs)) << d.rect.x() << "," << d.rect.y();
+            }
         }
     }
     EXPECT_GT(faces, 30);
