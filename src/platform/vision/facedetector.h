@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 
-// Faces on a classical detector: a HOG frontal face detector and a 68-point landmark model. The
-// model file is read once, on first use, from any thread; each thread keeps a detector of its own.
-// Without the model file the provider is unavailable and finds no faces.
+// Faces on a classical detector: the trained HOG frontal face filters, run by our own scan
+// (hogscan.h), and a 68-point landmark model. The model file is read once, on first use, from any
+// thread and then shared. Without the model file the provider is unavailable and finds no faces.
 namespace vision {
 
 class FaceDetector : public FaceProvider {
