@@ -611,7 +611,7 @@ std::vector<Detection> detect(const QImage& grey, double upscale, double adjust)
                         level.cellSize, kTaps, kTaps);
                     auto map = [](double v, double scale) { return (v + 0.5) * scale - 0.5; };
                     dlib::rect_detection d;
-                    d.detection_confidence = v - pose.threshold - adjust;
+                    d.detection_confidence = v - pose.threshold;
                     d.weight_index = p;
                     d.rect = dlib::rectangle(std::lround(map(win.left(), sx)), std::lround(map(win.top(), sy)),
                                              std::lround(map(win.right(), sx)), std::lround(map(win.bottom(), sy)));
