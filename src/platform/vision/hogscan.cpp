@@ -117,51 +117,58 @@ __attribute__((always_inline)) inline v8f loadBytes8(const uchar* p)
     return __builtin_convertvector(*reinterpret_cast<const v8bu*>(p), v8f);
 }
 
-// Gradient length and one of 18 signed orientations for pixels [x0, x1) of a row.
+// A gradient's length and which of the 18 signed directions it is nearest, for eight pixels and
+// for one; ties go to the earlier direction, as in the trained extractor.
+__attribute__((always_inline)) inline void snap8(v8f gx, v8f gy, float* mag, int32_t* bin)
+{
+    v8f best = {};
+    v8i o = {};
+    for (int k = 0; k < 9; ++k) {
+        const v8f dot = gx * kDirX[k] + gy * kDirY[k];
+        const v8i pos = dot > best;
+        best = pos ? dot : best;
+        o = pos ? k : o;
+        const v8i neg = -dot > best;
+        best = neg ? -dot : best;
+        o = neg ? k + 9 : o;
+    }
+    const v8f len = gx * gx + gy * gy;
+    float l[8];
+    store8(l, len);
+    for (int j = 0; j < 8; ++j)
+        mag[j] = std::sqrt(l[j]);
+    *reinterpret_cast<v8iu*>(bin) = o;
+}
+
+__attribute__((always_inline)) inline void snap1(float gx, float gy, float* mag, int32_t* bin)
+{
+    float best = 0;
+    int32_t o = 0;
+    for (int k = 0; k < 9; ++k) {
+        const float dot = gx * kDirX[k] + gy * kDirY[k];
+        if (dot > best) {
+            best = dot;
+            o = k;
+        }
+        if (-dot > best) {
+            best = -dot;
+            o = k + 9;
+        }
+    }
+    *mag = std::sqrt(gx * gx + gy * gy);
+    *bin = o;
+}
+
+// Gradients at the pixels [x0, x1) of a row, by central differences.
 FOVA_HOT void gradientRow(const uchar* up, const uchar* row, const uchar* down, int x0, int x1, float* mag,
                           int32_t* bin)
 {
     int x = x0;
-    for (; x + 8 <= x1; x += 8) {
-        const v8f gx = loadBytes8(row + x + 1) - loadBytes8(row + x - 1);
-        const v8f gy = loadBytes8(down + x) - loadBytes8(up + x);
-        v8f best = {};
-        v8i o = {};
-        for (int k = 0; k < 9; ++k) {
-            const v8f dot = gx * kDirX[k] + gy * kDirY[k];
-            const v8i pos = dot > best;
-            best = pos ? dot : best;
-            o = pos ? k : o;
-            const v8i neg = -dot > best;
-            best = neg ? -dot : best;
-            o = neg ? k + 9 : o;
-        }
-        const v8f len = gx * gx + gy * gy;
-        float l[8];
-        store8(l, len);
-        for (int j = 0; j < 8; ++j)
-            mag[x + j] = std::sqrt(l[j]);
-        *reinterpret_cast<v8iu*>(bin + x) = o;
-    }
-    for (; x < x1; ++x) {
-        const float gx = float(int(row[x + 1]) - int(row[x - 1]));
-        const float gy = float(int(down[x]) - int(up[x]));
-        float best = 0;
-        int32_t o = 0;
-        for (int k = 0; k < 9; ++k) {
-            const float dot = gx * kDirX[k] + gy * kDirY[k];
-            if (dot > best) {
-                best = dot;
-                o = k;
-            }
-            if (-dot > best) {
-                best = -dot;
-                o = k + 9;
-            }
-        }
-        mag[x] = std::sqrt(gx * gx + gy * gy);
-        bin[x] = o;
-    }
+    for (; x + 8 <= x1; x += 8)
+        snap8(loadBytes8(row + x + 1) - loadBytes8(row + x - 1), loadBytes8(down + x) - loadBytes8(up + x), mag + x,
+              bin + x);
+    for (; x < x1; ++x)
+        snap1(float(int(row[x + 1]) - int(row[x - 1])), float(int(down[x]) - int(up[x])), mag + x, bin + x);
 }
 
 // The same for the gradients at the pixel corners (x + ½, y + ½) between `row` and `down`: what an
@@ -172,45 +179,11 @@ FOVA_HOT void cornerGradientRow(const uchar* row, const uchar* down, int x0, int
     for (; x + 8 <= x1; x += 8) {
         const v8f a = loadBytes8(row + x), b = loadBytes8(row + x + 1);
         const v8f c = loadBytes8(down + x), d = loadBytes8(down + x + 1);
-        const v8f gx = (b - a) + (d - c);
-        const v8f gy = (c - a) + (d - b);
-        v8f best = {};
-        v8i o = {};
-        for (int k = 0; k < 9; ++k) {
-            const v8f dot = gx * kDirX[k] + gy * kDirY[k];
-            const v8i pos = dot > best;
-            best = pos ? dot : best;
-            o = pos ? k : o;
-            const v8i neg = -dot > best;
-            best = neg ? -dot : best;
-            o = neg ? k + 9 : o;
-        }
-        const v8f len = gx * gx + gy * gy;
-        float l[8];
-        store8(l, len);
-        for (int j = 0; j < 8; ++j)
-            mag[x + j] = std::sqrt(l[j]);
-        *reinterpret_cast<v8iu*>(bin + x) = o;
+        snap8((b - a) + (d - c), (c - a) + (d - b), mag + x, bin + x);
     }
-    for (; x < x1; ++x) {
-        const float gx = float(int(row[x + 1]) - int(row[x]) + int(down[x + 1]) - int(down[x]));
-        const float gy = float(int(down[x]) - int(row[x]) + int(down[x + 1]) - int(row[x + 1]));
-        float best = 0;
-        int32_t o = 0;
-        for (int k = 0; k < 9; ++k) {
-            const float dot = gx * kDirX[k] + gy * kDirY[k];
-            if (dot > best) {
-                best = dot;
-                o = k;
-            }
-            if (-dot > best) {
-                best = -dot;
-                o = k + 9;
-            }
-        }
-        mag[x] = std::sqrt(gx * gx + gy * gy);
-        bin[x] = o;
-    }
+    for (; x < x1; ++x)
+        snap1(float(int(row[x + 1]) - int(row[x]) + int(down[x + 1]) - int(down[x])),
+              float(int(down[x]) - int(row[x]) + int(down[x + 1]) - int(row[x + 1])), mag + x, bin + x);
 }
 
 FOVA_HOT void addScaled(float* __restrict dst, const float* __restrict src, float a, int n)
