@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -492,7 +493,7 @@ int scanCommand(const QStringList& extra)
         std::vector<dlib::rectangle> ref;
         for (const auto& d : refDets)
             ref.push_back(d.rect);
-        const std::vector<vision::hogscan::Detection> low = vision::hogscan::detect(grey, 2.0, -0.5);
+        std::optional<std::vector<vision::hogscan::Detection>> low;  // a lowered scan, for misses only
         refMs += t.elapsed();
         t.restart();
         const std::vector<vision::hogscan::Detection> ours = vision::hogscan::detect(grey, 2.0);
@@ -518,8 +519,10 @@ int scanCommand(const QStringList& extra)
                 ++both;
             } else {
                 ++onlyRef;
+                if (!low)
+                    low = vision::hogscan::detect(grey, 2.0, -0.5);
                 double ourBest = -9;
-                for (const auto& l : low) {
+                for (const auto& l : *low) {
                     const QRectF b = QRectF(l.rect);
                     const QRectF in = a.intersected(b);
                     if (in.width() * in.height() > 0.4 * a.width() * a.height())

@@ -285,19 +285,7 @@ std::optional<QVector<float>> floats(const QByteArray& data, bool isFloat)
 
 double eyeRatio(const QList<QPointF>& points)
 {
-    if (points.isEmpty())
-        return 0;
-    double minX = points.first().x(), maxX = minX, minY = points.first().y(), maxY = minY;
-    for (const QPointF& pt : points) {
-        minX = std::min(minX, pt.x());
-        maxX = std::max(maxX, pt.x());
-        minY = std::min(minY, pt.y());
-        maxY = std::max(maxY, pt.y());
-    }
-    const double dx = maxX - minX;
-    if (!(dx > 0))
-        return 0;
-    return (maxY - minY) / dx;
+    return vision::eyeRatio(points);
 }
 
 std::optional<bool> eyesOpen(const std::optional<QList<QPointF>>& leftEye, const std::optional<QList<QPointF>>& rightEye)

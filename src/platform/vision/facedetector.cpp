@@ -279,17 +279,7 @@ float FaceDetector::captureQualityOf(const QImage& image, const Face& face)
             pose = clamp01(1.0 - std::abs(yaw) * 1.6) * clamp01(1.0 - std::abs(pitch));
         }
         if (face.leftEye && face.rightEye) {
-            auto ratio = [](const QList<QPointF>& pts) {
-                double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-                for (const QPointF& q : pts) {
-                    x0 = std::min(x0, q.x());
-                    x1 = std::max(x1, q.x());
-                    y0 = std::min(y0, q.y());
-                    y1 = std::max(y1, q.y());
-                }
-                return x1 > x0 ? (y1 - y0) / (x1 - x0) : 0.0;
-            };
-            const double m = (ratio(*face.leftEye) + ratio(*face.rightEye)) / 2;
+            const double m = (eyeRatio(*face.leftEye) + eyeRatio(*face.rightEye)) / 2;
             eyes = clamp01((m - 0.08) / 0.17);
         }
     }

@@ -186,10 +186,10 @@ FOVA_HOT void cornerGradientRow(const uchar* row, const uchar* down, int x0, int
               float(int(down[x]) - int(row[x]) + int(down[x + 1]) - int(row[x + 1])), mag + x, bin + x);
 }
 
-FOVA_HOT void addScaled(float* __restrict dst, const float* __restrict src, float a, int n)
+FOVA_HOT void addTo(float* __restrict dst, const float* __restrict src, int n)
 {
     for (int i = 0; i < n; ++i)
-        dst[i] += a * src[i];
+        dst[i] += src[i];
 }
 
 // Σ over the unsigned orientations of the squared cell sums, for n cells of a row.
@@ -361,6 +361,8 @@ QImage resized(const QImage& src, int w, int h)
     QImage out(w, h, QImage::Format_Grayscale8);
     if (out.isNull() || src.width() < 1 || src.height() < 1)
         return {};
+    if (src.width() < 2)
+        return {};  // too narrow to hold a face at any scale
     // One column past the last is read with a zero weight: keep the index inside the row.
     const double xScale = w > 1 ? double(src.width() - 1) / (w - 1) : 0.0;
     const double yScale = h > 1 ? double(src.height() - 1) / (h - 1) : 0.0;
@@ -370,22 +372,12 @@ QImage resized(const QImage& src, int w, int h)
         const double sx = x * xScale;
         int i = std::min(int(sx), src.width() - 1);
         float f = float(sx - i);
-        if (i == src.width() - 1 && i > 0) {
+        if (i == src.width() - 1) {
             i -= 1;
             f = 1.0f;
-        } else if (src.width() == 1) {
-            f = 0.0f;
         }
         x0[x] = i;
         fx[x] = f;
-    }
-    if (src.width() == 1) {
-        // A one-pixel-wide source: every output column is that pixel.
-        for (int y = 0; y < h; ++y) {
-            const int sy = std::min(int(std::lround(y * yScale)), src.height() - 1);
-            std::fill_n(out.scanLine(y), w, src.constScanLine(sy)[0]);
-        }
-        return out;
     }
     resizeRows(src.constBits(), src.bytesPerLine(), src.height(), out.bits(), out.bytesPerLine(), w, h, x0.data(),
                fx.data(), yScale);
@@ -401,9 +393,8 @@ struct Level {
 
 namespace {
 
-enum class Gradients { pixels, corners, both };
-
-void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gradients mode, Features& out)
+// `corners`: the gradients are taken at the pixel corners instead of at the pixels.
+void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, bool corners, Features& out)
 {
     out.rows = out.cols = 0;
     out.data.clear();
@@ -432,58 +423,52 @@ void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gra
     std::vector<int32_t> bin(nc);
     const std::size_t bandLen = std::size_t(hc) * 18;
     std::vector<float> top(bandLen), bottom(bandLen);
-    auto pass = [&](bool corners) {
-        const int first = corners ? 0 : 1;
-        const float at = corners ? 1.0f : 0.5f;  // where a sample sits past its pixel's left edge, plus ½
-        for (int x = first; x < visibleC; ++x) {
-            const float xp = (float(x) + at) / float(cellSize) - 0.5f;
-            const int ixp = int(std::floor(xp));
-            xcell[x] = ixp + 1;
-            wx0[x] = xp - ixp;
-            wx1[x] = 1.0f - wx0[x];
+    const int first = corners ? 0 : 1;
+    const float at = corners ? 1.0f : 0.5f;  // where a sample sits past its pixel's left edge, plus ½
+    for (int x = first; x < visibleC; ++x) {
+        const float xp = (float(x) + at) / float(cellSize) - 0.5f;
+        const int ixp = int(std::floor(xp));
+        xcell[x] = ixp + 1;
+        wx0[x] = xp - ixp;
+        wx1[x] = 1.0f - wx0[x];
+    }
+    int band = INT32_MIN;
+    auto flush = [&] {
+        if (band == INT32_MIN)
+            return;
+        for (int o = 0; o < 18; ++o) {
+            addTo(&hist[o * hp + std::size_t(band + 1) * hc], &top[std::size_t(o) * hc], hc);
+            addTo(&hist[o * hp + std::size_t(band + 2) * hc], &bottom[std::size_t(o) * hc], hc);
         }
-        int band = INT32_MIN;
-        auto flush = [&] {
-            if (band == INT32_MIN)
-                return;
-            for (int o = 0; o < 18; ++o) {
-                addScaled(&hist[o * hp + std::size_t(band + 1) * hc], &top[std::size_t(o) * hc], 1.0f, hc);
-                addScaled(&hist[o * hp + std::size_t(band + 2) * hc], &bottom[std::size_t(o) * hc], 1.0f, hc);
-            }
-            std::fill(top.begin(), top.end(), 0.0f);
-            std::fill(bottom.begin(), bottom.end(), 0.0f);
-        };
-        for (int y = first; y < visibleR; ++y) {
-            const float yp = (float(y) + at) / float(cellSize) - 0.5f;
-            const int iyp = int(std::floor(yp));
-            const float vy0 = yp - iyp;
-            const float vy1 = 1.0f - vy0;
-            if (iyp != band) {
-                flush();
-                band = iyp;
-            }
-            if (corners)
-                cornerGradientRow(grey.constScanLine(y), grey.constScanLine(y + 1), 0, visibleC, mag.data(), bin.data());
-            else
-                gradientRow(grey.constScanLine(y - 1), grey.constScanLine(y), grey.constScanLine(y + 1), 1, visibleC,
-                            mag.data(), bin.data());
-            for (int x = first; x < visibleC; ++x) {
-                const float v = mag[x];
-                const std::size_t i = std::size_t(bin[x]) * hc + xcell[x];
-                const float a = wx1[x] * v;
-                const float b = wx0[x] * v;
-                top[i] += vy1 * a;
-                bottom[i] += vy0 * a;
-                top[i + 1] += vy1 * b;
-                bottom[i + 1] += vy0 * b;
-            }
-        }
-        flush();
+        std::fill(top.begin(), top.end(), 0.0f);
+        std::fill(bottom.begin(), bottom.end(), 0.0f);
     };
-    if (mode != Gradients::corners)
-        pass(false);
-    if (mode != Gradients::pixels)
-        pass(true);
+    for (int y = first; y < visibleR; ++y) {
+        const float yp = (float(y) + at) / float(cellSize) - 0.5f;
+        const int iyp = int(std::floor(yp));
+        const float vy0 = yp - iyp;
+        const float vy1 = 1.0f - vy0;
+        if (iyp != band) {
+            flush();
+            band = iyp;
+        }
+        if (corners)
+            cornerGradientRow(grey.constScanLine(y), grey.constScanLine(y + 1), 0, visibleC, mag.data(), bin.data());
+        else
+            gradientRow(grey.constScanLine(y - 1), grey.constScanLine(y), grey.constScanLine(y + 1), 1, visibleC,
+                        mag.data(), bin.data());
+        for (int x = first; x < visibleC; ++x) {
+            const float v = mag[x];
+            const std::size_t i = std::size_t(bin[x]) * hc + xcell[x];
+            const float a = wx1[x] * v;
+            const float b = wx0[x] * v;
+            top[i] += vy1 * a;
+            bottom[i] += vy0 * a;
+            top[i + 1] += vy1 * b;
+            bottom[i + 1] += vy0 * b;
+        }
+    }
+    flush();
 
     // Energy of each cell over the unsigned orientations, then the normaliser of each 2 × 2 block.
     std::vector<float> energy(std::size_t(cellsR) * cellsC, 0.0f);
@@ -516,7 +501,7 @@ void extractWith(const QImage& grey, int cellSize, int padRows, int padCols, Gra
 
 void extract(const QImage& grey, int cellSize, int padRows, int padCols, Features& out)
 {
-    extractWith(grey, cellSize, padRows, padCols, Gradients::pixels, out);
+    extractWith(grey, cellSize, padRows, padCols, false, out);
 }
 
 bool available()
@@ -557,7 +542,7 @@ std::vector<Detection> detect(const QImage& grey, double upscale, double adjust)
     Features feats;
     std::vector<float> scratch, scores;
     for (const Level& level : levels) {
-        extractWith(level.image, level.cellSize, kTaps, kTaps, level.cellSize != m.cellSize ? Gradients::corners : Gradients::pixels, feats);
+        extractWith(level.image, level.cellSize, kTaps, kTaps, level.cellSize != m.cellSize, feats);
         if (feats.rows < kTaps || feats.cols < kTaps)
             continue;
         const int outR = feats.rows - kTaps + 1;

@@ -3,6 +3,7 @@
 #include "platform/vision/facedetector.h"
 #include "platform/vision/textdetector.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -38,6 +39,23 @@ std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box)
     if (x1 <= x0 || y1 <= y0)
         return std::nullopt;
     return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+double eyeRatio(const QList<QPointF>& points)
+{
+    if (points.isEmpty())
+        return 0;
+    double minX = points.first().x(), maxX = minX, minY = points.first().y(), maxY = minY;
+    for (const QPointF& pt : points) {
+        minX = std::min(minX, pt.x());
+        maxX = std::max(maxX, pt.x());
+        minY = std::min(minY, pt.y());
+        maxY = std::max(maxY, pt.y());
+    }
+    const double dx = maxX - minX;
+    if (!(dx > 0))
+        return 0;
+    return (maxY - minY) / dx;
 }
 
 FaceProvider& faceProvider()

@@ -72,6 +72,9 @@ public:
 // than 20 px wide and at least 1 px high.
 std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box);
 
+// How open an eye region is: its height over its width (0 when it has no width).
+double eyeRatio(const QList<QPointF>& points);
+
 FaceProvider& faceProvider();
 TextProvider& textProvider();
 // Tests: install a provider (not owned); nullptr restores the default.

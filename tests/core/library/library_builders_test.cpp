@@ -63,6 +63,13 @@ QStringList titles(const QList<MediaGroup>& groups)
     return out;
 }
 
+MediaItem located(MediaItem m, double lat, double lon)
+{
+    m.lat = lat;
+    m.lon = lon;
+    return m;
+}
+
 }  // namespace
 
 TEST(LibraryBuilders, ScreenshotTest)
@@ -425,20 +432,15 @@ TEST(LibraryBuilders, Places)
 {
     Env e;
     Library& lib = e.make();
-    auto at = [](MediaItem m, double lat, double lon) {
-        m.lat = lat;
-        m.lon = lon;
-        return m;
-    };
     // The fake names a place by its rounded coordinates.
     publishItems(lib, {
-                          at(makeItem(50, QStringLiteral("/p/a.jpg")), 41.0, 29.0),
-                          at(makeItem(40, QStringLiteral("/p/b.jpg")), 39.9, 32.9),
+                          located(makeItem(50, QStringLiteral("/p/a.jpg")), 41.0, 29.0),
+                          located(makeItem(40, QStringLiteral("/p/b.jpg")), 39.9, 32.9),
                           makeItem(30, QStringLiteral("/p/nowhere.jpg")),
-                          at(makeItem(20, QStringLiteral("/p/c.jpg")), 41.1, 28.9),
-                          at(makeItem(10, QStringLiteral("/p/v.mov"), 0, MediaKind::video), -33.9, 18.4),
-                          at(makeItem(60, QStringLiteral("/p/d.jpg")), 40.1, 33.1),
-                          at(makeItem(70, QStringLiteral("/p/e.jpg")), 41.0, 29.1),
+                          located(makeItem(20, QStringLiteral("/p/c.jpg")), 41.1, 28.9),
+                          located(makeItem(10, QStringLiteral("/p/v.mov"), 0, MediaKind::video), -33.9, 18.4),
+                          located(makeItem(60, QStringLiteral("/p/d.jpg")), 40.1, 33.1),
+                          located(makeItem(70, QStringLiteral("/p/e.jpg")), 41.0, 29.1),
                       });
     lib.buildPlaces();
     EXPECT_TRUE(lib.didPlaces());
@@ -463,18 +465,13 @@ TEST(LibraryBuilders, PlacesWithTheCityTable)
     Env e;
     e.io.placeName = Library::Io::standard().placeName;
     Library& lib = e.make();
-    auto at = [](MediaItem m, double lat, double lon) {
-        m.lat = lat;
-        m.lon = lon;
-        return m;
-    };
     publishItems(lib, {
-                          at(makeItem(1, QStringLiteral("/p/a.jpg")), 41.03, 28.95),   // in İstanbul
-                          at(makeItem(2, QStringLiteral("/p/v.mp4"), 0, MediaKind::video), -33.9, 18.4),
-                          at(makeItem(3, QStringLiteral("/p/b.jpg")), 40.98, 29.05),   // across the strait
-                          at(makeItem(4, QStringLiteral("/p/c.jpg")), 39.95, 32.80),   // Ankara
-                          at(makeItem(5, QStringLiteral("/p/d.jpg")), 39.90, 32.90),
-                          at(makeItem(6, QStringLiteral("/p/e.jpg")), 40.0, 32.85),
+                          located(makeItem(1, QStringLiteral("/p/a.jpg")), 41.03, 28.95),   // in İstanbul
+                          located(makeItem(2, QStringLiteral("/p/v.mp4"), 0, MediaKind::video), -33.9, 18.4),
+                          located(makeItem(3, QStringLiteral("/p/b.jpg")), 40.98, 29.05),   // across the strait
+                          located(makeItem(4, QStringLiteral("/p/c.jpg")), 39.95, 32.80),   // Ankara
+                          located(makeItem(5, QStringLiteral("/p/d.jpg")), 39.90, 32.90),
+                          located(makeItem(6, QStringLiteral("/p/e.jpg")), 40.0, 32.85),
                       });
     lib.buildPlaces();
     EXPECT_EQ(members(lib.placeGroups()), (QList<QList<qint64>>{{4, 5, 6}, {1, 3}, {2}}));

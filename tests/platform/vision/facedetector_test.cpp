@@ -1,5 +1,6 @@
 #include "platform/vision/facedetector.h"
 
+#include "support/face_fixture.h"
 #include "support/samples.h"
 #include "support/vision_fixtures.h"
 
@@ -13,23 +14,11 @@
 
 namespace {
 
-double ratio(const QList<QPointF>& pts)
-{
-    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-    for (const QPointF& p : pts) {
-        x0 = std::min(x0, p.x());
-        x1 = std::max(x1, p.x());
-        y0 = std::min(y0, p.y());
-        y1 = std::max(y1, p.y());
-    }
-    return x1 > x0 ? (y1 - y0) / (x1 - x0) : 0.0;
-}
-
 double meanEyeRatio(const vision::Face& f)
 {
     if (!f.leftEye || !f.rightEye)
         return -1;
-    return (ratio(*f.leftEye) + ratio(*f.rightEye)) / 2;
+    return (vision::eyeRatio(*f.leftEye) + vision::eyeRatio(*f.rightEye)) / 2;
 }
 
 // A schematic 68-point face in a 400×400 image, upright: jaw 100…300 across, brows at y 120, chin at
@@ -134,20 +123,7 @@ TEST(FaceDetector, MissingModelMeansUnavailableAndNoFaces)
     EXPECT_TRUE(d.faces(img).isEmpty());
 }
 
-class Detector : public ::testing::Test {
-protected:
-    static vision::FaceDetector& detector()
-    {
-        static vision::FaceDetector d;
-        return d;
-    }
-    void SetUp() override
-    {
-        if (!detector().available())
-            GTEST_SKIP() << "the landmark model " << vision::FaceDetector::defaultModelPath().toStdString()
-                         << " is missing (libdlib-data): skipping";
-    }
-};
+class Detector : public fovatest::WithFaceDetector {};
 
 TEST_F(Detector, AstronautHasOneFaceWithOpenEyesAQualityAndAPrint)
 {

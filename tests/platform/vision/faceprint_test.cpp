@@ -1,6 +1,7 @@
 #include "platform/vision/faceprint.h"
 
 #include "platform/vision/facedetector.h"
+#include "support/face_fixture.h"
 #include "support/samples.h"
 #include "support/vision_fixtures.h"
 
@@ -101,18 +102,8 @@ TEST(FacePrint, AlignedSquarePutsTheEyesInPlace)
     EXPECT_NEAR(at(0.5, vision::faceprint::kEyeY), background, 0.2f);
 }
 
-class FacePrints : public ::testing::Test {
+class FacePrints : public fovatest::WithFaceDetector {
 protected:
-    static vision::FaceDetector& detector()
-    {
-        static vision::FaceDetector d;
-        return d;
-    }
-    void SetUp() override
-    {
-        if (!detector().available())
-            GTEST_SKIP() << "the landmark model is missing (libdlib-data): skipping";
-    }
     // The print of the face the detector is surest of (it comes first), made as analysis makes it.
     static QVector<float> printOf(const QImage& image)
     {
