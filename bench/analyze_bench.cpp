@@ -3,11 +3,9 @@
 #include "core/media/analyzer.h"
 #include "support/benchphoto.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -24,9 +22,7 @@ QImage decode768()
 
 void BM_DecodeJpeg12MpTo768(benchmark::State& state)
 {
-    photoJpeg();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decode768());
+    benchphoto::decodeLoop(state, photoJpeg());
 }
 BENCHMARK(BM_DecodeJpeg12MpTo768)->Unit(benchmark::kMillisecond);
 
@@ -60,15 +56,5 @@ BENCHMARK(BM_FeaturePrint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchphoto::Recorder rec;
-    benchmark::RunSpecifiedBenchmarks(&rec);
-    const double decode = rec.perIteration["BM_DecodeJpeg12MpTo768"];
-    const double ours = rec.perIteration["BM_GreyMeasuresAndPrint"];
-    if (decode > 0 && ours > 0)
-        std::printf("grey measures + print / decode 12 MP JPEG to 768 px: %.3f (goal < 0.25)\n", ours / decode);
-    benchmark::Shutdown();
-    return 0;
+    return benchphoto::runAgainstDecode(argc, argv, "BM_GreyMeasuresAndPrint", "grey measures + print", "goal < 0.25");
 }

@@ -9,11 +9,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -41,9 +39,7 @@ QImage decode768()
 
 void BM_DecodeJpeg12MpTo768(benchmark::State& state)
 {
-    photoJpeg();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decode768());
+    benchphoto::decodeLoop(state, photoJpeg());
 }
 BENCHMARK(BM_DecodeJpeg12MpTo768)->Unit(benchmark::kMillisecond);
 
@@ -105,14 +101,5 @@ BENCHMARK(BM_TextLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchphoto::Recorder rec;
-    benchmark::RunSpecifiedBenchmarks(&rec);
-    const double decode = rec.perIteration["BM_DecodeJpeg12MpTo768"];
-    const double ours = rec.perIteration["BM_AnalyzeAllPasses"];
-    if (decode > 0 && ours > 0)
-        std::printf("analyze (all passes) / decode 12 MP JPEG to 768 px: %.2f (goal: at most 3)\n", ours / decode);
-    return 0;
+    return benchphoto::runAgainstDecode(argc, argv, "BM_AnalyzeAllPasses", "analyze (all passes)", "goal: at most 3");
 }

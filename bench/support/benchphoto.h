@@ -3,6 +3,7 @@
 // The shared fixture of the analysis benchmarks: a synthetic 12 MP photo encoded once, its 768 px
 // decode (the yardstick every ratio divides by), and a reporter that keeps each benchmark's time.
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -69,5 +71,29 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// The body of each program's BM_DecodeJpeg12MpTo768: decoding `bytes` to 768 px.
+inline void decodeLoop(benchmark::State& state, const QByteArray& bytes)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decode768(bytes));
+}
+
+// Runs the benchmarks, then prints "<what> / decode 12 MP JPEG to 768 px: <ratio> (<goal>)" for the
+// benchmark `ours` against BM_DecodeJpeg12MpTo768.
+inline int runAgainstDecode(int argc, char** argv, const char* ours, const char* what, const char* goal)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Recorder rec;
+    benchmark::RunSpecifiedBenchmarks(&rec);
+    const double decode = rec.perIteration["BM_DecodeJpeg12MpTo768"];
+    const double mine = rec.perIteration[ours];
+    if (decode > 0 && mine > 0)
+        std::printf("%s / decode 12 MP JPEG to 768 px: %.3f (%s)\n", what, mine / decode, goal);
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace benchphoto
