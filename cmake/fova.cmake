@@ -12,13 +12,22 @@ endfunction()
 
 # One GoogleTest executable per test folder; every test is its own ctest entry.
 function(fova_test_folder name dir)
+  _fova_test_folder(${name} ${dir} fova_test_main ${ARGN})
+endfunction()
+
+# The same for widget tests: a QApplication main with the Fusion style and a fixed font.
+function(fova_widget_test_folder name dir)
+  _fova_test_folder(${name} ${dir} fova_widget_test_main ${ARGN})
+endfunction()
+
+function(_fova_test_folder name dir main)
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _srcs)
     return()
   endif()
   add_executable(${name} ${_srcs})
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
-  target_link_libraries(${name} PRIVATE fova_test_main fova_test_support ${ARGN} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${main} fova_test_support ${ARGN} GTest::gtest GTest::gmock)
   # FOVA_SOURCE_DIR and FOVA_BINARY_DIR reach the tests through the test main (a list-valued
   # ENVIRONMENT property does not survive test discovery).
   gtest_discover_tests(${name}
