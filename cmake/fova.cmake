@@ -6,8 +6,6 @@ function(fova_library name dir)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
-  target_compile_definitions(${name} PUBLIC FOVA_VERSION="${PROJECT_VERSION}"
-)
 endfunction()
 
 # One GoogleTest executable per test folder; every test is its own ctest entry.

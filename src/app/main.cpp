@@ -1,3 +1,4 @@
+#include "platform/buildinfo.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
 #include "ui/mainwindow.h"
@@ -9,9 +10,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fova"));
-    QApplication::setOrganizationDomain(QStringLiteral("nuv.io"));
-    QApplication::setApplicationVersion(QStringLiteral(FOVA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.nuv.Fova"));
+    QApplication::setOrganizationDomain(buildinfo::makerHost());
+    QApplication::setApplicationVersion(buildinfo::version());
+    QApplication::setDesktopFileName(buildinfo::appId());
     QApplication::setQuitOnLastWindowClosed(true);
     settings::Store::setCommandLine(QApplication::arguments().mid(1));
     QtPrompts dialogs;

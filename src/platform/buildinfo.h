@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Facts fixed when the program is built (CMake cache values FOVA_APP_ID, FOVA_MAKER_HOST and
+// FOVA_VERSION). Only one generated file holds them, so a new version rebuilds one file.
+namespace buildinfo {
+
+// The application id: desktop entry, D-Bus name, window app id ("io.nuv.Fova").
+QString appId();
+// The maker's web host, bare ("nuv.io").
+QString makerHost();
+// The program's version ("0.1.0").
+QString version();
+
+}  // namespace buildinfo
