@@ -1,52 +1,24 @@
 #include "platform/desktop/desktopentry.h"
 #include "support/desktop_fixtures.h"
 #include "support/fileops_fixtures.h"
+#include "support/fovadev.h"
 #include "support/tempenv.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace fovatest;
 
-namespace {
-
-struct DevRun {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QString tool()
-{
-    const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
-                            ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
-                            : qEnvironmentVariable("FOVA_BINARY_DIR");
-    return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
-}
-
-DevRun fovaDev(const QStringList& args)
-{
-    QProcess p;
-    p.start(tool(), args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-}  // namespace
-
 // A fake Halvo in a temporary XDG tree: find reports it, launch hands it a hostile URL as one
 // argument and nothing hidden in it runs, a Hidden entry at home hides it, open reaches xdg-open.
 TEST(FovaDevDesktop, FindLaunchOpen)
 {
-    if (!QFileInfo(tool()).isExecutable())
+    if (!QFileInfo(fovaDevPath()).isExecutable())
         GTEST_SKIP() << "fova-dev is not built beside the tests: skipping";
     TempEnv env;
     const QString id = QStringLiteral("io.nuv.Halvo");
