@@ -9,6 +9,8 @@
 #include <QFileSystemWatcher>
 #include <QSignalSpy>
 
+#include <gtest/gtest.h>
+
 namespace fovatest {
 
 namespace {
@@ -20,9 +22,10 @@ QString shellSingleQuoted(const QString& s)
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
-bool writeText(const QString& path, const QByteArray& text, QFileDevice::Permissions perms)
+void writeText(const QString& path, const QByteArray& text, QFileDevice::Permissions perms)
 {
-    return putFile(path, text) && QFile::setPermissions(path, perms);
+    if (!putFile(path, text) || !QFile::setPermissions(path, perms))
+        ADD_FAILURE() << "could not write " << path.toStdString();
 }
 
 }  // namespace

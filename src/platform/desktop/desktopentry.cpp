@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +152,18 @@ QString escapeString(const QString& value, bool inList)
     return out;
 }
 
+// The keys that hold one text, in the order text() writes them.
+const std::pair<const char*, QString DesktopEntry::*> textKeys[] = {
+    {"Type", &DesktopEntry::type},
+    {"Name", &DesktopEntry::name},
+    {"Exec", &DesktopEntry::exec},
+    {"TryExec", &DesktopEntry::tryExec},
+    {"Icon", &DesktopEntry::icon},
+    {"Path", &DesktopEntry::path},
+    {"X-Nuv-Paket", &DesktopEntry::paket},
+    {"X-Nuv-Surum", &DesktopEntry::surum},
+};
+
 }  // namespace
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString& filePath)
@@ -197,26 +211,16 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& bytes, const Q
             continue;
         seen.insert(key);
         const QStringView raw = chug(line.mid(eq + 1));
-        if (key == QLatin1String("Type"))
-            e.type = unescapeString(raw);
-        else if (key == QLatin1String("Name"))
-            e.name = unescapeString(raw);
-        else if (key == QLatin1String("Exec"))
-            e.exec = unescapeString(raw);
-        else if (key == QLatin1String("TryExec"))
-            e.tryExec = unescapeString(raw);
-        else if (key == QLatin1String("Icon"))
-            e.icon = unescapeString(raw);
-        else if (key == QLatin1String("Path"))
-            e.path = unescapeString(raw);
-        else if (key == QLatin1String("Hidden"))
+        if (key == QLatin1String("Hidden")) {
             e.hidden = raw == QLatin1String("true") || raw == QLatin1String("1");
-        else if (key == QLatin1String("MimeType"))
+        } else if (key == QLatin1String("MimeType")) {
             e.mimeType = unescapeList(raw);
-        else if (key == QLatin1String("X-Nuv-Paket"))
-            e.paket = unescapeString(raw);
-        else if (key == QLatin1String("X-Nuv-Surum"))
-            e.surum = unescapeString(raw);
+        } else {
+            for (const auto& [name, field] : textKeys) {
+                if (key == QLatin1String(name))
+                    e.*field = unescapeString(raw);
+            }
+        }
     }
     if (!found)
         return std::nullopt;
@@ -226,16 +230,10 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& bytes, const Q
 QString DesktopEntry::text() const
 {
     QString out = QStringLiteral("[Desktop Entry]\n");
-    const auto put = [&out](const char* key, const QString& value) {
-        if (!value.isEmpty())
-            out += QLatin1String(key) + QLatin1Char('=') + escapeString(value, false) + QLatin1Char('\n');
-    };
-    put("Type", type);
-    put("Name", name);
-    put("Exec", exec);
-    put("TryExec", tryExec);
-    put("Icon", icon);
-    put("Path", path);
+    for (const auto& [key, field] : textKeys) {
+        if (!(this->*field).isEmpty())
+            out += QLatin1String(key) + QLatin1Char('=') + escapeString(this->*field, false) + QLatin1Char('\n');
+    }
     if (hidden)
         out += QStringLiteral("Hidden=true\n");
     QString mimes;
@@ -245,8 +243,6 @@ QString DesktopEntry::text() const
     }
     if (!mimes.isEmpty())
         out += QStringLiteral("MimeType=") + mimes + QLatin1Char('\n');
-    put("X-Nuv-Paket", paket);
-    put("X-Nuv-Surum", surum);
     return out;
 }
 
