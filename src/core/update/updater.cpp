@@ -18,12 +18,12 @@ const QString kLastCheckKey = QStringLiteral("guncellemeSonDenetim");
 
 }  // namespace
 
-// What one feed transfer brought back.
+// One check's transfers: the feed request and the redirects it is sent on.
 struct Updater::Fetch {
-    QNetworkReply* reply = nullptr;
-    QByteArray body;
+    bool userInitiated = false;
+    int hops = 0;
+    QByteArray body;  // of the current response
     bool tooLarge = false;
-    bool refusedRedirect = false;
 };
 
 Updater::Config Updater::Config::standard()
@@ -98,12 +98,19 @@ void Updater::check(bool userInitiated)
         return;
     }
     setState(State::checking());
+    auto fetch = std::make_shared<Fetch>();
+    fetch->userInitiated = userInitiated;
+    fetchFeed(feedURL(), fetch);
+}
 
-    QNetworkRequest req(feedURL());
+void Updater::fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch)
+{
+    QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    req.setMaximumRedirectsAllowed(config_.maxRedirects);
+    // Redirects are followed here rather than by Qt: each target must pass allowed(), and Qt 6.4
+    // loses the response after its second followed redirect.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setTransferTimeout(int(config_.transferTimeout.count()));
     req.setRawHeader("User-Agent", "Fova/" + config_.currentVersion.toUtf8());
     if (!config_.extraCaCertificates.isEmpty()) {
@@ -112,64 +119,69 @@ void Updater::check(bool userInitiated)
         req.setSslConfiguration(ssl);
     }
 
-    auto fetch = std::make_shared<Fetch>();
     QNetworkReply* reply = net_->get(req);
-    fetch->reply = reply;
+    fetch->body.clear();
+    fetch->tooLarge = false;
     const qint64 limit = config_.maxFeedBytes;
-    const auto overLimit = [fetch] {
+    const auto overLimit = [reply, fetch] {
         fetch->tooLarge = true;
-        fetch->reply->abort();
+        reply->abort();
     };
-    connect(reply, &QNetworkReply::redirected, this, [fetch](const QUrl& to) {
-        if (allowed(to.toString(QUrl::FullyEncoded))) {
-            emit fetch->reply->redirectAllowed();
-        } else {
-            fetch->refusedRedirect = true;
-            fetch->reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [fetch, limit, overLimit] {
-        const QVariant length = fetch->reply->header(QNetworkRequest::ContentLengthHeader);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, overLimit] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limit)
             overLimit();
     });
-    connect(reply, &QIODevice::readyRead, this, [fetch, limit, overLimit] {
+    connect(reply, &QIODevice::readyRead, this, [reply, fetch, limit, overLimit] {
         if (fetch->tooLarge)
             return;
-        fetch->body += fetch->reply->readAll();
+        fetch->body += reply->readAll();
         if (fetch->body.size() > limit)
             overLimit();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, fetch, limit, userInitiated] {
-        fetch->reply->deleteLater();
-        if (!fetch->tooLarge) {
-            fetch->body += fetch->reply->readAll();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, fetch, limit] {
+        reply->deleteLater();
+        if (!fetch->tooLarge && reply->isOpen()) {
+            fetch->body += reply->readAll();
             fetch->tooLarge = fetch->body.size() > limit;
         }
-        finishCheck(*fetch, userInitiated);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        const int code = status.toInt();
+        if (status.isValid() && location.isValid() &&
+            (code == 301 || code == 302 || code == 303 || code == 307 || code == 308)) {
+            const QUrl target = reply->url().resolved(location.toUrl());
+            if (fetch->hops < config_.maxRedirects && allowed(target.toString(QUrl::FullyEncoded))) {
+                ++fetch->hops;
+                fetchFeed(target, fetch);
+                return;
+            }
+            finishCheck(std::nullopt, UpdateError{UpdateError::Kind::server, {}}, fetch->userInitiated);
+            return;
+        }
+
+        std::optional<Release> release;
+        std::optional<UpdateError> error;
+        if (status.isValid() && code != 200)
+            error = UpdateError{UpdateError::Kind::server, {}};
+        else if (fetch->tooLarge)
+            error = UpdateError{UpdateError::Kind::record, {}};
+        else if (reply->error() != QNetworkReply::NoError)
+            error = UpdateError{UpdateError::Kind::network, {}};
+        else if (!status.isValid())
+            error = UpdateError{UpdateError::Kind::server, {}};
+        else if (!(release = Release::decode(fetch->body)))
+            error = UpdateError{UpdateError::Kind::record, {}};
+        else if (!verify(*release))
+            error = UpdateError{UpdateError::Kind::signature, {}};
+        finishCheck(error ? std::nullopt : release, error, fetch->userInitiated);
     });
 }
 
-void Updater::finishCheck(const Fetch& fetch, bool userInitiated)
+void Updater::finishCheck(const std::optional<Release>& verified, const std::optional<UpdateError>& error,
+                          bool userInitiated)
 {
-    QNetworkReply* reply = fetch.reply;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    std::optional<UpdateError> error;
-    std::optional<Release> release;
-    if ((status.isValid() && status.toInt() != 200) || fetch.refusedRedirect)
-        error = UpdateError{UpdateError::Kind::server, {}};
-    else if (fetch.tooLarge)
-        error = UpdateError{UpdateError::Kind::record, {}};
-    else if (reply->error() != QNetworkReply::NoError)
-        error = UpdateError{UpdateError::Kind::network, {}};
-    else if (!status.isValid())
-        error = UpdateError{UpdateError::Kind::server, {}};
-    else if (!(release = Release::decode(fetch.body)))
-        error = UpdateError{UpdateError::Kind::record, {}};
-    else if (!verify(*release))
-        error = UpdateError{UpdateError::Kind::signature, {}};
-
-    if (!error) {
+    if (verified) {
         const QDateTime now = sysclock::now();
         setLastCheck(now);
         config_.store->setDate(kLastCheckKey, now);
@@ -182,10 +194,10 @@ void Updater::finishCheck(const Fetch& fetch, bool userInitiated)
     }
     if (error) {
         setState(userInitiated ? State::failed(message(*error)) : State::idle());
-    } else if (compare(release->surum, config_.currentVersion) <= 0) {
+    } else if (compare(verified->surum, config_.currentVersion) <= 0) {
         setState(State::upToDate());
     } else {
-        setState(State::available(*release));
+        setState(State::available(*verified));
         if (userInitiated)
             setBannerDismissed(false);
     }

@@ -187,7 +187,10 @@ signals:
 
 private:
     struct Fetch;
-    void finishCheck(const Fetch& fetch, bool userInitiated);
+    void fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch);
+    // Exactly one of the two is set.
+    void finishCheck(const std::optional<Release>& verified, const std::optional<UpdateError>& error,
+                     bool userInitiated);
 
     Config config_;
     State state_;
