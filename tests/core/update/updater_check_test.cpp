@@ -355,3 +355,22 @@ TEST_F(UpdaterCheck, ScheduleChecksArmsOneTimerAndOneCheckPerCall)
     ASSERT_NE(twice.timer(), nullptr);
     EXPECT_TRUE(twice.timer()->isActive());
 }
+
+TEST_F(UpdaterCheck, UpdaterGoneBeforeItsCheckEndsIsHarmless)
+{
+    LocalHttpServer::Response slow;
+    slow.body = updatetest::feedBody(updatetest::signedRelease(signer, QStringLiteral("1.1.0")));
+    slow.held = true;
+    server.route("/slow", slow);
+    store.setText(kFeed, server.url("/slow"));
+    auto u = std::make_unique<Updater>(config());
+    QSignalSpy asked(&server, &LocalHttpServer::requestReceived);
+    QSignalSpy stateChanges(u.get(), &Updater::stateChanged);
+    u->check(true);
+    ASSERT_TRUE(asked.wait(10000));
+    u.reset();
+    server.release();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stateChanges.count(), 1);  // checking, and nothing after the updater went
+    EXPECT_FALSE(store.date(kLastCheck));
+}
