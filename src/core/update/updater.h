@@ -97,18 +97,18 @@ public:
         QString publicKey;       // Base64 of the 32-byte Ed25519 key records are verified with
         QString currentVersion;  // the running version, compared with the record's
         QString appId;           // the application id an installed program must carry
-        settings::Store* store = nullptr;
+        settings::Store* store = nullptr;            // the settings read and written; required
         QList<QSslCertificate> extraCaCertificates;  // trusted beside the system's (tests)
-        std::chrono::milliseconds checkDelay{4000};       // from scheduleChecks() to its check
+        std::chrono::milliseconds checkDelay{4000};           // from scheduleChecks() to its check
         std::chrono::milliseconds checkInterval{21'600'000};  // between automatic checks
-        std::chrono::milliseconds transferTimeout{20'000};  // a transfer idle this long fails
-        qint64 maxFeedBytes = 64 * 1024;  // a larger feed body is no record
-        int maxRedirects = 5;
-        std::function<void()> quit;        // ends the application (the installation's hand-over)
-        desktop::Desktop* desktop = nullptr;  // opens the download page; none leaves it unopened
+        std::chrono::milliseconds transferTimeout{20'000};    // a transfer idle this long fails
+        qint64 maxFeedBytes = 64 * 1024;                      // a larger feed body is no record
+        int maxRedirects = 5;                                 // per check
+        std::function<void()> quit;           // ends the application (the installation's hand-over)
+        desktop::Desktop* desktop = nullptr;  // opens the download page; not owned
 
         // Build info (key, application id), runningVersion(), settings::Store::shared() and
-        // QCoreApplication::quit. The desktop is left for the application start to fill in.
+        // QCoreApplication::quit; no desktop.
         static Config standard();
     };
 

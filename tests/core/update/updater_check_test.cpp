@@ -45,14 +45,19 @@ protected:
         c.transferTimeout = 5s;
         return c;
     }
-    // Serves a record under `path` and points the feed setting at it.
-    void serveRecord(const QByteArray& path, const Updater::Release& r)
+    static LocalHttpServer::Response answer(const Updater::Release& r)
     {
         LocalHttpServer::Response resp;
         resp.body = updatetest::feedBody(r);
+        return resp;
+    }
+    // Serves the answer under `path` and points the feed setting at it.
+    void serve(const QByteArray& path, const LocalHttpServer::Response& resp)
+    {
         server.route(path, resp);
         store.setText(kFeed, server.url(path));
     }
+    void serveRecord(const QByteArray& path, const Updater::Release& r) { serve(path, answer(r)); }
     // Runs one check to its end.
     static bool runCheck(Updater& u, bool userInitiated)
     {
@@ -165,11 +170,9 @@ TEST_F(UpdaterCheck, FailuresBecomeTextsForTheUserAndIdleForTheTimer)
 TEST_F(UpdaterCheck, ChunkedRecordIsRead)
 {
     const Updater::Release r = updatetest::signedRelease(signer, QStringLiteral("1.1.0"));
-    LocalHttpServer::Response resp;
-    resp.body = updatetest::feedBody(r);
-    resp.chunked = true;
-    server.route("/surum.json", resp);
-    store.setText(kFeed, server.url("/surum.json"));
+    LocalHttpServer::Response chunked = answer(r);
+    chunked.chunked = true;
+    serve("/surum.json", chunked);
     Updater u(config());
     ASSERT_TRUE(runCheck(u, true));
     EXPECT_EQ(u.state(), Updater::State::available(r));
@@ -195,9 +198,7 @@ TEST_F(UpdaterCheck, ClosedPortIsNoConnectionForTheUserAndIdleForTheTimer)
 TEST_F(UpdaterCheck, RedirectsPassTheAddressRule)
 {
     const Updater::Release r = updatetest::signedRelease(signer, QStringLiteral("1.1.0"));
-    LocalHttpServer::Response record;
-    record.body = updatetest::feedBody(r);
-    server.route("/surum.json", record);
+    server.route("/surum.json", answer(r));
     // Five hops are followed, a sixth is not.
     for (int i = 0; i < 6; ++i)
         server.redirect("/hop" + QByteArray::number(i), server.url("/hop" + QByteArray::number(i + 1)).toUtf8());
@@ -233,9 +234,7 @@ TEST_F(UpdaterCheck, HttpsTrustsTheInjectedCertificateOnly)
     LocalHttpServer tls(id.certificate, id.key);
     ASSERT_TRUE(tls.isListening());
     const Updater::Release r = updatetest::signedRelease(signer, QStringLiteral("1.1.0"));
-    LocalHttpServer::Response resp;
-    resp.body = updatetest::feedBody(r);
-    tls.route("/surum.json", resp);
+    tls.route("/surum.json", answer(r));
     store.setText(kFeed, tls.url("/surum.json"));
 
     Updater::Config trusting = config();
@@ -281,11 +280,9 @@ TEST_F(UpdaterCheck, CheckEndingDuringADownloadKeepsTheDownload)
 {
     // Check A waits on a held answer; check B offers the release and its installation starts.
     const Updater::Release r = updatetest::signedRelease(signer, QStringLiteral("1.1.0"));
-    LocalHttpServer::Response slow;
-    slow.body = updatetest::feedBody(r);
+    LocalHttpServer::Response slow = answer(r);
     slow.held = true;
-    server.route("/slow", slow);
-    store.setText(kFeed, server.url("/slow"));
+    serve("/slow", slow);
     Updater u(config());
     QSignalSpy done(&u, &Updater::checkFinished);
     QSignalSpy asked(&server, &LocalHttpServer::requestReceived);
@@ -358,11 +355,9 @@ TEST_F(UpdaterCheck, ScheduleChecksArmsOneTimerAndOneCheckPerCall)
 
 TEST_F(UpdaterCheck, UpdaterGoneBeforeItsCheckEndsIsHarmless)
 {
-    LocalHttpServer::Response slow;
-    slow.body = updatetest::feedBody(updatetest::signedRelease(signer, QStringLiteral("1.1.0")));
+    LocalHttpServer::Response slow = answer(updatetest::signedRelease(signer, QStringLiteral("1.1.0")));
     slow.held = true;
-    server.route("/slow", slow);
-    store.setText(kFeed, server.url("/slow"));
+    serve("/slow", slow);
     auto u = std::make_unique<Updater>(config());
     QSignalSpy asked(&server, &LocalHttpServer::requestReceived);
     QSignalSpy stateChanges(u.get(), &Updater::stateChanged);
