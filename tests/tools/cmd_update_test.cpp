@@ -1,69 +1,31 @@
 #include "platform/settings.h"
+#include "support/fileops_fixtures.h"
+#include "support/fovadev.h"
 #include "support/localhttpserver.h"
 #include "support/tempenv.h"
+#include "support/thumbs_fixtures.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs a program to its end while this thread's event loop keeps serving.
-struct ToolRun {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-ToolRun run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    QSignalSpy finished(&p, &QProcess::finished);
-    p.start(program, args);
-    ToolRun r;
-    if (!p.waitForStarted(10000) || (finished.isEmpty() && !finished.wait(30000)))
-        return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-}  // namespace
 
 // A record signed with the openssl command line, served on 127.0.0.1 and named by
 // "guncellemeAdresi": fova-dev checks it as the application would.
 TEST(FovaDevUpdate, ChecksARecordSignedWithOpenssl)
 {
-    const QString bin = qEnvironmentVariable("FOVA_BINARY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    const QString tool = bin + QStringLiteral("/tools/fova-dev");
-    ASSERT_TRUE(QFile::exists(tool));
+    ASSERT_TRUE(QFile::exists(fovatest::fovaDevPath()));
     fovatest::TempEnv env;
     const QString pem = env.path(QStringLiteral("imza.pem"));
     const QString der = env.path(QStringLiteral("acik.der"));
     const QString msg = env.path(QStringLiteral("ileti"));
     const QString sig = env.path(QStringLiteral("imza"));
     const QString openssl = QStringLiteral("openssl");
-    ASSERT_EQ(run(openssl, {"genpkey", "-algorithm", "ed25519", "-out", pem}).code, 0);
-    ASSERT_EQ(run(openssl, {"pkey", "-in", pem, "-pubout", "-outform", "DER", "-out", der}).code, 0);
-    const QString key = QString::fromLatin1(readAll(der).right(32).toBase64());
+    ASSERT_TRUE(fovatest::runTool(openssl, {"genpkey", "-algorithm", "ed25519", "-out", pem}));
+    ASSERT_TRUE(fovatest::runTool(openssl, {"pkey", "-in", pem, "-pubout", "-outform", "DER", "-out", der}));
+    const QString key = QString::fromLatin1(fovatest::readFile(der).right(32).toBase64());
 
     QJsonObject record{{"surum", "1.1.0"},
                        {"adres", "https://nuv.io/fova/Fova-1.1.0.zip"},
@@ -72,9 +34,9 @@ TEST(FovaDevUpdate, ChecksARecordSignedWithOpenssl)
                        {"notlar", QJsonArray{"İlk sürüm notu"}}};
     const QByteArray message = (record["surum"].toString() + "\n" + record["adres"].toString() + "\n" +
                                 record["sha256"].toString()).toUtf8();
-    ASSERT_TRUE(writeAll(msg, message));
-    ASSERT_EQ(run(openssl, {"pkeyutl", "-sign", "-rawin", "-inkey", pem, "-in", msg, "-out", sig}).code, 0);
-    record.insert("imza", QString::fromLatin1(readAll(sig).toBase64()));
+    ASSERT_TRUE(fovatest::putFile(msg, message));
+    ASSERT_TRUE(fovatest::runTool(openssl, {"pkeyutl", "-sign", "-rawin", "-inkey", pem, "-in", msg, "-out", sig}));
+    record.insert("imza", QString::fromLatin1(fovatest::readFile(sig).toBase64()));
 
     fovatest::LocalHttpServer server;
     settings::Store(env.settingsFile()).setText(QStringLiteral("guncellemeAdresi"), server.url("/surum.json"));
@@ -85,7 +47,7 @@ TEST(FovaDevUpdate, ChecksARecordSignedWithOpenssl)
     };
     // The exit status is 1 for a failed check, 0 otherwise.
     const auto check = [&](int code) {
-        const ToolRun r = run(tool, {"update", "check", "--key", key, "--version", "1.0.0"});
+        const fovatest::DevRun r = fovatest::fovaDev({"update", "check", "--key", key, "--version", "1.0.0"});
         EXPECT_EQ(r.code, code) << r.err.toStdString();
         return QJsonDocument::fromJson(r.out).object();
     };

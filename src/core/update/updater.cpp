@@ -2,6 +2,7 @@
 
 #include "platform/buildinfo.h"
 #include "platform/clock.h"
+#include "platform/desktop/desktop.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ Updater::Config Updater::Config::standard()
     c.appId = buildinfo::appId();
     c.store = &settings::Store::shared();
     c.quit = [] { QCoreApplication::quit(); };
+    c.desktop = &desktop::current();
     return c;
 }
 

@@ -107,8 +107,8 @@ public:
         std::function<void()> quit;           // ends the application (the installation's hand-over)
         desktop::Desktop* desktop = nullptr;  // opens the download page; not owned
 
-        // Build info (key, application id), runningVersion(), settings::Store::shared() and
-        // QCoreApplication::quit; no desktop.
+        // Build info (key, application id), runningVersion(), settings::Store::shared(),
+        // QCoreApplication::quit and desktop::current() as installed at that moment.
         static Config standard();
     };
 
