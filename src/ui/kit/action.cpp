@@ -10,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 namespace {
 constexpr int kPad = 12;
+constexpr int kGap = 12;
 constexpr int kBadge = 32;
 constexpr int kChevron = 14;
 constexpr int kMinHeight = 70;
@@ -102,8 +102,8 @@ Action::Layout Action::layoutFor(int width) const
     Layout l;
     const QFontMetricsF title(titleFont());
     const QFontMetricsF detail(detailFont());
-    const int textLeft = kPad + kBadge + 12;
-    const int textWidth = std::max(0, width - textLeft - 12 - kChevron - kPad);
+    const int textLeft = kPad + kBadge + kGap;
+    const int textWidth = std::max(0, width - textLeft - kGap - kChevron - kPad);
     l.detail = wrapped(detail_, detailFont(), textWidth, 2);
     l.textHeight = int(std::ceil(title.height()));
     if (!l.detail.isEmpty())
@@ -118,14 +118,14 @@ Action::Layout Action::layoutFor(int width) const
 
 QSize Action::sizeHint() const
 {
-    const int width = 2 * kPad + kBadge + 12 + 12 + kChevron +
+    const int width = 2 * kPad + kBadge + 2 * kGap + kChevron +
                       int(std::ceil(std::max(QFontMetricsF(titleFont()).horizontalAdvance(title_), 160.0)));
     return QSize(width, heightForWidth(width));
 }
 
 QSize Action::minimumSizeHint() const
 {
-    const int width = 2 * kPad + kBadge + 12 + 12 + kChevron + 40;
+    const int width = 2 * kPad + kBadge + 2 * kGap + kChevron + 40;
     return QSize(width, kMinHeight);
 }
 

@@ -86,6 +86,7 @@ QSize AdaptiveGrid::minimumSize() const
 void AdaptiveGrid::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
+    columns_ = columnsFor(rect.marginsRemoved(contentsMargins()).width(), minColumnWidth_, columnSpacing_);
     doLayout(rect, true);
 }
 
@@ -93,8 +94,6 @@ int AdaptiveGrid::doLayout(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int cols = columnsFor(area.width(), minColumnWidth_, columnSpacing_);
-    if (apply)
-        const_cast<AdaptiveGrid*>(this)->columns_ = cols;
     const QList<QLayoutItem*> items = visibleItems();
     // Equal columns; the pixels left over go one each to the first columns.
     const int free = std::max(0, area.width() - (cols - 1) * columnSpacing_);

@@ -84,7 +84,7 @@ QByteArray heavier(const QByteArray& svg, double factor)
     for (auto it = width.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += QStringLiteral("stroke-width=\"%1\"").arg(m.captured(1).toDouble() * factor);
+        out += QStringLiteral("stroke-width=\"%1\"").arg(QString::number(m.captured(1).toDouble() * factor));
         last = m.capturedEnd();
     }
     out += QStringView(text).mid(last);
