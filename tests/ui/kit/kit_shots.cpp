@@ -133,6 +133,9 @@ std::unique_ptr<QWidget> kitPage()
 TEST(KitShots, lightDarkAndRightToLeft)
 {
     FOVA_SHOTS_OR_SKIP();
+    // The application's own language, whatever the machine's locale.
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QPalette light = QApplication::style()->standardPalette();
     light.setColor(QPalette::Highlight, Theme::color(PaletteColor::blue));
     {
@@ -152,4 +155,5 @@ TEST(KitShots, lightDarkAndRightToLeft)
         EXPECT_TRUE(fovatest::shots::save(*page, QStringLiteral("kit-rtl")));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
+    QLocale::setDefault(machine);
 }
