@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class FitLabel;
-class IconBadge;
 
 // A figure tile: a 34 badge beside the value (20 bold, one line, shrinking to 0.6 before it is
 // elided) over its label (11.5 secondary, shrinking to 0.8), on a card background with padding 12.
