@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -62,6 +63,22 @@ std::optional<unsigned> mode(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     return unsigned(st.st_mode & 07777);
+}
+
+bool fillVolume(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir + QStringLiteral("/filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(64 << 10, 'f');
+    // Big pieces first, then single bytes for whatever the last piece did not fit into.
+    for (size_t piece : {size_t(chunk.size()), size_t(1)}) {
+        while (::write(fd, chunk.constData(), piece) > 0) {
+        }
+    }
+    const bool full = errno == ENOSPC || errno == EDQUOT;
+    ::close(fd);
+    return full;
 }
 
 QStringList names(const QString& dir)

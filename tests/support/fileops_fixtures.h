@@ -22,6 +22,10 @@ bool setTimes(const QString& path, FileTimes t);
 std::optional<FileTimes> times(const QString& path);
 std::optional<unsigned> mode(const QString& path);  // permission bits
 
+// Fills the file system holding `dir` with one filler file until it reports no space; true when
+// it did.
+bool fillVolume(const QString& dir);
+
 // The names in a folder (hidden ones too), sorted.
 QStringList names(const QString& dir);
 
