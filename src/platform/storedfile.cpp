@@ -1,5 +1,7 @@
 #include "platform/storedfile.h"
 
+#include "platform/clock.h"
+#include "platform/fileops.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,6 +217,27 @@ ReadResult read(const QString& path, qint64 maxBytes)
     }
     ::close(fd);
     return res;
+}
+
+QString moveAside(const QString& path, const QString& why)
+{
+    const QString stamp = sysclock::now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = path + QStringLiteral(".bozuk-") + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        const int r = fileops::move(path, aside);
+        if (r == EEXIST)
+            continue;
+        if (r != 0) {
+            std::fprintf(stderr, "fova: %s: %s; it could not be moved aside (%s) and is left as it is\n",
+                         qPrintable(path), qPrintable(why), std::strerror(r));
+            return {};
+        }
+        std::fprintf(stderr, "fova: %s: %s; moved aside as %s\n", qPrintable(path), qPrintable(why),
+                     qPrintable(paths::lastComponent(aside)));
+        return aside;
+    }
+    return {};
 }
 
 int privateFolder(const QString& path)

@@ -47,6 +47,12 @@ struct ReadResult {
 // read; a file that grows past the cap while being read is refused too.
 ReadResult read(const QString& path, qint64 maxBytes);
 
+// Moves a stored file that cannot be used (it does not parse, is no regular file, is too large) out
+// of the way, never replacing anything: "<name>.bozuk-<UTC date and time>" beside it (a number
+// follows when that is taken), and says so on stderr with `why`. Returns the new path, or an empty
+// text when it could not be moved (then it is left as it is).
+QString moveAside(const QString& path, const QString& why);
+
 // Our temporary name for the final path: "<folder>/<name>.fova-<16 random hex digits>.tmp". The
 // same pattern marks every partial file this program writes (saves, copies), so a leftover one can
 // be told from the user's files.
