@@ -95,7 +95,12 @@ int syncFolder(const QString& dir)
 QString temporaryPath(const QString& finalPath)
 {
     const quint64 r = QRandomGenerator::global()->generate64();
-    return finalPath + QStringLiteral(".fova-%1.tmp").arg(r, 16, 16, QLatin1Char('0'));
+    const QString suffix = QStringLiteral(".fova-%1.tmp").arg(r, 16, 16, QLatin1Char('0'));
+    // A long name is shortened so the temporary one still fits a file system's 255 bytes.
+    QString name = paths::lastComponent(finalPath);
+    while (name.size() > 1 && QFile::encodeName(name).size() + suffix.size() > 255)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return paths::appending(paths::parent(finalPath), name + suffix);
 }
 
 bool isTemporaryName(const QString& name)

@@ -1,6 +1,8 @@
 #include "platform/fileops.h"
 
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/storedfile.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fovatest;
@@ -26,6 +30,7 @@ protected:
     void TearDown() override
     {
         fileops::testing::setBeforeCommit({});
+        fileops::testing::setPlaceholderTaken({});
         sysclock::setNow({});
         sysclock::setTimeZone(std::nullopt);
     }
@@ -33,11 +38,11 @@ protected:
     TempEnv env;
 };
 
-// No ".fova-…" temporary may stay behind in a folder, whatever happened.
+// No temporary, holding name or placeholder of ours may stay behind in a folder, whatever happened.
 void expectNoTemporaries(const QString& dir)
 {
     for (const QString& n : names(dir))
-        EXPECT_FALSE(n.startsWith(QLatin1String(".fova-"))) << qPrintable(dir + QLatin1Char('/') + n);
+        EXPECT_FALSE(n.contains(QLatin1String(".fova-"))) << qPrintable(dir + QLatin1Char('/') + n);
 }
 
 TEST_F(FileOps, MoveRenamesWithinOneVolume)
@@ -52,46 +57,250 @@ TEST_F(FileOps, MoveRenamesWithinOneVolume)
     EXPECT_EQ(fileops::identity(b), id);  // a rename, not a copy
 }
 
-// Neither a move nor a copy may replace what is at the target, be it there before the call or put
-// there while the call runs.
+// No operation may replace what is at its target, be it there before the call or put there while
+// the call runs; a trash takes the next free name in the Trash instead.
 TEST_F(FileOps, NeverReplacesTheTarget)
 {
     OtherVolume other(env.root());
+    enum class Kind { move, copy, crossMove, trash, putBack };
     struct Case {
         const char* name;
-        bool copy;
-        bool crossDevice;
+        Kind kind;
         bool raceDuringCall;
     };
     const Case cases[] = {
-        {"move, target there before", false, false, false}, {"copy, target there before", true, false, false},
-        {"move, target appears", false, false, true},       {"copy, target appears", true, false, true},
-        {"cross-device move, target there before", false, true, false},
-        {"cross-device move, target appears", false, true, true},
+        {"move, target there before", Kind::move, false},
+        {"copy, target there before", Kind::copy, false},
+        {"move, target appears", Kind::move, true},
+        {"copy, target appears", Kind::copy, true},
+        {"cross-device move, target there before", Kind::crossMove, false},
+        {"cross-device move, target appears", Kind::crossMove, true},
+        {"trash, name in the Trash appears", Kind::trash, true},
+        {"put back, target there before", Kind::putBack, false},
+        {"put back, target appears", Kind::putBack, true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.crossDevice && other.path().isEmpty()) {
+        if (c.kind == Kind::crossMove && other.path().isEmpty()) {
             std::printf("note: case \"%s\" left out: no tmpfs /dev/shm on another device\n", c.name);
             continue;
         }
-        const QString base = c.crossDevice ? other.path() : env.root();
-        const QString from = at(QStringLiteral("race%1/a.jpg").arg(n));
-        const QString to = base + QStringLiteral("/dst%1/a.jpg").arg(n++);
+        const QString base = c.kind == Kind::crossMove ? other.path() : env.root();
+        QString from = at(QStringLiteral("race%1/a%1.jpg").arg(n));
+        QString to = base + QStringLiteral("/dst%1/a%1.jpg").arg(n++);
         ASSERT_TRUE(putFile(from, "mine"));
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (c.raceDuringCall)
-            fileops::testing::setBeforeCommit([](const QString& target) { putFile(target, "theirs"); });
-        else
+        if (c.kind == Kind::putBack) {
+            const fileops::TrashResult t = fileops::trash(from);
+            ASSERT_EQ(t.error, 0);
+            from = t.path;
+        }
+        QString rivalAt;
+        if (c.raceDuringCall) {
+            fileops::testing::setBeforeCommit([&](const QString& target) {
+                if (!rivalAt.isEmpty())
+                    return;  // one rival: the trash's next name goes through
+                rivalAt = target;
+                putFile(target, "theirs");
+            });
+        } else {
             ASSERT_TRUE(putFile(to, "theirs"));
-        const int r = c.copy ? fileops::copy(from, to) : fileops::move(from, to);
+            rivalAt = to;
+        }
+        int r = 0;
+        QString landed = to;
+        switch (c.kind) {
+        case Kind::move:
+        case Kind::crossMove: r = fileops::move(from, to); break;
+        case Kind::copy: r = fileops::copy(from, to); break;
+        case Kind::putBack: r = fileops::putBack(from, to); break;
+        case Kind::trash: {
+            const fileops::TrashResult t = fileops::trash(from);
+            r = t.error;
+            landed = t.path;
+        }
+        }
         fileops::testing::setBeforeCommit({});
-        EXPECT_EQ(r, EEXIST);
-        EXPECT_EQ(readFile(to), "theirs");
-        EXPECT_EQ(readFile(from), "mine");
+        EXPECT_EQ(readFile(rivalAt), "theirs");
+        if (c.kind == Kind::trash) {
+            EXPECT_EQ(r, 0);
+            EXPECT_NE(landed, rivalAt);
+            EXPECT_EQ(readFile(landed), "mine");
+        } else {
+            EXPECT_EQ(r, EEXIST);
+            EXPECT_EQ(readFile(from), "mine");
+            expectNoTemporaries(QFileInfo(to).absolutePath());
+        }
+    }
+}
+
+// On a volume without an atomic no-replace rename, the placeholder holds the name from the check
+// on: another program that writes the target in the gap before our rename keeps its file, for
+// every kind of operation.
+TEST_F(FileOps, PlaceholderKeepsTheNameOnAVolumeWithoutAtomicRename)
+{
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no FUSE exFAT volume: " << vol.why().toStdString() << ": skipping";
+    enum class Kind { move, copy, trash, putBack, caseRename };
+    struct Case {
+        const char* name;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"move", Kind::move}, {"copy", Kind::copy}, {"trash", Kind::trash}, {"put back", Kind::putBack},
+        {"case-only rename", Kind::caseRename},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString from = vol.path() + QStringLiteral("/in%1/IMG_%1.JPG").arg(n);
+        const QString to = c.kind == Kind::caseRename ? vol.path() + QStringLiteral("/in%1/img_%1.jpg").arg(n)
+                                                      : vol.path() + QStringLiteral("/out%1/IMG_%1.JPG").arg(n);
+        ++n;
+        ASSERT_TRUE(putFile(from, "mine"));
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (c.kind == Kind::putBack) {
+            const fileops::TrashResult t = fileops::trash(from);
+            ASSERT_EQ(t.error, 0);
+            from = t.path;
+        }
+        QString gapAt;
+        fileops::testing::setPlaceholderTaken([&](const QString& target) {
+            if (!gapAt.isEmpty())
+                return;  // the trash's next try goes through
+            gapAt = target;
+            QFile f(target);  // writes into what it finds there, as a careless program would
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("theirs");
+        });
+        int r = 0;
+        QString landed = to;
+        switch (c.kind) {
+        case Kind::move:
+        case Kind::caseRename: r = fileops::move(from, to); break;
+        case Kind::copy: r = fileops::copy(from, to); break;
+        case Kind::putBack: r = fileops::putBack(from, to); break;
+        case Kind::trash: {
+            const fileops::TrashResult t = fileops::trash(from);
+            r = t.error;
+            landed = t.path;
+        }
+        }
+        fileops::testing::setPlaceholderTaken({});
+        ASSERT_FALSE(gapAt.isEmpty()) << "the placeholder path was not taken";
+        EXPECT_EQ(readFile(gapAt), "theirs");
+        if (c.kind == Kind::trash) {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(readFile(landed), "mine");
+        } else if (c.kind == Kind::caseRename) {
+            // The old spelling is the rival's name too where case is ignored: ours stays, visible,
+            // under its holding name.
+            EXPECT_EQ(r, EEXIST);
+            const QStringList left = names(QFileInfo(from).absolutePath());
+            ASSERT_EQ(left.size(), 2) << qPrintable(left.join(QLatin1Char(' ')));
+            const QString held = left.at(0).contains(QLatin1String(".fova-case-")) ? left.at(0) : left.at(1);
+            EXPECT_TRUE(held.endsWith(QLatin1String(".jpg")) && !held.startsWith(QLatin1Char('.'))) << qPrintable(held);
+            EXPECT_EQ(readFile(QFileInfo(from).absolutePath() + QLatin1Char('/') + held), "mine");
+            continue;
+        } else {
+            EXPECT_EQ(r, EEXIST);
+            EXPECT_EQ(readFile(from), "mine");
+        }
+        expectNoTemporaries(QFileInfo(from).absolutePath());
         expectNoTemporaries(QFileInfo(to).absolutePath());
     }
+}
+
+// A case-only rename killed between its two steps leaves the file under a visible holding name
+// that the folder walk lists; tidy() gives it its final name.
+TEST_F(FileOps, InterruptedCaseOnlyRenameIsFinishedByTidy)
+{
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no FUSE exFAT volume: " << vol.why().toStdString() << ": skipping";
+    const QString upper = vol.path() + QStringLiteral("/DCIM/Photo.JPG");
+    const QString lower = vol.path() + QStringLiteral("/DCIM/Photo.jpg");
+    ASSERT_TRUE(putFile(upper, "only copy"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fileops::testing::setBeforeCommit([](const QString&) { ::raise(SIGKILL); });
+        fileops::move(upper, lower);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QStringList left = names(vol.path() + QStringLiteral("/DCIM"));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.at(0).startsWith(QLatin1String("Photo.fova-case-")) && left.at(0).endsWith(QLatin1String(".jpg")))
+        << qPrintable(left.at(0));
+
+    fs::Walker walker;
+    QStringList listed;
+    walker.file = [&](const QString& p) { listed << p; };
+    walker.walk(vol.path());
+    EXPECT_EQ(listed, QStringList{vol.path() + QStringLiteral("/DCIM/") + left.at(0)});
+
+    const fileops::TidyResult t = fileops::tidy(vol.path() + QStringLiteral("/DCIM"));
+    EXPECT_EQ(t.finished.value(vol.path() + QStringLiteral("/DCIM/") + left.at(0)), lower);
+    EXPECT_EQ(names(vol.path() + QStringLiteral("/DCIM")), QStringList{QStringLiteral("Photo.jpg")});
+    EXPECT_EQ(readFile(lower), "only copy");
+}
+
+// tidy() removes our own temporary files once they are stale, and nothing else.
+TEST_F(FileOps, TidyRemovesOnlyOurStaleTemporaries)
+{
+    const QString dir = at(QStringLiteral("dst"));
+    QDir().mkpath(dir);
+    const QString ours = storedfile::temporaryPath(dir + QStringLiteral("/IMG_1.JPG"));
+    const QString theirs = storedfile::temporaryPath(dir + QStringLiteral("/IMG_2.JPG"));
+    ASSERT_TRUE(putFile(ours, "partial") && putFile(theirs, "partial"));
+    ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_3.JPG.tmp"), "user's"));
+    ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_4.fova-old.JPG"), "user's"));
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+
+    EXPECT_EQ(fileops::tidy(dir).removed, 0);  // fresh: a run may still be writing it
+    sysclock::setNow([] { return QDateTime::currentDateTimeUtc().addSecs(3601); });
+    const fileops::TidyResult t = fileops::tidy(dir);
+    EXPECT_EQ(t.removed, 1);
+    EXPECT_TRUE(t.finished.isEmpty());
+    EXPECT_FALSE(QFile::exists(ours));
+    EXPECT_EQ(QFile::exists(theirs), ::geteuid() == 0);  // another user's stays
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/IMG_3.JPG.tmp")));
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/IMG_4.fova-old.JPG")));
+}
+
+TEST_F(FileOps, PathsWithNulAreRefused)
+{
+    const QString a = at(QStringLiteral("d/a.jpg"));
+    ASSERT_TRUE(putFile(a, "x"));
+    const QString cut = a + QString(QChar(0)) + QStringLiteral("/../../..");
+    EXPECT_EQ(fileops::move(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::move(a, at(QStringLiteral("d")) + QString(QChar(0)) + QStringLiteral("x")), EINVAL);
+    EXPECT_EQ(fileops::copy(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::trash(cut).error, EINVAL);
+    EXPECT_EQ(fileops::putBack(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::makeDirs(cut), EINVAL);
+    EXPECT_EQ(names(at(QStringLiteral("d"))), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(FileOps, FindTrashedFindsTheFileByItsRecord)
+{
+    const QString a = at(QStringLiteral("d/a.jpg"));
+    ASSERT_TRUE(putFile(a, "first"));
+    const fileops::TrashResult first = fileops::trash(a);
+    ASSERT_TRUE(putFile(a, "second"));
+    const auto id = fileops::identity(a);
+    const fileops::TrashResult second = fileops::trash(a);
+    ASSERT_EQ(first.error, 0);
+    ASSERT_EQ(second.error, 0);
+    EXPECT_EQ(fileops::findTrashed(a, [&](const QString& p) { return fileops::identity(p) == id; }), second.path);
+    EXPECT_EQ(fileops::findTrashed(a, [](const QString&) { return true; }), first.path);
+    EXPECT_EQ(fileops::findTrashed(at(QStringLiteral("d/b.jpg")), [](const QString&) { return true; }), QString());
 }
 
 TEST_F(FileOps, CopyKeepsTimesAndMode)
@@ -211,6 +420,7 @@ TEST_F(FileOps, MakeDirsCreatesEveryMissingFolder)
     EXPECT_EQ(fileops::makeDirs(at(QStringLiteral("plain")) + QStringLiteral("/sub")), ENOTDIR);
 }
 
+// Every errno a file step can meet has a Turkish text; anything else keeps the system's text.
 TEST_F(FileOps, ReasonsAreTurkishWithTheSystemTextAsFallback)
 {
     struct Case {
@@ -226,12 +436,30 @@ TEST_F(FileOps, ReasonsAreTurkishWithTheSystemTextAsFallback)
         {EIO, "diske okunurken ya da yazılırken hata oluştu"},
         {ENAMETOOLONG, "dosya adı çok uzun"},
         {EXDEV, "dosya başka bir diske taşınamıyor"},
+        {EEXIST, "orada aynı adlı bir dosya var"},
+        {ENOTDIR, "yoldaki bir ad klasör değil"},
+        {EISDIR, "bu bir klasör, dosya değil"},
+        {ENOENT, "dosya ya da klasör bulunamadı"},
+        {ELOOP, "yoldaki bağlantılar birbirini gösteriyor"},
+        {EBUSY, "dosya şu anda kullanımda"},
+        {ETXTBSY, "dosya şu anda kullanımda"},
+        {EINVAL, "bu ad ya da işlem bu diskte geçersiz"},
+        {EFBIG, "dosya bu disk için çok büyük"},
+        {ENOTEMPTY, "klasör boş değil"},
+        {EMLINK, "klasörde çok fazla öğe var"},
+        {ENOTSUP, "disk bu işlemi desteklemiyor"},
+        {ENODEV, "disk artık bağlı değil"},
+        {ENXIO, "disk artık bağlı değil"},
+        {ENOTCONN, "disk artık bağlı değil"},
+        {EMFILE, "aynı anda çok fazla dosya açık"},
+        {ENFILE, "aynı anda çok fazla dosya açık"},
+        {ESTALE, "ağ diskindeki dosya artık geçerli değil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(fileops::reason(c.error), QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(fileops::reason(ENOTDIR), QString::fromLocal8Bit(::strerror(ENOTDIR)));
+    EXPECT_EQ(fileops::reason(EDOM), QString::fromLocal8Bit(::strerror(EDOM)));
 }
 
 // --- the Trash ---
