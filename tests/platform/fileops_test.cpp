@@ -260,8 +260,9 @@ TEST_F(FileOps, TidyRemovesOnlyOurStaleTemporaries)
     ASSERT_TRUE(putFile(ours, "partial") && putFile(theirs, "partial"));
     ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_3.JPG.tmp"), "user's"));
     ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_4.fova-old.JPG"), "user's"));
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    }
 
     EXPECT_EQ(fileops::tidy(dir).removed, 0);  // fresh: a run may still be writing it
     sysclock::setNow([] { return QDateTime::currentDateTimeUtc().addSecs(3601); });

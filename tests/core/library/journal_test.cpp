@@ -1,5 +1,7 @@
 #include "core/library/journal.h"
 
+#include "platform/clock.h"
+
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
@@ -204,7 +206,7 @@ TEST_F(JournalFiles, DefaultFolderIsUnderTheDataFolder)
     EXPECT_TRUE(QFile::exists(expected + '/' + fileName(op)));
 }
 
-TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndLeavesTheRestAlone)
+TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndMovesBadOnesAside)
 {
     const Operation older = at(1), newer = at(2);
     put(fileName(older), Journal::encode(older));
@@ -217,13 +219,19 @@ TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndLeavesTheRestAlone)
     put(QStringLiteral(".hidden.json"), Journal::encode(at(0)));  // listed: hidden entries count
     put(QStringLiteral("notes.txt"), "x");
 
+    sysclock::setNow([] { return utc(2024, 6, 1, 12, 0, 0); });
     Journal j(folder());
     ASSERT_EQ(j.operations().size(), 3);
     EXPECT_EQ(j.operations()[0].id, newer.id);
     EXPECT_EQ(j.operations()[1].id, older.id);
     EXPECT_EQ(j.operations()[2].date, utc(2024, 5, 17, 8, 0, 0));
-    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/bad.json")));
+    // Never written over, never read again: the bad record is moved aside once.
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/bad.json")));
+    EXPECT_EQ(readFile(folder() + QStringLiteral("/bad.json.bozuk-20240601T120000Z")), bad);
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/caps.JSON")));
+    Journal again(folder());
+    EXPECT_EQ(again.operations().size(), 3);
+    sysclock::setNow({});
 }
 
 TEST_F(JournalFiles, EqualDatesKeepTheListingOrder)

@@ -247,7 +247,7 @@ TEST(ApplyTest, ThumbnailsOfMovedAndTrashedPathsAreDropped)
     cache.setMaker({});
 }
 
-TEST(UndoTest, FailuresShowTheFirstTwoTexts)
+TEST(UndoTest, FailuresShowTheFirstTwoTextsAndARetryTakesTheRest)
 {
     LibraryRig rig;
     FOVA_REQUIRE_EXECUTOR(rig.env);
@@ -269,10 +269,23 @@ TEST(UndoTest, FailuresShowTheFirstTwoTexts)
               std::optional<QString>(QStringLiteral(
                   "1 dosya geri alındı; 3 dosya alınamadı: d.jpg: dosya artık yerinde değil, c.jpg: dosya artık yerinde değil")));
     EXPECT_TRUE(QFile::exists(rig.path(QStringLiteral("S/a.jpg"))));
-    EXPECT_FALSE(rig.lib->lastOp().has_value());
+    // A partial undo stays undoable with the steps that did not come back, in their order.
     ASSERT_TRUE(journaled(rig, op.id).has_value());
-    EXPECT_TRUE(journaled(rig, op.id)->undone);
+    EXPECT_FALSE(journaled(rig, op.id)->undone);
+    EXPECT_EQ(journaled(rig, op.id)->steps, op.steps.mid(1));
+    ASSERT_TRUE(rig.lib->lastOp().has_value());
+    EXPECT_EQ(rig.lib->lastOp()->steps, op.steps.mid(1));
     EXPECT_EQ(rig.journal.operations().size(), 1);
+
+    // Undoing again retries only those: with their files back in place, all three come back.
+    for (const char* n : {"b.jpg", "c.jpg", "d.jpg"})
+        rig.write(QStringLiteral("T/") + QString::fromUtf8(n), "x");
+    undoAndWait(rig, *journaled(rig, op.id));
+    EXPECT_EQ(rig.lib->message(), std::optional<QString>(QStringLiteral("Geri alındı: 3 dosya eski yerinde.")));
+    EXPECT_TRUE(journaled(rig, op.id)->undone);
+    EXPECT_FALSE(rig.lib->lastOp().has_value());
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        EXPECT_TRUE(QFile::exists(rig.path(QStringLiteral("S/") + QString::fromUtf8(n)))) << n;
 }
 
 TEST(UndoTest, SecondUndoAndLastOp)
