@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace fovatest;
 
 namespace {
@@ -142,6 +145,7 @@ TEST(JournalFormat, RefusesFilesThatBreakTheRules)
         {"a web URL", "createdDirs", QJsonArray{QStringLiteral("https://example.org/a/")}},
         {"a number among texts", "failed", QJsonArray{1}},
         {"steps as an object", "steps", QJsonObject{}},
+        {"a NUL in a folder path", "createdDirs", QJsonArray{QStringLiteral("file:///Volumes/Arsiv%00/../../")}},
     };
     for (const Case& c : cases) {
         QJsonObject o = good;
@@ -160,6 +164,8 @@ TEST(JournalFormat, RefusesFilesThatBreakTheRules)
         {"no from", "from", QJsonValue::Undefined},
         {"a target that is no URL", "to", 5},
         {"a note that is no text", "note", true},
+        {"a NUL cutting the source short", "from", QStringLiteral("file:///photos%00/IMG_0001.JPG")},
+        {"a NUL in the target", "to", QStringLiteral("file:///archive/2024%00")},
     };
     for (const StepCase& c : stepCases) {
         QJsonObject o = good;
@@ -232,6 +238,38 @@ TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndMovesBadOnesAside)
     Journal again(folder());
     EXPECT_EQ(again.operations().size(), 3);
     sysclock::setNow({});
+}
+
+// A record that is a FIFO, a link to a device or larger than any record never hangs or floods the
+// start; it is moved aside, and the rest of the history is listed.
+TEST_F(JournalFiles, HostileFilesAreNeitherReadNorKept)
+{
+    const Operation good = at(1);
+    put(fileName(good), Journal::encode(good));
+    const QString f = folder();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f + QStringLiteral("/fifo.json")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(f + QStringLiteral("/zero.json")).constData()), 0);
+    QFile big(f + QStringLiteral("/big.json"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(Journal::kMaxRecordBytes + 1));  // sparse
+    big.close();
+    sysclock::setNow([] { return utc(2024, 6, 1, 12, 0, 0); });
+    Journal j(f);
+    sysclock::setNow({});
+    ASSERT_EQ(j.operations().size(), 1);
+    EXPECT_EQ(j.operations().first().id, good.id);
+    QStringList want{QStringLiteral("big.json.bozuk-20240601T120000Z"), fileName(good),
+                     QStringLiteral("fifo.json.bozuk-20240601T120000Z"), QStringLiteral("zero.json.bozuk-20240601T120000Z")};
+    want.sort();
+    EXPECT_EQ(names(f), want);
+}
+
+TEST_F(JournalFiles, FolderAndFilesAreOursAlone)
+{
+    Journal j{QString()};
+    const Operation op = at(1);
+    ASSERT_TRUE(j.save(op));
+    EXPECT_EQ(mode(Journal::dir()), 0700u);
+    EXPECT_EQ(mode(j.fileOf(op)), 0600u);
 }
 
 TEST_F(JournalFiles, EqualDatesKeepTheListingOrder)
