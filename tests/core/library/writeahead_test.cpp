@@ -5,6 +5,7 @@
 
 #include "core/library/executor.h"
 #include "core/library/journal.h"
+#include "platform/clock.h"
 #include "platform/fileops.h"
 #include "platform/hash.h"
 #include "platform/storedfile.h"
@@ -339,6 +340,26 @@ TEST(WriteAheadEngine, ApplyMessageTellsWhenTheRecordWasNotWritten)
     ASSERT_TRUE(rig.lib->lastOp());
     EXPECT_EQ(rig.lib->lastOp()->steps.size(), 1);
     EXPECT_FALSE(QFile::exists(b));
+}
+
+// The next scan finishes a case-only rename of ours that a kill cut off (the item has its final
+// name) and removes our temporary files once they are over an hour old.
+TEST(WriteAheadEngine, ScanFinishesOurInterruptedRenameAndDropsStaleTemporaries)
+{
+    LibraryRig rig;
+    const QString dir = rig.mkdir(QStringLiteral("Kart/DCIM"));
+    rig.write(QStringLiteral("Kart/DCIM/Photo.fova-case-0123456789abcdef.jpg"), "only copy");
+    const QString partial = storedfile::temporaryPath(dir + QStringLiteral("/IMG_2.JPG"));
+    ASSERT_TRUE(putFile(partial, "half a copy"));
+    sysclock::setNow([] { return QDateTime::currentDateTimeUtc().addSecs(2 * 3600); });
+    rig.lib->setSources({rig.path(QStringLiteral("Kart"))});
+    rig.lib->scan();
+    const bool scanned = !rig.lib->busy() || rig.waitFor(&Library::scanFinished);
+    sysclock::setNow({});
+    ASSERT_TRUE(scanned);
+    ASSERT_EQ(rig.lib->items().size(), 1);
+    EXPECT_EQ(rig.lib->items().first().url, dir + QStringLiteral("/Photo.jpg"));
+    EXPECT_EQ(names(dir), QStringList{QStringLiteral("Photo.jpg")});
 }
 
 }  // namespace
