@@ -45,6 +45,32 @@ void expectNoTemporaries(const QString& dir)
         EXPECT_FALSE(n.contains(QLatin1String(".fova-"))) << qPrintable(dir + QLatin1Char('/') + n);
 }
 
+enum class Op { move, copy, trash, putBack };
+
+// A file with `data` to act on at `path`; for a put-back it is trashed first and its place in the
+// Trash comes back.
+QString sourceFor(Op op, const QString& path, const QByteArray& data)
+{
+    EXPECT_TRUE(putFile(path, data));
+    if (op != Op::putBack)
+        return path;
+    const fileops::TrashResult t = fileops::trash(path);
+    EXPECT_EQ(t.error, 0);
+    return t.path;
+}
+
+// Runs one operation; `path` is where the file went (a trash picks its own place).
+fileops::TrashResult run(Op op, const QString& from, const QString& to)
+{
+    switch (op) {
+    case Op::move: return {fileops::move(from, to), to};
+    case Op::copy: return {fileops::copy(from, to), to};
+    case Op::putBack: return {fileops::putBack(from, to), to};
+    case Op::trash: return fileops::trash(from);
+    }
+    return {};
+}
+
 TEST_F(FileOps, MoveRenamesWithinOneVolume)
 {
     const QString a = at(QStringLiteral("src/a.jpg"));
@@ -62,40 +88,34 @@ TEST_F(FileOps, MoveRenamesWithinOneVolume)
 TEST_F(FileOps, NeverReplacesTheTarget)
 {
     OtherVolume other(env.root());
-    enum class Kind { move, copy, crossMove, trash, putBack };
     struct Case {
         const char* name;
-        Kind kind;
+        Op op;
+        bool crossDevice;
         bool raceDuringCall;
     };
     const Case cases[] = {
-        {"move, target there before", Kind::move, false},
-        {"copy, target there before", Kind::copy, false},
-        {"move, target appears", Kind::move, true},
-        {"copy, target appears", Kind::copy, true},
-        {"cross-device move, target there before", Kind::crossMove, false},
-        {"cross-device move, target appears", Kind::crossMove, true},
-        {"trash, name in the Trash appears", Kind::trash, true},
-        {"put back, target there before", Kind::putBack, false},
-        {"put back, target appears", Kind::putBack, true},
+        {"move, target there before", Op::move, false, false},
+        {"copy, target there before", Op::copy, false, false},
+        {"move, target appears", Op::move, false, true},
+        {"copy, target appears", Op::copy, false, true},
+        {"cross-device move, target there before", Op::move, true, false},
+        {"cross-device move, target appears", Op::move, true, true},
+        {"trash, name in the Trash appears", Op::trash, false, true},
+        {"put back, target there before", Op::putBack, false, false},
+        {"put back, target appears", Op::putBack, false, true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == Kind::crossMove && other.path().isEmpty()) {
+        if (c.crossDevice && other.path().isEmpty()) {
             std::printf("note: case \"%s\" left out: no tmpfs /dev/shm on another device\n", c.name);
             continue;
         }
-        const QString base = c.kind == Kind::crossMove ? other.path() : env.root();
-        QString from = at(QStringLiteral("race%1/a%1.jpg").arg(n));
-        QString to = base + QStringLiteral("/dst%1/a%1.jpg").arg(n++);
-        ASSERT_TRUE(putFile(from, "mine"));
+        const QString base = c.crossDevice ? other.path() : env.root();
+        const QString from = sourceFor(c.op, at(QStringLiteral("race%1/a%1.jpg").arg(n)), "mine");
+        const QString to = base + QStringLiteral("/dst%1/a%1.jpg").arg(n++);
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (c.kind == Kind::putBack) {
-            const fileops::TrashResult t = fileops::trash(from);
-            ASSERT_EQ(t.error, 0);
-            from = t.path;
-        }
         QString rivalAt;
         if (c.raceDuringCall) {
             fileops::testing::setBeforeCommit([&](const QString& target) {
@@ -108,27 +128,15 @@ TEST_F(FileOps, NeverReplacesTheTarget)
             ASSERT_TRUE(putFile(to, "theirs"));
             rivalAt = to;
         }
-        int r = 0;
-        QString landed = to;
-        switch (c.kind) {
-        case Kind::move:
-        case Kind::crossMove: r = fileops::move(from, to); break;
-        case Kind::copy: r = fileops::copy(from, to); break;
-        case Kind::putBack: r = fileops::putBack(from, to); break;
-        case Kind::trash: {
-            const fileops::TrashResult t = fileops::trash(from);
-            r = t.error;
-            landed = t.path;
-        }
-        }
+        const fileops::TrashResult r = run(c.op, from, to);
         fileops::testing::setBeforeCommit({});
         EXPECT_EQ(readFile(rivalAt), "theirs");
-        if (c.kind == Kind::trash) {
-            EXPECT_EQ(r, 0);
-            EXPECT_NE(landed, rivalAt);
-            EXPECT_EQ(readFile(landed), "mine");
+        if (c.op == Op::trash) {
+            EXPECT_EQ(r.error, 0);
+            EXPECT_NE(r.path, rivalAt);
+            EXPECT_EQ(readFile(r.path), "mine");
         } else {
-            EXPECT_EQ(r, EEXIST);
+            EXPECT_EQ(r.error, EEXIST);
             EXPECT_EQ(readFile(from), "mine");
             expectNoTemporaries(QFileInfo(to).absolutePath());
         }
@@ -143,29 +151,23 @@ TEST_F(FileOps, PlaceholderKeepsTheNameOnAVolumeWithoutAtomicRename)
     CaseInsensitiveVolume vol(at(QStringLiteral("card")));
     if (!vol.mounted())
         GTEST_SKIP() << "no FUSE exFAT volume: " << vol.why().toStdString() << ": skipping";
-    enum class Kind { move, copy, trash, putBack, caseRename };
     struct Case {
         const char* name;
-        Kind kind;
+        Op op;
+        bool caseOnly;  // a rename within the folder that changes letter case only
     };
     const Case cases[] = {
-        {"move", Kind::move}, {"copy", Kind::copy}, {"trash", Kind::trash}, {"put back", Kind::putBack},
-        {"case-only rename", Kind::caseRename},
+        {"move", Op::move, false}, {"copy", Op::copy, false}, {"trash", Op::trash, false},
+        {"put back", Op::putBack, false}, {"case-only rename", Op::move, true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QString from = vol.path() + QStringLiteral("/in%1/IMG_%1.JPG").arg(n);
-        const QString to = c.kind == Kind::caseRename ? vol.path() + QStringLiteral("/in%1/img_%1.jpg").arg(n)
-                                                      : vol.path() + QStringLiteral("/out%1/IMG_%1.JPG").arg(n);
-        ++n;
-        ASSERT_TRUE(putFile(from, "mine"));
+        const QString from = sourceFor(c.op, vol.path() + QStringLiteral("/in%1/IMG_%1.JPG").arg(n), "mine");
+        const QString to = c.caseOnly ? vol.path() + QStringLiteral("/in%1/img_%1.jpg").arg(n)
+                                      : vol.path() + QStringLiteral("/out%1/IMG_%1.JPG").arg(n);
+        const QString folder = QFileInfo(vol.path() + QStringLiteral("/in%1/x").arg(n++)).absolutePath();
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (c.kind == Kind::putBack) {
-            const fileops::TrashResult t = fileops::trash(from);
-            ASSERT_EQ(t.error, 0);
-            from = t.path;
-        }
         QString gapAt;
         fileops::testing::setPlaceholderTaken([&](const QString& target) {
             if (!gapAt.isEmpty())
@@ -175,40 +177,28 @@ TEST_F(FileOps, PlaceholderKeepsTheNameOnAVolumeWithoutAtomicRename)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("theirs");
         });
-        int r = 0;
-        QString landed = to;
-        switch (c.kind) {
-        case Kind::move:
-        case Kind::caseRename: r = fileops::move(from, to); break;
-        case Kind::copy: r = fileops::copy(from, to); break;
-        case Kind::putBack: r = fileops::putBack(from, to); break;
-        case Kind::trash: {
-            const fileops::TrashResult t = fileops::trash(from);
-            r = t.error;
-            landed = t.path;
-        }
-        }
+        const fileops::TrashResult r = run(c.op, from, to);
         fileops::testing::setPlaceholderTaken({});
         ASSERT_FALSE(gapAt.isEmpty()) << "the placeholder path was not taken";
         EXPECT_EQ(readFile(gapAt), "theirs");
-        if (c.kind == Kind::trash) {
-            EXPECT_EQ(r, 0);
-            EXPECT_EQ(readFile(landed), "mine");
-        } else if (c.kind == Kind::caseRename) {
+        if (c.op == Op::trash) {
+            EXPECT_EQ(r.error, 0);
+            EXPECT_EQ(readFile(r.path), "mine");
+        } else if (c.caseOnly) {
             // The old spelling is the rival's name too where case is ignored: ours stays, visible,
             // under its holding name.
-            EXPECT_EQ(r, EEXIST);
-            const QStringList left = names(QFileInfo(from).absolutePath());
+            EXPECT_EQ(r.error, EEXIST);
+            const QStringList left = names(folder);
             ASSERT_EQ(left.size(), 2) << qPrintable(left.join(QLatin1Char(' ')));
             const QString held = left.at(0).contains(QLatin1String(".fova-case-")) ? left.at(0) : left.at(1);
             EXPECT_TRUE(held.endsWith(QLatin1String(".jpg")) && !held.startsWith(QLatin1Char('.'))) << qPrintable(held);
-            EXPECT_EQ(readFile(QFileInfo(from).absolutePath() + QLatin1Char('/') + held), "mine");
+            EXPECT_EQ(readFile(folder + QLatin1Char('/') + held), "mine");
             continue;
         } else {
-            EXPECT_EQ(r, EEXIST);
+            EXPECT_EQ(r.error, EEXIST);
             EXPECT_EQ(readFile(from), "mine");
         }
-        expectNoTemporaries(QFileInfo(from).absolutePath());
+        expectNoTemporaries(folder);
         expectNoTemporaries(QFileInfo(to).absolutePath());
     }
 }

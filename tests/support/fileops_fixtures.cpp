@@ -1,6 +1,10 @@
 #include "support/fileops_fixtures.h"
 
+#include "platform/hash.h"
+#include "platform/storedfile.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -79,6 +83,18 @@ bool fillVolume(const QString& dir)
     const bool full = errno == ENOSPC || errno == EDQUOT;
     ::close(fd);
     return full;
+}
+
+QMap<QString, QString> treeDigests(const QString& root)
+{
+    QMap<QString, QString> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (!storedfile::isTemporaryName(QFileInfo(p).fileName()))
+            out.insert(p.mid(root.size() + 1), hashing::sha256Hex(p).value_or(QString()));
+    }
+    return out;
 }
 
 QStringList names(const QString& dir)

@@ -1,6 +1,5 @@
 // fova-dev under faults, as a user at a terminal meets them: a run killed halfway, undo in the
 // wrong order, failing steps, a FIFO where a photo should be.
-#include "platform/hash.h"
 #include "support/devtool.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
@@ -19,18 +18,6 @@
 using namespace fovatest;
 
 namespace {
-
-// Relative path → SHA-256 of every file below the folder.
-QMap<QString, QString> tree(const QString& root)
-{
-    QMap<QString, QString> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        out.insert(p.mid(root.size() + 1), hashing::sha256Hex(p).value_or(QString()));
-    }
-    return out;
-}
 
 // `count` small distinct photos in ten folders, dated over six months of 2023 by their file times.
 void photos(const QString& dir, int count)
@@ -55,7 +42,7 @@ TEST(FovaDevFaults, KilledOrganiseIsInTheHistoryAndUndoesByteForByte)
     TempEnv env;
     const QString src = env.root() + QStringLiteral("/arsiv"), dest = env.root() + QStringLiteral("/duzenli");
     photos(src, 5000);
-    const QMap<QString, QString> before = tree(src);
+    const QMap<QString, QString> before = treeDigests(src);
 
     QProcessEnvironment killing = QProcessEnvironment::systemEnvironment();
     killing.insert(QStringLiteral("FOVA_DEV_KILL_AT_STEP"), QStringLiteral("2513"));
@@ -63,7 +50,7 @@ TEST(FovaDevFaults, KilledOrganiseIsInTheHistoryAndUndoesByteForByte)
                                 QStringLiteral("--dest"), dest, QStringLiteral("--apply")},
                                killing);
     ASSERT_TRUE(run.crashed) << "not killed: " << run.err.toStdString();
-    const QMap<QString, QString> moved = tree(dest);
+    const QMap<QString, QString> moved = treeDigests(dest);
     ASSERT_EQ(moved.size(), 2513);
 
     const DevRun list = fovaDev({QStringLiteral("journal"), QStringLiteral("list")});
@@ -80,7 +67,7 @@ TEST(FovaDevFaults, KilledOrganiseIsInTheHistoryAndUndoesByteForByte)
 
     const DevRun undo = fovaDev({QStringLiteral("journal"), QStringLiteral("undo"), op.value(QLatin1String("id")).toString()});
     EXPECT_EQ(undo.code, 0) << undo.out.toStdString() << undo.err.toStdString();
-    EXPECT_EQ(tree(src), before);
+    EXPECT_EQ(treeDigests(src), before);
     EXPECT_FALSE(QFile::exists(dest + QStringLiteral("/2023")));
 }
 

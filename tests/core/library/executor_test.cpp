@@ -4,6 +4,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "support/fileops_fixtures.h"
+#include "support/libplans_fixtures.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -21,15 +22,6 @@ using namespace fovatest;
 namespace {
 
 constexpr FileTimes kOld{1262304000LL * 1000000000 + 5, 1104537600LL * 1000000000 + 7};
-
-Step step(Step::Action a, const QString& from, std::optional<QString> to = std::nullopt)
-{
-    Step s;
-    s.action = a;
-    s.from = from;
-    s.to = std::move(to);
-    return s;
-}
 
 class ExecutorTest : public ::testing::Test {
 protected:

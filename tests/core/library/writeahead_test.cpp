@@ -7,7 +7,6 @@
 #include "core/library/journal.h"
 #include "platform/clock.h"
 #include "platform/fileops.h"
-#include "platform/hash.h"
 #include "platform/storedfile.h"
 #include "support/fileops_fixtures.h"
 #include "support/libplans_fixtures.h"
@@ -27,28 +26,6 @@
 using namespace fovatest;
 
 namespace {
-
-// Relative path → SHA-256 of every file below the folder (our temporaries left out).
-QMap<QString, QString> tree(const QString& root)
-{
-    QMap<QString, QString> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        if (!storedfile::isTemporaryName(QFileInfo(p).fileName()))
-            out.insert(p.mid(root.size() + 1), hashing::sha256Hex(p).value_or(QString()));
-    }
-    return out;
-}
-
-Step step(Step::Action a, const QString& from, std::optional<QString> to = std::nullopt)
-{
-    Step s;
-    s.action = a;
-    s.from = from;
-    s.to = std::move(to);
-    return s;
-}
 
 class WriteAheadTest : public ::testing::Test {
 protected:
@@ -143,8 +120,8 @@ TEST_F(WriteAheadTest, RunKilledAnywhereIsInTheHistoryAndUndoesWhole)
         const QString dst = c.otherVolume ? other.path() + QStringLiteral("/dst") : env.root() + QStringLiteral("/dst");
         QDir(dst).removeRecursively();
         const QList<Step> steps = plan(c.files, dst);
-        const QMap<QString, QString> before = tree(env.root() + QStringLiteral("/src"));
-        const QMap<QString, QString> dstBefore = tree(dst);
+        const QMap<QString, QString> before = treeDigests(env.root() + QStringLiteral("/src"));
+        const QMap<QString, QString> dstBefore = treeDigests(dst);
 
         int commits = 0;
         runAndKill(steps, [&] {
@@ -175,8 +152,8 @@ TEST_F(WriteAheadTest, RunKilledAnywhereIsInTheHistoryAndUndoesWhole)
 
         const Executor::UndoResult r = Executor::undo(op);
         EXPECT_TRUE(r.failed.isEmpty()) << qPrintable(r.failed.join(QLatin1Char('\n')));
-        EXPECT_EQ(tree(env.root() + QStringLiteral("/src")), before);
-        EXPECT_EQ(tree(dst), dstBefore);
+        EXPECT_EQ(treeDigests(env.root() + QStringLiteral("/src")), before);
+        EXPECT_EQ(treeDigests(dst), dstBefore);
     }
 }
 
