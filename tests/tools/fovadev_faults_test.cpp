@@ -1,11 +1,12 @@
 // fova-dev under faults, as a user at a terminal meets them: a run killed halfway, undo in the
 // wrong order, failing steps, a FIFO where a photo should be.
-#include "support/devtool.h"
+#include "support/fovadev.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,16 @@ using namespace fovatest;
 
 namespace {
 
+// The stdout lines of a run that are JSON objects.
+QList<QJsonObject> lines(const DevRun& r)
+{
+    QList<QJsonObject> o;
+    for (const QByteArray& l : r.out.split('\n'))
+        if (const QJsonDocument d = QJsonDocument::fromJson(l); d.isObject())
+            o << d.object();
+    return o;
+}
+
 // `count` small distinct photos in ten folders, dated over six months of 2023 by their file times.
 void photos(const QString& dir, int count)
 {
@@ -30,8 +41,8 @@ void photos(const QString& dir, int count)
     }
 }
 
-#define FOVA_REQUIRE_DEV_TOOL() \
-    if (!devToolBuilt())        \
+#define FOVA_REQUIRE_DEV_TOOL()                         \
+    if (!QFileInfo(fovaDevPath()).isExecutable())       \
     GTEST_SKIP() << "fova-dev is not built beside the tests: skipping"
 
 // Organising 5,000 photos, killed by SIGKILL after half of the moves: the journal lists one
@@ -44,19 +55,18 @@ TEST(FovaDevFaults, KilledOrganiseIsInTheHistoryAndUndoesByteForByte)
     photos(src, 5000);
     const QMap<QString, QString> before = treeDigests(src);
 
-    QProcessEnvironment killing = QProcessEnvironment::systemEnvironment();
-    killing.insert(QStringLiteral("FOVA_DEV_KILL_AT_STEP"), QStringLiteral("2513"));
+    qputenv("FOVA_DEV_KILL_AT_STEP", "2513");
     const DevRun run = fovaDev({QStringLiteral("library"), src, QStringLiteral("--scan"), QStringLiteral("--organise"),
-                                QStringLiteral("--dest"), dest, QStringLiteral("--apply")},
-                               killing);
-    ASSERT_TRUE(run.crashed) << "not killed: " << run.err.toStdString();
+                                QStringLiteral("--dest"), dest, QStringLiteral("--apply")});
+    qunsetenv("FOVA_DEV_KILL_AT_STEP");
+    ASSERT_EQ(run.code, -1) << "not killed: " << run.err.toStdString();
     const QMap<QString, QString> moved = treeDigests(dest);
     ASSERT_EQ(moved.size(), 2513);
 
     const DevRun list = fovaDev({QStringLiteral("journal"), QStringLiteral("list")});
     ASSERT_EQ(list.code, 0) << list.err.toStdString();
-    ASSERT_EQ(list.lines().size(), 1);
-    const QJsonObject op = list.lines().first();
+    ASSERT_EQ(lines(list).size(), 1);
+    const QJsonObject op = lines(list).first();
     QSet<QString> recorded;
     for (const QJsonValue& s : op.value(QLatin1String("steps")).toArray())
         recorded.insert(s.toObject().value(QLatin1String("to")).toString());
@@ -98,7 +108,7 @@ TEST(FovaDevFaults, JournalUndoFollowsTheEngineRules)
     const DevRun first = undo(org);
     EXPECT_EQ(first.code, 1);
     EXPECT_TRUE(first.err.contains("failed: a.jpg: dosya artık yerinde değil")) << first.err.toStdString();
-    EXPECT_EQ(first.lines().value(0).value(QLatin1String("undone")), QJsonValue(false));
+    EXPECT_EQ(lines(first).value(0).value(QLatin1String("undone")), QJsonValue(false));
     EXPECT_EQ(undo(ren).code, 0);
     EXPECT_EQ(undo(org).code, 0);
     EXPECT_EQ(readFile(a), "A");
@@ -119,7 +129,7 @@ TEST(FovaDevFaults, FailuresAreReportedAndHostileInputRefused)
                                 QStringLiteral("--apply")});
     EXPECT_EQ(run.code, 1);
     bool message = false;
-    for (const QJsonObject& o : run.lines())
+    for (const QJsonObject& o : lines(run))
         message = message || o.value(QLatin1String("message")).toString() == QStringLiteral("0 dosya tamam, 12 dosyada sorun çıktı.");
     EXPECT_TRUE(message) << run.out.toStdString();
     EXPECT_EQ(run.err.count("failed: IMG_"), 12);

@@ -1,14 +1,11 @@
-#include "support/devtool.h"
 #include "support/fileops_fixtures.h"
+#include "support/fovadev.h"
 #include "support/tempenv.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +17,7 @@ namespace {
 // the operation and undoes it.
 TEST(FovaDevJournal, ExecListAndUndo)
 {
-    if (!devToolBuilt())
+    if (!QFileInfo(fovaDevPath()).isExecutable())
         GTEST_SKIP() << "fova-dev is not built beside the tests: skipping";
     TempEnv env;
     const QString src = env.path(QStringLiteral("src/a.jpg"));
