@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/execline.h"
 #include "platform/paths.h"
+#include "platform/storedfile.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,10 @@ std::optional<QString> paketSurumu(const QString& klasor)
 {
     if (!klasor.startsWith(QLatin1Char('/')))
         return std::nullopt;
-    const auto bytes = desktop::readSmallFile(paths::appending(klasor, QStringLiteral("paket.json")));
-    if (!bytes)
+    const auto r = storedfile::read(paths::appending(klasor, QStringLiteral("paket.json")), 64 * 1024);
+    if (!r.ok())
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(r.bytes);
     const QJsonValue v = doc.object().value(QStringLiteral("surum"));
     if (!v.isString() || v.toString().isEmpty())
         return std::nullopt;

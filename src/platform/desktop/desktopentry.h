@@ -39,10 +39,6 @@ struct DesktopEntry {
     bool operator==(const DesktopEntry&) const = default;
 };
 
-// The whole file when it is a regular file of at most 64 KiB; none otherwise (a FIFO or device in
-// its place is not waited on). Entries and the manifests of installed applications are read so.
-std::optional<QByteArray> readSmallFile(const QString& path);
-
 // The entry an application id names (`<id>.desktop`), as the menus see it: the first such file in
 // the applications folders (XDG_DATA_HOME first, then each of XDG_DATA_DIRS) decides. None when
 // that file is unreadable, not of Type "Application", Hidden, has no Exec, or names a TryExec that
