@@ -62,6 +62,23 @@ QString programKoku(const desktop::DesktopEntry& e)
     return program.isEmpty() ? QString() : paths::parent(paths::parent(program));
 }
 
+std::optional<QString> calisanSurum()
+{
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
+}
+
+std::optional<QString> kardesSurumu(const desktop::DesktopEntry& entry)
+{
+    if (auto v = paketSurumu(entry.paket))
+        return v;
+    if (auto v = paketSurumu(programKoku(entry)))
+        return v;
+    if (!entry.surum.isEmpty())
+        return entry.surum;
+    return std::nullopt;
+}
+
 QString sorguDegeri(const QString& deger)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(deger, "/"));
@@ -92,28 +109,21 @@ bool kurulu(const NuvUygulama& u)
 
 std::optional<QString> surum(const NuvUygulama& u)
 {
-    if (calisanUygulama(u)) {
-        const QString v = QCoreApplication::applicationVersion();
-        return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
-    }
+    if (calisanUygulama(u))
+        return calisanSurum();
     const auto entry = desktop::current().findEntry(u.bundleID);
-    if (!entry)
-        return std::nullopt;
-    if (auto v = paketSurumu(entry->paket))
-        return v;
-    if (auto v = paketSurumu(programKoku(*entry)))
-        return v;
-    if (!entry->surum.isEmpty())
-        return entry->surum;
-    return std::nullopt;
+    return entry ? kardesSurumu(*entry) : std::nullopt;
 }
 
 Durum durum(const NuvEylem& e)
 {
-    if (!kurulu(e.hedef))
+    // One look at the entry serves both questions.
+    const bool calisan = calisanUygulama(e.hedef);
+    const auto entry = calisan ? std::nullopt : desktop::current().findEntry(e.hedef.bundleID);
+    if (!calisan && !entry)
         return Durum::kuruluDegil;
     if (e.enAzSurum) {
-        const auto v = surum(e.hedef);
+        const auto v = calisan ? calisanSurum() : kardesSurumu(*entry);
         if (v && text::numericCompare(*v, *e.enAzSurum) < 0)
             return Durum::eskiSurum;
     }
