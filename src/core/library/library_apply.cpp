@@ -58,6 +58,7 @@ void Library::apply(const Plan& given)
     setPlan(std::nullopt);
     setBusy(plan.title + QStringLiteral("…"));
     setProgress(0);
+    setWriting(true);
 
     const QPointer<Library> self(this);
     const QString title = plan.title;
@@ -78,6 +79,7 @@ void Library::apply(const Plan& given)
                 lib.flash(l10n::t("%lld dosya tamam, %lld dosyada sorun çıktı.",
                                   {qint64(op.steps.size()), qint64(op.failed.size())}));
             TestHook::dump();
+            lib.setWriting(false);
             Q_EMIT lib.applyFinished();
         });
     });
@@ -151,6 +153,7 @@ void Library::undo(const Operation& op)
     if (op.undone || busy_)
         return;
     setBusy(l10n::t("Geri alınıyor…"));
+    setWriting(true);
 
     const QPointer<Library> self(this);
     background([self, op] {
@@ -174,6 +177,7 @@ void Library::undo(const Operation& op)
                                   {r.ok, qint64(r.failed.size()), shown}));
             }
             lib.scan();
+            lib.setWriting(false);
             Q_EMIT lib.undoFinished();
         });
     });

@@ -130,8 +130,13 @@ void Library::background(std::function<void()> task)
 
 Library::~Library()
 {
-    // Scans and jobs stop at their next unit of work; apply and undo run to their end. Their posts to
-    // this object are dropped once it is gone.
+    // Their posts to this object are dropped once it is gone.
+    stopTasks();
+}
+
+void Library::stopTasks()
+{
+    // Scans and jobs stop at their next unit of work; apply and undo run to their end.
     cancelFlag_->set(true);
     std::unique_lock lock(tasks_->mutex);
     tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
@@ -161,6 +166,12 @@ void Library::setSection(Section v)
         return;
     section_ = v;
     Q_EMIT sectionChanged();
+}
+
+void Library::setWriting(bool v)
+{
+    if (assign(writing_, v))
+        Q_EMIT writingChanged();
 }
 
 void Library::setCancelled(bool v)
@@ -262,8 +273,9 @@ void Library::addSources(const QStringList& given)
         // The resolved path is tested too: a link into a library must not slip through.
         if (io_.isInsidePhotosLibrary(p) || io_.isInsidePhotosLibrary(r)) {
             ask().alert(l10n::t("Fotoğraflar arşivine doğrudan dokunulmaz"),
-                        l10n::t("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da "
-                                "silmez; arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+                        l10n::t("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da "
+                                "silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o "
+                                "klasörü seç."));
             continue;
         }
         accepted << r;
