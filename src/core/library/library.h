@@ -107,7 +107,8 @@ public:
     const Io& io() const { return io_; }
     Io& io() { return io_; }
     settings::Store& store() const { return store_; }
-    Journal& journal() const { return *journal_; }
+    // The journal given, else the shared one, loaded when first asked for: not at start-up.
+    Journal& journal() const;
 
     // --- stored fields (in order) ---
     const QStringList& sources() const { return sources_; }

@@ -74,7 +74,7 @@ FOVA_SETTER(const std::optional<QDateTime>&, scanDate, ScanDate)
 
 Library& Library::shared()
 {
-    static Library* lib = new Library(settings::Store::shared(), nullptr, &Journal::shared());
+    static Library* lib = new Library(settings::Store::shared(), nullptr, nullptr);
     return *lib;
 }
 
@@ -82,7 +82,7 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     : QObject(parent),
       store_(store),
       prompts_(prompts),
-      journal_(journal ? journal : &Journal::shared()),
+      journal_(journal),
       io_(std::move(io)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<Tasks>())
@@ -153,6 +153,11 @@ Library::Io Library::Io::standard()
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
     io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
     return io;
+}
+
+Journal& Library::journal() const
+{
+    return journal_ ? *journal_ : Journal::shared();
 }
 
 prompts::Prompts& Library::ask() const
