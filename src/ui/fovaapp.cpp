@@ -32,7 +32,7 @@ QColor highlightBlue()
 }
 
 // The application icon, when it is in the resources.
-constexpr auto kIconResource = ":/icons/io.nuv.Fova.svg";
+constexpr auto kIconResource = ":/io.nuv.Fova.svg";
 
 void applyIdentity()
 {
@@ -73,15 +73,16 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
 
-FovaApp::FovaApp(Library& lib, FrameHooks hooks)
-    : lib_(lib),
-      hooks_(std::move(hooks)),
-      prompts_(std::make_unique<QtPrompts>()),
-      main_((applyIdentity(), applyLook(), std::make_unique<MainWindow>())),
-      settings_(std::make_unique<SettingsWindow>()),
-      delegate_(new AppDelegate(lib_, hooks_, this)),
-      guard_(new QuitGuard(lib_, this))
+FovaApp::FovaApp(Library& lib, FrameHooks hooks) : lib_(lib), hooks_(std::move(hooks))
 {
+    applyIdentity();
+    applyLook();
+    prompts_ = std::make_unique<QtPrompts>();
+    main_ = std::make_unique<MainWindow>();
+    settings_ = std::make_unique<SettingsWindow>();
+    delegate_ = new AppDelegate(lib_, hooks_, this);
+    guard_ = new QuitGuard(lib_, this);
+
     prompts_->setWindow(main_.get());
     prompts::install(prompts_.get());
     buildMenus();
@@ -100,7 +101,6 @@ FovaApp::~FovaApp()
 {
     if (&prompts::current() == prompts_.get())
         prompts::install(nullptr);
-    delete about_.data();
 }
 
 void FovaApp::start()

@@ -54,7 +54,7 @@ private:
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<SettingsWindow> settings_;
-    AppDelegate* delegate_;
-    QuitGuard* guard_;
+    AppDelegate* delegate_ = nullptr;  // children of this object
+    QuitGuard* guard_ = nullptr;
     QPointer<QMessageBox> about_;
 };
