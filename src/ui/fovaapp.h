@@ -10,7 +10,6 @@
 class AppDelegate;
 class Library;
 class MainWindow;
-class QAction;
 class QMessageBox;
 class QtPrompts;
 class QuitGuard;
@@ -20,6 +19,8 @@ class SettingsWindow;
 // blue as its only highlight, the one main window with its menus, the one settings window, the Qt
 // prompts the engines use, the launch (AppDelegate) and the one way out (QuitGuard).
 // main, the widget tests and the start-up probe build it. UI thread only; one at a time.
+// Modules built apart plug in through FrameHooks (the launch steps, the update check) and
+// quitGuard().addWriter() (another engine's writes that a quit must wait for).
 class FovaApp : public QObject {
     Q_OBJECT
 public:
