@@ -7,6 +7,8 @@
 #include "platform/settings.h"
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
+#include "ui/kit/symbols.h"
+#include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
@@ -15,8 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,15 +26,6 @@
 #include <QStyleFactory>
 
 namespace {
-
-// Theme's blue, the one colour the frame puts into the platform palette.
-QColor highlightBlue()
-{
-    return QColor::fromRgbF(0.17f, 0.47f, 0.98f);
-}
-
-// The application icon, when it is in the resources.
-constexpr auto kIconResource = ":/io.nuv.Fova.svg";
 
 void applyIdentity()
 {
@@ -42,16 +35,16 @@ void applyIdentity()
     QGuiApplication::setDesktopFileName(buildinfo::appId());
     // Only the quit guard ends the application.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (QFile::exists(QString::fromLatin1(kIconResource)))
-        QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    QApplication::setWindowIcon(Symbols::applicationIcon());
 }
 
 void applyLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The platform's palette, with the brand blue as its one change.
     QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Active, QPalette::Highlight, highlightBlue());
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, highlightBlue());
+    palette.setColor(QPalette::Active, QPalette::Highlight, Theme::color(PaletteColor::blue));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Theme::color(PaletteColor::blue));
     QApplication::setPalette(palette);
 }
 
@@ -181,9 +174,13 @@ void FovaApp::showAbout()
         box->setTextFormat(Qt::PlainText);
         box->setText(QStringLiteral("Fova"));
         box->setInformativeText(l10n::t("Sürüm %@", {buildinfo::version()}));
-        const QIcon icon = QApplication::windowIcon();
-        if (!icon.isNull())
-            box->setIconPixmap(icon.pixmap(64, 64));
+        box->setIconPixmap(Symbols::applicationIcon().pixmap(64, 64));
+        if (auto* name = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            QFont font = name->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.3);
+            name->setFont(font);
+        }
         box->setStandardButtons(QMessageBox::Ok);
         about_ = box;
     }

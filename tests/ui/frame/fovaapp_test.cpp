@@ -3,6 +3,7 @@
 #include "core/library/section.h"
 #include "platform/buildinfo.h"
 #include "ui/brand.h"
+#include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
 #include "ui/qtprompts.h"
 #include "ui/settings/settingswindow.h"
@@ -195,8 +196,8 @@ TEST(FrameWindow, LookIsThePlatformPaletteWithTheBrandHighlight)
     FrameFixture f;
     const QPalette after = QApplication::palette();
     EXPECT_EQ(QApplication::style()->name(), "fusion");
-    EXPECT_EQ(after.color(QPalette::Active, QPalette::Highlight), QColor::fromRgbF(0.17f, 0.47f, 0.98f));
-    EXPECT_EQ(after.color(QPalette::Inactive, QPalette::Highlight), QColor::fromRgbF(0.17f, 0.47f, 0.98f));
+    EXPECT_EQ(after.color(QPalette::Active, QPalette::Highlight), Theme::color(PaletteColor::blue));
+    EXPECT_EQ(after.color(QPalette::Inactive, QPalette::Highlight), Theme::color(PaletteColor::blue));
     for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button})
         EXPECT_EQ(after.color(role), before.color(role)) << role;
 }
@@ -239,6 +240,8 @@ TEST(FrameWindow, AboutBoxAndNoOtherWindowTitledFova)
     EXPECT_EQ(about->windowTitle(), "Fova Hakkında");
     EXPECT_EQ(about->text(), "Fova");
     EXPECT_EQ(about->informativeText(), QStringLiteral("Sürüm ") + buildinfo::version());
+    EXPECT_FALSE(about->iconPixmap().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
     f.item("Fova", "Fova Hakkında")->trigger();
     EXPECT_EQ(f.app().aboutBox(), about);
 

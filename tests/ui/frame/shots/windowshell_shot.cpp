@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -113,6 +114,24 @@ TEST_P(WindowShellShot, SectionMenuOpen)
     }
     QApplication::setLayoutDirection(oldDirection);
     QApplication::setPalette(oldPalette);
+}
+
+// The about box as the menu opens it.
+TEST(AboutBoxShot, IconNameAndVersion)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "screenshots are taken under Xvfb (QT_QPA_PLATFORM=xcb)";
+    FrameFixture f;
+    f.app().start();
+    f.app().showAbout();
+    QMessageBox* about = f.app().aboutBox();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    const QImage shot = about->grab().toImage();
+    EXPECT_GT(greyDeviation(shot), 5.0);
+    const QString dir = qEnvironmentVariable("FOVA_BINARY_DIR") + QStringLiteral("/shots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/about-box.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowShellShot,
