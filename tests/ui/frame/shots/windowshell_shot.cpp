@@ -57,6 +57,16 @@ double greyDeviation(const QImage& img)
     return std::sqrt(std::max(0.0, sq / n - mean * mean));
 }
 
+// Saves a picture into build/shots/ after checking it is not one flat colour.
+void saveShot(const QImage& shot, const char* name)
+{
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(greyDeviation(shot), 5.0);
+    const QString dir = qEnvironmentVariable("FOVA_BINARY_DIR") + QStringLiteral("/shots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QString::fromLatin1(name)));
+}
+
 struct Look {
     const char* file;
     bool dark;
@@ -104,12 +114,7 @@ TEST_P(WindowShellShot, SectionMenuOpen)
         }
 
         const QRect area = w.frameGeometry().united(menu->geometry()).intersected(screen);
-        const QImage shot = w.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(greyDeviation(shot), 5.0);
-        const QString dir = qEnvironmentVariable("FOVA_BINARY_DIR") + QStringLiteral("/shots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QString::fromLatin1(look.file)));
+        saveShot(w.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), look.file);
         menu->hide();
     }
     QApplication::setLayoutDirection(oldDirection);
@@ -127,11 +132,7 @@ TEST(AboutBoxShot, IconNameAndVersion)
     QMessageBox* about = f.app().aboutBox();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-    const QImage shot = about->grab().toImage();
-    EXPECT_GT(greyDeviation(shot), 5.0);
-    const QString dir = qEnvironmentVariable("FOVA_BINARY_DIR") + QStringLiteral("/shots");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + QStringLiteral("/about-box.png")));
+    saveShot(about->grab().toImage(), "about-box.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowShellShot,
