@@ -65,9 +65,15 @@ TEST(FrameQuit, AWriterHoldsCloseQuitAndSignalsUntilItEnds)
     EXPECT_FALSE(f.app().mainWindow().close());
     EXPECT_TRUE(f.app().mainWindow().isVisible());
     EXPECT_EQ(f.lib().message(), std::optional<QString>(kHeld));
-    f.item("Fova", "Çık")->trigger();
-    ::raise(SIGTERM);
-    QCoreApplication::processEvents();
+    for (const char* way : {"Çık", "SIGTERM"}) {
+        SCOPED_TRACE(way);
+        f.lib().setMessage(std::nullopt);
+        if (QByteArray(way) == "SIGTERM")
+            ::raise(SIGTERM);
+        else
+            f.item("Fova", "Çık")->trigger();
+        EXPECT_TRUE(spinUntil([&] { return f.lib().message() == std::optional<QString>(kHeld); }));
+    }
     EXPECT_FALSE(f.exitCode);
     EXPECT_TRUE(f.app().quitGuard().held());
 
