@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
 #include <optional>
+#include <ostream>
 
 using fovatest::FrameFixture;
 
@@ -25,12 +27,18 @@ struct Look {
     Qt::LayoutDirection direction;
 };
 
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.name;
+}
+
 class WindowShellShot : public ::testing::TestWithParam<Look> {};
 
 }  // namespace
 
 // The main window with the section menu open, as a user opens it from the menu bar. The menu is a
-// window of its own, so the picture is taken from the screen.
+// window of its own: both are drawn into one picture at their places on the screen (a grab of the
+// screen would take in the windows of other shots running at the same time).
 TEST_P(WindowShellShot, SectionMenuOpen)
 {
     FOVA_SHOTS_OR_SKIP();
@@ -64,8 +72,14 @@ TEST_P(WindowShellShot, SectionMenuOpen)
                 << a->text().toStdString();
         }
 
-        const QRect area = w.frameGeometry().united(menu->geometry()).intersected(screen);
-        const QImage shot = w.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QRect area = w.geometry().united(menu->geometry());
+        QImage shot(area.size(), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        {
+            QPainter painter(&shot);
+            painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
+            painter.drawPixmap(menu->geometry().topLeft() - area.topLeft(), menu->grab());
+        }
         const QString path = fovatest::shots::folder() + QLatin1Char('/') + QString::fromLatin1(look.name) +
                              QStringLiteral(".png");
         EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
