@@ -99,7 +99,7 @@ FovaApp::~FovaApp()
 void FovaApp::start()
 {
     main_->show();
-    delegate_->finishLaunching();
+    delegate_->finishLaunching(main_.get());
 }
 
 int FovaApp::exec()

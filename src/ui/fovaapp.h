@@ -31,7 +31,7 @@ public:
     explicit FovaApp(Library& lib, FrameHooks hooks = {});
     ~FovaApp() override;
 
-    // Shows the main window at its first size and schedules the launch after it.
+    // Shows the main window at its first size and schedules the launch after its first paint.
     void start();
     // start(), then the event loop until the quit guard ends it; returns with no task running.
     int exec();

@@ -33,7 +33,8 @@ TEST(FrameLaunch, RunsAfterTheWindowIsShownAndScansNothingWithoutSources)
 
     f.app().start();
     EXPECT_TRUE(record.calls.isEmpty());
-    ASSERT_TRUE(fovatest::waitForSignal(&f.app().delegate(), &AppDelegate::launched));
+    // The window's first paint starts it, well before the fallback.
+    ASSERT_TRUE(fovatest::waitForSignal(&f.app().delegate(), &AppDelegate::launched, AppDelegate::kFallbackMs / 2));
     EXPECT_EQ(record.calls, QStringList({"slug:fova", "updates", "testmode"}));
     EXPECT_FALSE(f.lib().busy());
     EXPECT_TRUE(f.env.listed.isEmpty());
