@@ -312,6 +312,7 @@ private:
     struct Tasks;
     std::unique_ptr<Tasks> tasks_;
     void background(std::function<void()> task);
+    void endFailedTask();
 
     QStringList sources_;
     QList<MediaItem> items_;

@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 #include "platform/work.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <condition_variable>
@@ -116,16 +118,32 @@ void Library::background(std::function<void()> task)
         ++tasks_->running;
     }
     Tasks* tasks = tasks_.get();
-    work::run([tasks, task = std::move(task)] {
+    const QPointer<Library> self(this);
+    work::run([tasks, self, task = std::move(task)] {
         try {
             task();
         } catch (...) {
-            // A task never takes the engine down; what it did not finish is simply not published.
+            // A task never takes the engine down; what it did not finish is not published. Busy and
+            // writing end here, or every later job and every quit would wait for it for good.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self)
+                        self->endFailedTask();
+                },
+                Qt::QueuedConnection);
         }
         std::lock_guard lock(tasks->mutex);
         if (--tasks->running == 0)
             tasks->idle.notify_all();
     });
+}
+
+void Library::endFailedTask()
+{
+    setBusy(std::nullopt);
+    setWriting(false);
+    flash(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı."));
 }
 
 Library::~Library()

@@ -1,9 +1,13 @@
 #include "core/library/library.h"
+
+#include "core/library/executor.h"
 #include "support/libplans_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <stdexcept>
 
 using fovatest::LibraryRig;
 
@@ -87,4 +91,27 @@ TEST(LibraryWriting, ApplyRefusedWhileBusyNeverWrites)
     rig.lib->apply(plan);
     EXPECT_FALSE(rig.lib->writing());
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(LibraryWriting, AFailingTaskEndsBusyAndWriting)
+{
+    LibraryRig rig;
+    FOVA_REQUIRE_EXECUTOR(rig.env);
+    Step s;
+    s.action = Step::Action::move;
+    s.from = rig.write(QStringLiteral("S/a.jpg"), "a");
+    s.to = rig.path(QStringLiteral("T/a.jpg"));
+    Plan plan;
+    plan.title = QStringLiteral("Taşı");
+    plan.steps << s;
+    Executor::testing::setBeforeStep([](qsizetype) { throw std::runtime_error("boom"); });
+    rig.lib->apply(plan);
+    EXPECT_TRUE(rig.lib->writing());
+    const bool ended = rig.waitFor(&Library::writingChanged);
+    Executor::testing::setBeforeStep({});
+    ASSERT_TRUE(ended);
+    // Without this the engine stays busy, and every later job and every quit waits for good.
+    EXPECT_FALSE(rig.lib->writing());
+    EXPECT_FALSE(rig.lib->busy().has_value());
+    EXPECT_TRUE(rig.lib->message().has_value());
 }
