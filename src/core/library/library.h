@@ -219,6 +219,8 @@ public:
     static const QSet<QString>& screenSizes();
     void buildQuality();
     bool isScreenshot(const MediaItem& item) const;
+    // The text-line rule of the document class: text boxes over a tenth of the image or 12 lines.
+    static bool readsAsDocument(const Analysis& a);
     double blurThreshold() const;
     void buildFaces();
     void renameFace(const MediaGroup& group, const QString& name);

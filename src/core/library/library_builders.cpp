@@ -127,6 +127,11 @@ bool Library::isScreenshot(const MediaItem& item) const
            sizes.contains(QString::number(b) + x + QString::number(a));
 }
 
+bool Library::readsAsDocument(const Analysis& a)
+{
+    return a.textCoverage > 0.1 || a.textLines > 11;
+}
+
 double Library::blurThreshold() const
 {
     const auto v = store_.doubleValue(key(kBlurThreshold));
@@ -147,7 +152,7 @@ void Library::buildQuality()
         if (it == analysis_.constEnd())
             continue;
         const Analysis& a = *it;
-        if (a.textCoverage > 0.1 || a.textLines > 11)
+        if (readsAsDocument(a))
             documents << m.id;
         else if (a.brightness < 0.13 && a.darkTail < 0.32)
             dark << m.id;

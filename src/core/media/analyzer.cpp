@@ -115,6 +115,7 @@ Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQua
     }
     a.didQuality = wantQuality && !only;
     a.didFaces = wantFaces && pass != FacePass::skip;
+    a.didFacePass = runFaces;
     return a;
 }
 
