@@ -495,7 +495,7 @@ TEST(LibraryAnalysisJob, CancelInTheSecondPhaseThenRerunEqualsOneRun)
     QHash<qint64, Shot> shots;
     for (qint64 id = 0; id < 80; ++id)
         shots.insert(id, {float(id / 2) * 10 + (id % 2 ? 0.1f : 0.0f), id % 2 ? 80.0 : 100.0,
-                          {eyes(id % 2 == 1, 0.5f)}, id % 4 == 0 ? 20 : 0});
+                          {eyes(id % 2 == 1, 0.5f)}, id % 4 == 0 ? 5 : 0});
     const QList<MediaItem> items = shotItems(80);
 
     ShotAnalyser once;
