@@ -181,7 +181,7 @@ void Library::setAnalysis(const QHash<qint64, Analysis>& v)
     Q_EMIT analysisChanged();
 }
 
-void Library::setFaceCovers(const QHash<qint64, FaceCover>& v)
+void Library::setFaceCovers(const QHash<QUuid, FaceCover>& v)
 {
     faceCovers_ = v;
     Q_EMIT faceCoversChanged();
