@@ -335,4 +335,6 @@ private:
     QString renameTemplate_;
     qint64 similarity_ = 1;
     int flashDelayMs_ = 5000;
+    // An organise planning task runs: the other planners wait for it (library_plans.cpp).
+    bool planning_ = false;
 };
