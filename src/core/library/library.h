@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -337,4 +338,8 @@ private:
     int flashDelayMs_ = 5000;
     // An organise planning task runs: the other planners wait for it (library_plans.cpp).
     bool planning_ = false;
+    // Counts the changes of `sources`; a scan publishes only while it still has the number it
+    // started with (library_scan.cpp). Read by the scan task, written on the UI thread.
+    std::atomic<quint64> sourcesGeneration_{0};
+    void endStaleScan();
 };

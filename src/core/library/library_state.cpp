@@ -49,7 +49,6 @@ QString key(const char* k)
             Q_EMIT name##Changed();              \
     }
 
-FOVA_SETTER(const QStringList&, sources, Sources)
 FOVA_SETTER(const QList<MediaItem>&, items, Items)
 FOVA_SETTER(const ByIdMap&, byID, ByID)
 FOVA_SETTER(const std::optional<QString>&, busy, Busy)
@@ -153,6 +152,14 @@ Library::Io Library::Io::standard()
 prompts::Prompts& Library::ask() const
 {
     return prompts_ ? *prompts_ : prompts::current();
+}
+
+void Library::setSources(const QStringList& v)
+{
+    if (!assign(sources_, v))
+        return;
+    ++sourcesGeneration_;  // a scan under way no longer scans the sources
+    Q_EMIT sourcesChanged();
 }
 
 void Library::setSection(Section v)
