@@ -197,6 +197,8 @@ void Library::setFaceCovers(const QHash<QUuid, FaceCover>& v)
 void Library::setPlan(const std::optional<Plan>& v)
 {
     plan_ = v;
+    if (plan_)
+        addChecks(*plan_);  // the files as this plan sees them
     Q_EMIT planChanged();
 }
 
