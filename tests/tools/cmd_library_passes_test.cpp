@@ -1,15 +1,15 @@
+#include "support/fovadev.h"
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
 #include "support/vision_fixtures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,8 @@
 // the person groups with their covers and the place groups.
 TEST(FovaDevLibrary, QualityFacesAndPlaces)
 {
-    const QString binary = qEnvironmentVariable("FOVA_BINARY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    const QString tool = binary + QStringLiteral("/tools/fova-dev");
-    if (!QFile::exists(tool))
-        GTEST_SKIP() << "fova-dev is not built";
+    if (!QFileInfo(fovatest::fovaDevPath()).isExecutable())
+        GTEST_SKIP() << "fova-dev is not built beside the tests: skipping";
     fovatest::TempEnv env;
     const QString dir = env.root() + QStringLiteral("/arsiv");
     ASSERT_TRUE(QDir().mkpath(dir));
@@ -47,12 +45,11 @@ TEST(FovaDevLibrary, QualityFacesAndPlaces)
         ASSERT_TRUE(QFile::copy(group, dir + QStringLiteral("/grup kopya.jpg")));
     }
 
-    QProcess p;
-    p.start(tool, {QStringLiteral("library"), dir, QStringLiteral("--quality"), QStringLiteral("--faces")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const fovatest::DevRun run =
+        fovatest::fovaDev({QStringLiteral("library"), dir, QStringLiteral("--quality"), QStringLiteral("--faces")}, 120000);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     QJsonObject summary;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : run.out.split('\n')) {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         if (o.contains(QStringLiteral("items")))
             summary = o;
