@@ -73,7 +73,7 @@ FOVA_SETTER(const std::optional<QDateTime>&, scanDate, ScanDate)
 
 Library& Library::shared()
 {
-    static Library* lib = new Library(settings::Store::shared(), nullptr, &Journal::shared());
+    static Library* lib = new Library(settings::Store::shared(), nullptr, nullptr);
     return *lib;
 }
 
@@ -81,7 +81,7 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     : QObject(parent),
       store_(store),
       prompts_(prompts),
-      journal_(journal ? journal : &Journal::shared()),
+      journal_(journal),
       io_(std::move(io)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<Tasks>())
@@ -129,8 +129,13 @@ void Library::background(std::function<void()> task)
 
 Library::~Library()
 {
-    // Scans and jobs stop at their next unit of work; apply and undo run to their end. Their posts to
-    // this object are dropped once it is gone.
+    // Their posts to this object are dropped once it is gone.
+    stopTasks();
+}
+
+void Library::stopTasks()
+{
+    // Scans and jobs stop at their next unit of work; apply and undo run to their end.
     cancelFlag_->set(true);
     std::unique_lock lock(tasks_->mutex);
     tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
@@ -147,6 +152,11 @@ Library::Io Library::Io::standard()
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
     io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
     return io;
+}
+
+Journal& Library::journal() const
+{
+    return journal_ ? *journal_ : Journal::shared();
 }
 
 prompts::Prompts& Library::ask() const
@@ -168,6 +178,12 @@ void Library::setSection(Section v)
         return;
     section_ = v;
     Q_EMIT sectionChanged();
+}
+
+void Library::setWriting(bool v)
+{
+    if (assign(writing_, v))
+        Q_EMIT writingChanged();
 }
 
 void Library::setCancelled(bool v)
@@ -271,8 +287,9 @@ void Library::addSources(const QStringList& given)
         // The resolved path is tested too: a link into a library must not slip through.
         if (io_.isInsidePhotosLibrary(p) || io_.isInsidePhotosLibrary(r)) {
             ask().alert(l10n::t("Fotoğraflar arşivine doğrudan dokunulmaz"),
-                        l10n::t("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da "
-                                "silmez; arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+                        l10n::t("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da "
+                                "silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o "
+                                "klasörü seç."));
             continue;
         }
         accepted << r;
