@@ -4,7 +4,6 @@
 #include "platform/vision/featureprint.h"
 #include "platform/vision/providers.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
