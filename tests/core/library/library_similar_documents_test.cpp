@@ -113,7 +113,14 @@ TEST(LibrarySimilarDocuments, PagesPhotographedAlikeNeverJoin)
 
     Library::Io io = fovatest::emptyIo();
     io.thumbnail = [&photos](const QString& path, MediaKind, int) { return photos.value(path); };
+    // The real print and text passes; nobody is in these pictures, so the face pass finds no one
+    // without being run.
     io.analyze = [](const QImage& img, bool isVideo, bool p, bool q, bool f) {
+        if (Analyzer::currentFacePass() == Analyzer::FacePass::only) {
+            Analysis none;
+            none.didFacePass = true;
+            return none;
+        }
         return Analyzer::analyze(img, isVideo, p, q, f);
     };
     fovatest::LibraryEnv e(io);
