@@ -84,7 +84,7 @@ void BM_QualityAndFacePrints(benchmark::State& state)
         benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
         for (const vision::Face& f : faces) {
             if (const auto crop = Analyzer::faceCropRect(thumb.size(), f.box))
-                benchmark::DoNotOptimize(detector.facePrint(thumb.copy(*crop), *crop, &f));
+                benchmark::DoNotOptimize(detector.facePrint(thumb, *crop, &f));
         }
     };
     prints();  // loads the face print network, untimed

@@ -33,11 +33,12 @@ struct FakeFaces : vision::FaceProvider {
         *log << QStringLiteral("quality");
         return qualities;
     }
-    std::optional<QVector<float>> facePrint(const QImage& crop, const QRect& rect, const vision::Face*) override
+    bool printsFaces() const override { return true; }
+    std::optional<QVector<float>> facePrint(const QImage& image, const QRect& rect, const vision::Face*) override
     {
         *log << QStringLiteral("facePrint");
         printedRects << rect;
-        EXPECT_EQ(crop.size(), rect.size());
+        EXPECT_TRUE(image.rect().contains(rect));
         return QVector<float>{1, 2, 3};
     }
 };
