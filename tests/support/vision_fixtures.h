@@ -12,6 +12,15 @@ namespace fovatest {
 // A file of the dlib examples Debian ships with libdlib19.1 (faces, johns/…); empty when missing.
 QString dlibExample(const QString& relative);
 
+// The five men of dlib's examples (johns/<name>/, eleven photos each), by name; empty when missing.
+QStringList johnNames();
+// Photo `index` (by file name) of the man `name`, a tight 150 px face chip padded with its edge
+// pixels to 250 px so the detector has the context it needs; null when missing.
+QImage johnPhoto(const QString& name, int index);
+// A group photo of five different people: the first photo of each man, 3 × 2 tiles of 250 px on
+// grey; null when the examples are missing.
+QImage johnsGroupPhoto();
+
 QImage gaussianBlur(const QImage& image, double sigma);
 QImage scaledLight(const QImage& image, double factor);  // every channel times factor, clipped
 QImage jpegRoundTrip(const QImage& image, int quality);

@@ -167,6 +167,7 @@ QStringList searchDirs()
 #ifdef FOVA_BUILD_FACEMODEL_DIR
     dirs << QStringLiteral(FOVA_BUILD_FACEMODEL_DIR);
 #endif
+    dirs.removeDuplicates();
     return dirs;
 }
 
