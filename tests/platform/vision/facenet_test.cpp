@@ -185,7 +185,11 @@ TEST(FaceNet, SharedByThreadsWithinItsMemory)
     const qint64 grown = residentKb() - before;
     for (const QVector<float>& g : got)
         EXPECT_LT(dist(g, expected), 1e-4);
+#if defined(__SANITIZE_ADDRESS__)
+    (void)grown;  // the sanitizer's shadow and quarantine are no measure of the model
+#else
     EXPECT_LE(grown, 48 * 1024) << grown << " KB";
+#endif
 }
 
 // The learned print on the faces Debian ships: the same face after an everyday change stays close,
