@@ -135,6 +135,16 @@ QImage padded(const QImage& src, int margin)
     return o;
 }
 
+double euclidean(const QVector<float>& a, const QVector<float>& b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return INFINITY;
+    double s = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        s += double(a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(s);
+}
+
 QRect faceCrop(const QRectF& box, QSize size)
 {
     return vision::faceCropRect(size, box).value_or(QRect());

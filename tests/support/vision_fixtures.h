@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 // Image changes and face helpers shared by the face and text tests.
 namespace fovatest {
@@ -28,6 +29,9 @@ QImage rotated(const QImage& image, double degrees);      // about the centre, c
 QImage scaledBy(const QImage& image, double factor);
 // The image on a canvas of replicated edge pixels, `margin` wide on every side.
 QImage padded(const QImage& image, int margin);
+
+// Euclidean distance in double precision; +infinity when `a` is empty or the lengths differ.
+double euclidean(const QVector<float>& a, const QVector<float>& b);
 
 // The face crop analysis takes: the box (normalised, origin lower left) enlarged 15 % a side, clipped,
 // more than 20 px wide and at least 1 px high; an empty rectangle otherwise.

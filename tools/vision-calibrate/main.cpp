@@ -148,16 +148,6 @@ const vision::Face* nearest(const QList<vision::Face>& faces, QPointF p, QSize s
     return best;
 }
 
-float dist(const QVector<float>& a, const QVector<float>& b)
-{
-    if (a.isEmpty() || a.size() != b.size())
-        return INFINITY;
-    double s = 0;
-    for (int i = 0; i < a.size(); ++i)
-        s += double(a[i] - b[i]) * (a[i] - b[i]);
-    return float(std::sqrt(s));
-}
-
 struct Sample {
     QString identity;
     QString source;
@@ -244,9 +234,9 @@ Bands measure(const QList<Sample>& faces)
     Bands b;
     for (int i = 0; i < faces.size(); ++i) {
         for (const auto& [name, p] : faces[i].changed)
-            b.sameChanged.push_back(dist(faces[i].print, p));
+            b.sameChanged.push_back(fovatest::euclidean(faces[i].print, p));
         for (int j = i + 1; j < faces.size(); ++j) {
-            const double d = dist(faces[i].print, faces[j].print);
+            const double d = fovatest::euclidean(faces[i].print, faces[j].print);
             (faces[i].identity == faces[j].identity ? b.samePerson : b.different).push_back(d);
         }
     }
@@ -302,7 +292,7 @@ int faceprintCommand()
     for (int i = 0; i < faces.size(); ++i)
         for (int j = i + 1; j < faces.size(); ++j)
             if (faces[i].identity != faces[j].identity)
-                if (const double d = dist(faces[i].print, faces[j].print); d < 0.62)
+                if (const double d = fovatest::euclidean(faces[i].print, faces[j].print); d < 0.62)
                     near.emplace_back(d, i, j);
     std::sort(near.begin(), near.end());
     for (const auto& [d, i, j] : near)
@@ -311,7 +301,7 @@ int faceprintCommand()
     std::map<QString, std::vector<double>> perChange;
     for (const Sample& f : faces)
         for (const auto& [name, p] : f.changed)
-            perChange[name].push_back(dist(f.print, p));
+            perChange[name].push_back(fovatest::euclidean(f.print, p));
     for (const auto& [name, v] : perChange)
         out << "  " << name.leftJustified(10) << " " << band(v) << "\n";
     return 0;

@@ -557,28 +557,48 @@ TEST(LibraryBuilders, PhotoKeysOfTheVersionBefore)
     EXPECT_EQ(sorted[2], QStringLiteral("Tek"));
 }
 
-// The same with the real services: a group photo and its byte copy, scanned and searched for
-// faces, give one person per face, all starting in the first photo; naming one names only them.
-TEST(LibraryBuilders, GroupPhotoAndItsCopyNamedOnePersonAtATime)
+namespace {
+
+// Persons with the real services (face detection and the face print model).
+class RealPersons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!vision::faceProvider().available())
+            GTEST_SKIP() << "face detection is unavailable: skipping";
+        FOVA_REQUIRE_FACE_MODEL();
+    }
+    // Scans `dir` and runs the persons job; null when either did not finish.
+    Library* scanAndFindPersons(const QString& dir)
+    {
+        e.io = Library::Io::standard();
+        Library& lib = e.make();
+        lib.setSources({dir});
+        lib.scan();
+        if (!fovatest::waitFor(lib, &Library::scanFinished, 60000))
+            return nullptr;
+        lib.run(Library::Job::faces);
+        return fovatest::waitFor(lib, &Library::jobFinished, 60000) ? &lib : nullptr;
+    }
+    Env e;
+};
+
+}  // namespace
+
+// A group photo and its byte copy, scanned and searched for faces, give one person per face, all
+// starting in the first photo; naming one names only them.
+TEST_F(RealPersons, GroupPhotoAndItsCopyNamedOnePersonAtATime)
 {
     const QImage group = fovatest::johnsGroupPhoto();
     if (group.isNull())
         GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
-    if (!vision::faceProvider().available())
-        GTEST_SKIP() << "face detection is unavailable: skipping";
-    FOVA_REQUIRE_FACE_MODEL();
-    Env e;
     const QString dir = e.dir(QStringLiteral("grup"));
     ASSERT_TRUE(group.save(dir + QStringLiteral("/grup.jpg"), "JPEG", 92));
     ASSERT_TRUE(QFile::copy(dir + QStringLiteral("/grup.jpg"), dir + QStringLiteral("/grup kopya.jpg")));
-    e.io = Library::Io::standard();
-    Library& lib = e.make();
-    lib.setSources({dir});
-    lib.scan();
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished, 60000));
+    Library* found = scanAndFindPersons(dir);
+    ASSERT_TRUE(found);
+    Library& lib = *found;
     ASSERT_EQ(lib.items().size(), 2);
-    lib.run(Library::Job::faces);
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished, 60000));
 
     const QList<MediaGroup> persons = lib.faceGroups();
     ASSERT_GE(persons.size(), 5);
@@ -605,28 +625,20 @@ TEST(LibraryBuilders, GroupPhotoAndItsCopyNamedOnePersonAtATime)
 }
 
 // One person found across different photos: four photos each of three men, scanned and searched
-// for faces with the real services, make three persons, each holding exactly one man's photos.
-TEST(LibraryBuilders, OnePersonAcrossDifferentPhotos)
+// for faces, make three persons, each holding exactly one man's photos.
+TEST_F(RealPersons, OnePersonAcrossDifferentPhotos)
 {
     const QStringList names = fovatest::johnNames();
     if (names.size() < 3)
         GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
-    if (!vision::faceProvider().available())
-        GTEST_SKIP() << "face detection is unavailable: skipping";
-    FOVA_REQUIRE_FACE_MODEL();
-    Env e;
     const QString dir = e.dir(QStringLiteral("arsiv"));
     for (int i = 0; i < 4; ++i)
         for (int p = 0; p < 3; ++p)
             ASSERT_TRUE(fovatest::johnPhoto(names[p], i * 2).save(dir + QStringLiteral("/%1-%2.jpg").arg(i).arg(p), "JPEG", 92));
-    e.io = Library::Io::standard();
-    Library& lib = e.make();
-    lib.setSources({dir});
-    lib.scan();
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished, 60000));
+    Library* found = scanAndFindPersons(dir);
+    ASSERT_TRUE(found);
+    Library& lib = *found;
     ASSERT_EQ(lib.items().size(), 12);
-    lib.run(Library::Job::faces);
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished, 60000));
 
     ASSERT_EQ(lib.faceGroups().size(), 3);
     for (const MediaGroup& g : lib.faceGroups()) {

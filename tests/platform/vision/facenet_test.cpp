@@ -20,16 +20,6 @@
 
 namespace {
 
-double dist(const QVector<float>& a, const QVector<float>& b)
-{
-    if (a.isEmpty() || a.size() != b.size())
-        return INFINITY;
-    double s = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        s += double(a[i] - b[i]) * (a[i] - b[i]);
-    return std::sqrt(s);
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -184,7 +174,7 @@ TEST(FaceNet, SharedByThreadsWithinItsMemory)
         t.join();
     const qint64 grown = residentKb() - before;
     for (const QVector<float>& g : got)
-        EXPECT_LT(dist(g, expected), 1e-4);
+        EXPECT_LT(fovatest::euclidean(g, expected), 1e-4);
 #if defined(__SANITIZE_ADDRESS__)
     (void)grown;  // the sanitizer's shadow and quarantine are no measure of the model
 #else
@@ -277,7 +267,7 @@ TEST_F(FacePrints, SameFaceStaysCloseDifferentFacesStayApart)
                 const QImage changed = c.apply(img, width);
                 const QVector<float> again = printNear(changed, c.map(centre(f, img.size()), img.size()), width / 2);
                 ASSERT_FALSE(again.isEmpty()) << "face lost";
-                const double d = dist(print, again);
+                const double d = fovatest::euclidean(print, again);
                 worstSame = std::max(worstSame, d);
                 EXPECT_LT(d, 0.40);
             }
@@ -288,7 +278,7 @@ TEST_F(FacePrints, SameFaceStaysCloseDifferentFacesStayApart)
     double nearestDifferent = INFINITY;
     for (qsizetype i = 0; i < found.size(); ++i)
         for (qsizetype j = i + 1; j < found.size(); ++j) {
-            const double d = dist(found[i].print, found[j].print);
+            const double d = fovatest::euclidean(found[i].print, found[j].print);
             nearestDifferent = std::min(nearestDifferent, d);
             EXPECT_GT(d, 0.55) << found[i].name.toStdString() << " " << i << " and " << found[j].name.toStdString() << " " << j;
         }
