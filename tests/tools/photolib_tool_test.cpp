@@ -1,0 +1,120 @@
+#include "support/tempenv.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct ToolRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun photolibTool(const QStringList& args)
+{
+    QProcess p;
+    QString bin = qEnvironmentVariable("FOVA_BINARY_DIR");
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    p.start(bin + QStringLiteral("/tools/fova-photolib"), args);
+    ToolRun r;
+    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit)
+        r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QJsonObject readSpec(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+}  // namespace
+
+// The fixture of tests/data/photolib/small.json, listed by the tool: its live, unhidden assets in
+// creation order (no date first, equal dates in spec order).
+TEST(PhotolibFetchE2E, FixtureThenListJson)
+{
+    fovatest::TempEnv env;
+    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/small.json");
+    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
+    const ToolRun made = photolibTool({QStringLiteral("fixture"), spec, dir});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+
+    struct Expected {
+        QString name;
+        QJsonValue created;
+        qsizetype order;
+    };
+    QList<Expected> expected;
+    const QJsonArray assets = readSpec(spec).value(QStringLiteral("assets")).toArray();
+    ASSERT_FALSE(assets.isEmpty());
+    for (qsizetype i = 0; i < assets.size(); ++i) {
+        const QJsonObject a = assets.at(i).toObject();
+        if (a.value(QStringLiteral("hidden")).toBool() || a.value(QStringLiteral("trashed")).toBool())
+            continue;
+        expected << Expected{a.value(QStringLiteral("name")).toString(), a.value(QStringLiteral("created")), i};
+    }
+    // ISO texts in UTC with a "Z" sort as their times do.
+    std::stable_sort(expected.begin(), expected.end(), [](const Expected& x, const Expected& y) {
+        return x.created.isNull() != y.created.isNull() ? x.created.isNull()
+                                                        : x.created.toString() < y.created.toString();
+    });
+    ASSERT_LT(expected.size(), assets.size());
+
+    const ToolRun listed = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--json")});
+    ASSERT_EQ(listed.code, 0) << listed.err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), expected.size()) << listed.out.toStdString();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject r = rows.at(i).toObject();
+        SCOPED_TRACE(expected.at(i).name.toStdString());
+        EXPECT_EQ(r.value(QStringLiteral("filename")).toString(), expected.at(i).name);
+        EXPECT_EQ(r.value(QStringLiteral("id")).toString().size(), 36);
+        EXPECT_FALSE(r.value(QStringLiteral("hidden")).toBool());
+        EXPECT_TRUE(r.value(QStringLiteral("mediaType")).isDouble());
+        EXPECT_TRUE(r.value(QStringLiteral("favorite")).isBool());
+        EXPECT_EQ(r.value(QStringLiteral("creationDate")).isNull(), expected.at(i).created.isNull());
+    }
+
+    const ToolRun withHidden = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--hidden"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(withHidden.out.toUtf8()).array().size(), expected.size() + 1);
+    const ToolRun info = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("info"), QStringLiteral("--json")});
+    ASSERT_EQ(info.code, 0);
+    const QJsonObject o = QJsonDocument::fromJson(info.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("assets")).toInt(), expected.size());
+    EXPECT_EQ(o.value(QStringLiteral("hidden")).toInt(), 1);
+    EXPECT_EQ(o.value(QStringLiteral("trashed")).toInt(), 1);
+    EXPECT_EQ(o.value(QStringLiteral("albums")).toInt(), 2);
+
+    // Errors are Turkish and exit with 1.
+    struct Case {
+        const char* name;
+        QStringList args;
+    } cases[] = {
+        {"library missing", {QStringLiteral("--library"), env.root() + QStringLiteral("/Yok.photoslibrary"), QStringLiteral("list")}},
+        {"created twice", {QStringLiteral("create"), dir}},
+        {"fixture over a library", {QStringLiteral("fixture"), spec, dir}},
+        {"unknown option", {QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--tumu")}},
+        {"unknown command", {QStringLiteral("sil")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r = photolibTool(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+}
