@@ -6,18 +6,30 @@
 
 namespace fovatest {
 
-QString fovaDevPath()
+namespace {
+QString toolPath(const QString& name)
 {
     const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
                             ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
                             : qEnvironmentVariable("FOVA_BINARY_DIR");
-    return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
+    return QDir::cleanPath(dir + QStringLiteral("/tools/") + name);
+}
+}  // namespace
+
+QString fovaDevPath()
+{
+    return toolPath(QStringLiteral("fova-dev"));
 }
 
 DevRun fovaDev(const QStringList& args, int timeoutMs)
 {
+    return runTool(QStringLiteral("fova-dev"), args, timeoutMs);
+}
+
+DevRun runTool(const QString& name, const QStringList& args, int timeoutMs)
+{
     QProcess p;
-    p.start(fovaDevPath(), args);
+    p.start(toolPath(name), args);
     DevRun r;
     if (p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit)
         r.code = p.exitCode();

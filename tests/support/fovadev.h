@@ -17,5 +17,7 @@ struct DevRun {
 
 // Runs fova-dev with the arguments in this process's environment and waits for it.
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
+// The same for another program of build/tools ("fova-photolib").
+DevRun runTool(const QString& name, const QStringList& args, int timeoutMs = 60000);
 
 }  // namespace fovatest

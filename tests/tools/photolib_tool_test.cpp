@@ -1,11 +1,10 @@
+#include "support/fovadev.h"
 #include "support/tempenv.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -13,25 +12,9 @@
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun photolibTool(const QStringList& args)
+fovatest::DevRun photolibTool(const QStringList& args)
 {
-    QProcess p;
-    QString bin = qEnvironmentVariable("FOVA_BINARY_DIR");
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    p.start(bin + QStringLiteral("/tools/fova-photolib"), args);
-    ToolRun r;
-    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit)
-        r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return fovatest::runTool(QStringLiteral("fova-photolib"), args);
 }
 
 QJsonObject readSpec(const QString& path)
@@ -51,7 +34,7 @@ TEST(PhotolibFetchE2E, FixtureThenListJson)
     fovatest::TempEnv env;
     const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/small.json");
     const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
-    const ToolRun made = photolibTool({QStringLiteral("fixture"), spec, dir});
+    const fovatest::DevRun made = photolibTool({QStringLiteral("fixture"), spec, dir});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
 
     struct Expected {
@@ -75,9 +58,9 @@ TEST(PhotolibFetchE2E, FixtureThenListJson)
     });
     ASSERT_LT(expected.size(), assets.size());
 
-    const ToolRun listed = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--json")});
+    const fovatest::DevRun listed = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--json")});
     ASSERT_EQ(listed.code, 0) << listed.err.toStdString();
-    const QJsonArray rows = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    const QJsonArray rows = QJsonDocument::fromJson(listed.out).array();
     ASSERT_EQ(rows.size(), expected.size()) << listed.out.toStdString();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject r = rows.at(i).toObject();
@@ -90,11 +73,11 @@ TEST(PhotolibFetchE2E, FixtureThenListJson)
         EXPECT_EQ(r.value(QStringLiteral("creationDate")).isNull(), expected.at(i).created.isNull());
     }
 
-    const ToolRun withHidden = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--hidden"), QStringLiteral("--json")});
-    EXPECT_EQ(QJsonDocument::fromJson(withHidden.out.toUtf8()).array().size(), expected.size() + 1);
-    const ToolRun info = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("info"), QStringLiteral("--json")});
+    const fovatest::DevRun withHidden = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--hidden"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(withHidden.out).array().size(), expected.size() + 1);
+    const fovatest::DevRun info = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("info"), QStringLiteral("--json")});
     ASSERT_EQ(info.code, 0);
-    const QJsonObject o = QJsonDocument::fromJson(info.out.toUtf8()).object();
+    const QJsonObject o = QJsonDocument::fromJson(info.out).object();
     EXPECT_EQ(o.value(QStringLiteral("assets")).toInt(), expected.size());
     EXPECT_EQ(o.value(QStringLiteral("hidden")).toInt(), 1);
     EXPECT_EQ(o.value(QStringLiteral("trashed")).toInt(), 1);
@@ -113,7 +96,7 @@ TEST(PhotolibFetchE2E, FixtureThenListJson)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun r = photolibTool(c.args);
+        const fovatest::DevRun r = photolibTool(c.args);
         EXPECT_EQ(r.code, 1);
         EXPECT_FALSE(r.err.isEmpty());
     }
