@@ -3,8 +3,11 @@
 //   fova-bench-photolib --make DIR    a 100,000-asset catalogue (a tenth with two resources), no files
 //   fova-bench-photolib --fetch DIR   the creation-date fetch and a 40,000-id fetch, each enumerated
 //                                     with every asset's resources, against a prepared SELECT of the
-//                                     same columns; the peak memory of ours above the opened library
-// Each figure is the best of five runs; one JSON line per measure.
+//                                     same columns; the peak memory of ours above the opened library;
+//                                     authorizationStatus against a plain read of the consent record
+//                                     and one prepared SELECT of the library id
+// Each figure is the best of seven runs, ours and the reference in turn; one JSON line per measure.
+#include "platform/photolib/consent.h"
 #include "platform/photolib/fixture.h"
 #include "platform/photolib/photolibrary.h"
 
@@ -12,7 +15,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -49,16 +54,24 @@ bool resetPeak()
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
-double best(int runs, const std::function<void()>& f)
+double seconds(const std::function<void()>& f)
 {
-    double b = 1e30;
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Ours and the reference in turn, so both meet the same moments of a shared machine; the best of
+// each.
+std::pair<double, double> bestPair(int runs, const std::function<void()>& ours, const std::function<void()>& reference)
+{
+    double a = 1e30, b = 1e30;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        b = std::min(b, double(t.nsecsElapsed()) / 1e9);
+        a = std::min(a, seconds(ours));
+        b = std::min(b, seconds(reference));
     }
-    return b;
+    return {a, b};
 }
 
 void report(const char* measure, double ours, double reference, qint64 rows)
@@ -193,19 +206,50 @@ int fetch(const QString& dir)
     json += ']';
     sqlite3_bind_text(byIds, 1, json.constData(), int(json.size()), SQLITE_STATIC);
 
-    const int runs = 5;
+    // The consent record of a gated client that was granted access.
+    QTemporaryDir config;
+    const QString recordFile = config.filePath(QStringLiteral("fotoarsivi.json"));
+    if (photolib::Consent(recordFile).decide(dir, {photolib::AccessLevel::readWrite, photolib::AccessLevel::addOnly}, 3))
+        return 1;
+    photolib::PhotoLibrary gated({dir, recordFile});
+    if (gated.authorizationStatus(photolib::AccessLevel::readWrite) != photolib::AuthorizationStatus::authorized)
+        return 1;
+    sqlite3_stmt* libraryId = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT library_id FROM meta", -1, &libraryId, nullptr) != SQLITE_OK)
+        return 1;
+    constexpr int kStatusCalls = 2000;
+
+    const int runs = 7;
     qint64 sink = 0;
     stepAll(all);  // warm
-    const double oursAll = best(runs, [&] { sink += enumerate(lib, lib.fetchAssets(byDate)); });
-    const double refAll = best(runs, [&] { sink += stepAll(all); });
-    const double oursIds = best(runs, [&] { sink += enumerate(lib, lib.fetchAssets(ids)); });
-    const double refIds = best(runs, [&] { sink += stepAll(byIds); });
+    const auto [oursAll, refAll] =
+        bestPair(runs, [&] { sink += enumerate(lib, lib.fetchAssets(byDate)); }, [&] { sink += stepAll(all); });
+    const auto [oursIds, refIds] =
+        bestPair(runs, [&] { sink += enumerate(lib, lib.fetchAssets(ids)); }, [&] { sink += stepAll(byIds); });
+    const auto [oursStatus, refStatus] = bestPair(runs, [&] {
+        for (int i = 0; i < kStatusCalls; ++i)
+            sink += int(gated.authorizationStatus(photolib::AccessLevel::readWrite));
+    }, [&] {
+        for (int i = 0; i < kStatusCalls; ++i) {
+            QFile f(recordFile);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+            sink += o.value(QStringLiteral("okumaYazma")).toInt();
+            if (sqlite3_step(libraryId) == SQLITE_ROW)
+                sink += sqlite3_column_bytes(libraryId, 0) + (o.value(QStringLiteral("arsivKimligi")).toString() ==
+                                                              QLatin1String(reinterpret_cast<const char*>(sqlite3_column_text(libraryId, 0))));
+            sqlite3_reset(libraryId);
+        }
+    });
+    sqlite3_finalize(libraryId);
     sqlite3_finalize(all);
     sqlite3_finalize(byIds);
     sqlite3_close(db);
 
     report("creationDateFetch", oursAll, refAll, count);
     report("idsFetch", oursIds, refIds, ids.size());
+    report("authorizationStatus", oursStatus, refStatus, kStatusCalls);
     std::printf("{\"measure\":\"peakRss\",\"rssBeforeOpenKb\":%lld,\"rssOpenKb\":%lld,\"peakReset\":%s,"
                 "\"peakBeforeKb\":%lld,\"peakAfterFetchKb\":%lld,\"peakAfterIdsKb\":%lld,\"aboveOpenMb\":%s,"
                 "\"check\":%lld}\n",

@@ -29,6 +29,8 @@ echo "$out"
 fetch=$(echo "$out" | grep '"creationDateFetch"' | field ratio)
 ids=$(echo "$out" | grep '"idsFetch"' | field ratio)
 peak=$(echo "$out" | grep '"peakRss"' | field aboveOpenMb)
+status=$(echo "$out" | grep '"authorizationStatus"' | field ratio)
 echo "peak RSS above the opened library (goal <= 64 MB): $peak MB"
 echo "ratio creation-date fetch / prepared SELECT (goal <= 2.5): $fetch"
 echo "ratio 40,000-id fetch / json_each SELECT (goal <= 2.5): $ids"
+echo "ratio authorizationStatus / record read + one SELECT (goal <= 3): $status"

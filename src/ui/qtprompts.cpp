@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 QStringList QtPrompts::chooseFolders(const prompts::FolderRequest& request)
 {
@@ -47,4 +49,29 @@ void QtPrompts::alert(const QString& message, const QString& informative)
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
+}
+
+int QtPrompts::ask(const prompts::Question& question)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Question);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question.message);
+    box.setInformativeText(question.informative);
+    // The informative text names files and folders: never read as markup.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < question.buttons.size(); ++i)
+        buttons << box.addButton(question.buttons.at(i), i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    // Closing the box is no choice: a hidden button takes Escape and the close button, so a refusal
+    // is only ever a button the user pressed.
+    QPushButton* closer = box.addButton(QMessageBox::Cancel);
+    closer->hide();
+    box.setEscapeButton(closer);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }

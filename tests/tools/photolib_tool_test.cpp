@@ -101,3 +101,45 @@ TEST(PhotolibFetchE2E, FixtureThenListJson)
         EXPECT_FALSE(r.err.isEmpty());
     }
 }
+
+// The owner's tool sets the consent record the application reads.
+TEST(PhotolibConsentE2E, UseAndAccess)
+{
+    fovatest::TempEnv env;
+    const QString d = env.root() + QStringLiteral("/D.photoslibrary");
+    const QString e = env.root() + QStringLiteral("/E.photoslibrary");
+    auto run = [](const QStringList& args) {
+        const fovatest::DevRun r = photolibTool(args);
+        EXPECT_EQ(r.code, 0) << args.join(u' ').toStdString() << ": " << r.err.toStdString();
+        return QString::fromUtf8(r.out).trimmed();
+    };
+    auto status = [&] { return run({QStringLiteral("access"), QStringLiteral("status")}); };
+    run({QStringLiteral("create"), d});
+    run({QStringLiteral("create"), e});
+    run({QStringLiteral("use"), d});
+    EXPECT_EQ(status(), QStringLiteral("0"));
+    run({QStringLiteral("access"), QStringLiteral("grant")});
+    EXPECT_EQ(status(), QStringLiteral("3"));
+    // The configured library is the one the other commands use.
+    const fovatest::DevRun info = photolibTool({QStringLiteral("info"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(info.out).object().value(QStringLiteral("folder")).toString(), d);
+    run({QStringLiteral("access"), QStringLiteral("deny")});
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    run({QStringLiteral("access"), QStringLiteral("reset")});
+    EXPECT_EQ(status(), QStringLiteral("0"));
+    run({QStringLiteral("access"), QStringLiteral("grant")});
+    run({QStringLiteral("use"), e});
+    EXPECT_EQ(status(), QStringLiteral("0"));
+
+    // A decision needs a library to name; a name that is no library's is refused.
+    const QString missing = env.root() + QStringLiteral("/Yok.photoslibrary");
+    for (const QStringList& args : {QStringList{QStringLiteral("--library"), missing, QStringLiteral("access"), QStringLiteral("grant")},
+                                    QStringList{QStringLiteral("use"), env.root() + QStringLiteral("/Sonek")},
+                                    QStringList{QStringLiteral("access"), QStringLiteral("ver")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const fovatest::DevRun r = photolibTool(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Hata: ")));
+    }
+    EXPECT_EQ(status(), QStringLiteral("0"));
+}

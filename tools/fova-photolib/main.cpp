@@ -14,7 +14,7 @@ namespace photolibtool {
 
 QString Context::libraryFolder() const
 {
-    return library ? *library : photolib::PhotoLibrary::defaultFolder();
+    return library ? *library : photolib::PhotoLibrary::applicationConfig().folder;
 }
 
 int Context::fail(const QString& text) const
@@ -47,6 +47,8 @@ const QList<Command>& commands()
         {"info", "info [--json]", photolibtool::info},
         {"list", "list [--hidden] [--json]", photolibtool::list},
         {"fixture", "fixture SPEC DIR", photolibtool::fixture},
+        {"use", "use DIR", photolibtool::use},
+        {"access", "access status|grant|deny|reset", photolibtool::access},
     };
     return list;
 }

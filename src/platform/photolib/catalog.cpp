@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/l10n.h"
+#include "platform/work.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -380,6 +381,12 @@ QString newIdentifier()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+QThreadPool* layerPool()
+{
+    static QThreadPool* pool = work::newPool(2);
+    return pool;
+}
+
 double nowSeconds()
 {
     return double(sysclock::now().toMSecsSinceEpoch()) / 1000.0;
@@ -406,12 +413,15 @@ QString reasonFor(Probe p, const QString& sqliteError)
     }
 }
 
-Probe checkHeader(const QString& file)
+Probe checkHeader(const QString& file, bool writable, struct stat* out)
 {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Opening for writing writes nothing; it asks the kernel whether we may.
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          (writable ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Probe::noCatalogue : Probe::unreadable;
-    struct stat st {};
+        return errno == ENOENT ? Probe::noCatalogue : errno == ELOOP ? Probe::notOurs : Probe::unreadable;
+    struct stat local {};
+    struct stat& st = out ? *out : local;
     unsigned char h[100];
     ssize_t n = -1;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))

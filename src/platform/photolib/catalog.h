@@ -12,6 +12,8 @@
 #include <thread>
 #include <unordered_map>
 
+class QThreadPool;
+struct stat;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -98,8 +100,9 @@ struct CatalogueFacts {
 };
 
 // Reads the catalogue file's header by hand (no SQLite, nothing written beside it): our
-// application id and a version we know, or why not.
-Probe checkHeader(const QString& file);
+// application id and a version we know, or why not. With `writable`, a file this process may not
+// write is unreadable too. `st` receives the file's status.
+Probe checkHeader(const QString& file, bool writable = false, struct stat* st = nullptr);
 
 // The Turkish reason shown for a refused catalogue.
 QString reasonFor(Probe p, const QString& sqliteError);
@@ -148,6 +151,9 @@ bool hasLibrarySuffix(const QString& path);
 
 // A new identifier: an upper-case random UUID without braces.
 QString newIdentifier();
+
+// The layer's own threads, for handlers the layer calls back.
+QThreadPool* layerPool();
 
 // Seconds since 1970 UTC of the layer's clock.
 double nowSeconds();

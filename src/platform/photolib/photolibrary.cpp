@@ -4,14 +4,17 @@
 #include "platform/photolib/fetchdata.h"
 #include "platform/photolib/writetransaction.h"
 #include "platform/l10n.h"
+#include "platform/prompts.h"
 #include "platform/softassert.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -121,6 +124,8 @@ int openResource(const Catalog& catalog, const AssetResource& r, QString* path, 
 PhotoLibrary::PhotoLibrary(Config config) : config_(std::move(config))
 {
     config_.folder = QDir::cleanPath(QFileInfo(config_.folder).absoluteFilePath());
+    if (!config_.consentFile.isEmpty())
+        consent_ = std::make_unique<Consent>(config_.consentFile);
 }
 
 PhotoLibrary::~PhotoLibrary() = default;
@@ -157,15 +162,103 @@ QString PhotoLibrary::defaultFolder()
            QStringLiteral("/Fotograflar.photoslibrary");
 }
 
+PhotoLibrary::Config PhotoLibrary::applicationConfig()
+{
+    Config c;
+    c.consentFile = Consent::defaultRecordFile();
+    c.folder = Consent(c.consentFile).configuredFolder();
+    if (c.folder.isEmpty())
+        c.folder = defaultFolder();
+    return c;
+}
+
 PhotoLibrary& PhotoLibrary::shared()
 {
-    static PhotoLibrary library(Config{defaultFolder()});
+    static PhotoLibrary library(applicationConfig());
     return library;
 }
 
 QString PhotoLibrary::folder() const
 {
     return config_.folder;
+}
+
+AuthorizationStatus PhotoLibrary::authorizationStatus(AccessLevel level) const
+{
+    return consent_ ? consent_->status(level, config_.folder) : AuthorizationStatus::authorized;
+}
+
+bool PhotoLibrary::hasAccess() const
+{
+    return grantsAccess(authorizationStatus(AccessLevel::readWrite));
+}
+
+namespace {
+
+// One question and what its answer stores; on the UI thread.
+AuthorizationStatus askAndRecord(AccessLevel level, const QString& folder, const QString& consentFile,
+                                 prompts::Prompts& prompts)
+{
+    Consent consent(consentFile);
+    // Another request may have been answered meanwhile: one question is enough.
+    const AuthorizationStatus now = consent.status(level, folder);
+    if (now != AuthorizationStatus::notDetermined)
+        return now;
+    prompts::Question q;
+    if (level == AccessLevel::readWrite) {
+        q.message = l10n::t("Fova, Fotoğraflar arşivine erişmek istiyor.");
+        q.informative = l10n::t("Arşiv: %@\nSilme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen "
+                                "onaylamadan hiçbir şeyi değiştirmez.",
+                                {folder});
+        q.buttons = {l10n::t("Tam Erişime İzin Ver"), l10n::t("İzin Verme")};
+    } else {
+        q.message = l10n::t("Fova, Fotoğraflar arşivine öğe eklemek istiyor.");
+        q.buttons = {l10n::t("Eklemeye İzin Ver"), l10n::t("İzin Verme")};
+    }
+    switch (prompts.ask(q)) {
+    case 0:
+        if (!QFileInfo::exists(folder) && PhotoLibrary::create(folder))
+            return AuthorizationStatus::restricted;
+        if (consent.libraryIdOf(folder).isEmpty() || consent.decide(folder, {level}, 3))
+            return AuthorizationStatus::restricted;
+        return AuthorizationStatus::authorized;
+    case 1:
+        // Kept for this answer even when it cannot be recorded: the user said no.
+        consent.decide(folder, {level}, 2);
+        return AuthorizationStatus::denied;
+    default:
+        return AuthorizationStatus::notDetermined;
+    }
+}
+
+}  // namespace
+
+void PhotoLibrary::requestAuthorization(AccessLevel level, std::function<void(AuthorizationStatus)> handler) const
+{
+    const AuthorizationStatus now = authorizationStatus(level);
+    if (now != AuthorizationStatus::notDetermined) {
+        if (handler)
+            handler(now);
+        return;
+    }
+    auto answer = [handler](AuthorizationStatus s) {
+        detail::layerPool()->start([handler, s] {
+            if (handler)
+                handler(s);
+        });
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        answer(AuthorizationStatus::notDetermined);
+        return;
+    }
+    // Copies, so a library object gone meanwhile leaves the question intact.
+    QMetaObject::invokeMethod(
+        app,
+        [level, folder = config_.folder, file = config_.consentFile, p = config_.prompts, answer] {
+            answer(askAndRecord(level, folder, file, p ? *p : prompts::current()));
+        },
+        Qt::QueuedConnection);
 }
 
 std::shared_ptr<Catalog> PhotoLibrary::catalog() const
@@ -198,6 +291,8 @@ QString PhotoLibrary::libraryIdentifier() const
 
 FetchResult<Asset> PhotoLibrary::fetchAssets(const FetchOptions& options) const
 {
+    if (!hasAccess())
+        return {};
     const QByteArray sql = QByteArray("SELECT pk, local_id FROM asset WHERE trashed_date IS NULL") +
                            (options.includeHiddenAssets ? "" : " AND hidden = 0") + " ORDER BY " +
                            orderClause(options.sortDescriptors, "", "pk ASC");
@@ -206,6 +301,8 @@ FetchResult<Asset> PhotoLibrary::fetchAssets(const FetchOptions& options) const
 
 FetchResult<Asset> PhotoLibrary::fetchAssets(const QStringList& localIdentifiers) const
 {
+    if (!hasAccess())
+        return {};
     if (localIdentifiers.isEmpty())
         return {};
     const QByteArray json = detail::jsonArray(localIdentifiers);
@@ -217,6 +314,8 @@ FetchResult<Asset> PhotoLibrary::fetchAssets(const QStringList& localIdentifiers
 
 FetchResult<Asset> PhotoLibrary::fetchAssets(const AssetCollection& album, const FetchOptions& options) const
 {
+    if (!hasAccess())
+        return {};
     const QByteArray sql =
         QByteArray("SELECT a.pk, a.local_id FROM collection c CROSS JOIN album_asset m ON m.album_pk = c.pk"
                    " CROSS JOIN asset a ON a.pk = m.asset_pk"
@@ -228,17 +327,23 @@ FetchResult<Asset> PhotoLibrary::fetchAssets(const AssetCollection& album, const
 
 QList<AssetResource> PhotoLibrary::resources(const Asset& asset) const
 {
+    // No gate of its own: the asset came through a gated fetch, and the check would cost a record
+    // read per asset of a scan.
     return asset.resources;
 }
 
 FetchResult<Collection> PhotoLibrary::fetchTopLevelUserCollections() const
 {
+    if (!hasAccess())
+        return {};
     return collect<Collection>(catalog(),
                                "SELECT pk, local_id FROM collection WHERE parent_pk IS NULL ORDER BY position, pk");
 }
 
 FetchResult<Collection> PhotoLibrary::fetchCollections(const CollectionList& folder) const
 {
+    if (!hasAccess())
+        return {};
     return collect<Collection>(catalog(),
                                "SELECT c.pk, c.local_id FROM collection p CROSS JOIN collection c ON c.parent_pk = p.pk"
                                " WHERE p.local_id = ?1 AND p.kind = 1 ORDER BY c.position, c.pk",
@@ -253,6 +358,8 @@ constexpr const char* kCollectionsById =
 
 FetchResult<CollectionList> PhotoLibrary::fetchCollectionLists(const QStringList& localIdentifiers) const
 {
+    if (!hasAccess())
+        return {};
     if (localIdentifiers.isEmpty())
         return {};
     const QByteArray json = detail::jsonArray(localIdentifiers);
@@ -263,6 +370,8 @@ FetchResult<CollectionList> PhotoLibrary::fetchCollectionLists(const QStringList
 
 FetchResult<AssetCollection> PhotoLibrary::fetchAssetCollections(const QStringList& localIdentifiers) const
 {
+    if (!hasAccess())
+        return {};
     if (localIdentifiers.isEmpty())
         return {};
     const QByteArray json = detail::jsonArray(localIdentifiers);
@@ -273,6 +382,8 @@ FetchResult<AssetCollection> PhotoLibrary::fetchAssetCollections(const QStringLi
 
 std::optional<QString> PhotoLibrary::resourceFile(const AssetResource& resource) const
 {
+    if (!hasAccess())
+        return std::nullopt;
     const auto c = catalog();
     if (!c)
         return std::nullopt;
@@ -287,6 +398,8 @@ std::optional<QString> PhotoLibrary::resourceFile(const AssetResource& resource)
 
 std::optional<QByteArray> PhotoLibrary::readResource(const AssetResource& resource, qint64 maxBytes) const
 {
+    if (!hasAccess())
+        return std::nullopt;
     const auto c = catalog();
     if (!c)
         return std::nullopt;
@@ -317,6 +430,8 @@ std::optional<QByteArray> PhotoLibrary::readResource(const AssetResource& resour
 
 std::optional<PhotoLibrary::Summary> PhotoLibrary::summary() const
 {
+    if (!hasAccess())
+        return std::nullopt;
     const auto c = catalog();
     Connection* r = c ? c->reader() : nullptr;
     if (!r)
