@@ -166,6 +166,11 @@ bool Connection::exec(const char* sql)
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+qint64 Connection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
 QString Connection::lastError() const
 {
     return sqliteText(db_);

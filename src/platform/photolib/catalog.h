@@ -44,6 +44,7 @@ public:
     // A statement prepared once per connection and kept; null when it does not compile.
     sqlite3_stmt* cached(const char* sql);
     bool exec(const char* sql);
+    qint64 lastInsertRowId() const;
     QString lastError() const;
 
 private:

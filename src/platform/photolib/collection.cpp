@@ -6,20 +6,14 @@ std::optional<CollectionList> asCollectionList(const Collection& c)
 {
     if (c.kind != CollectionKind::folder)
         return std::nullopt;
-    CollectionList l;
-    l.localIdentifier = c.localIdentifier;
-    l.localizedTitle = c.localizedTitle;
-    return l;
+    return detail::retyped<CollectionList>(c);
 }
 
 std::optional<AssetCollection> asAssetCollection(const Collection& c)
 {
     if (c.kind != CollectionKind::album)
         return std::nullopt;
-    AssetCollection a;
-    a.localIdentifier = c.localIdentifier;
-    a.localizedTitle = c.localizedTitle;
-    return a;
+    return detail::retyped<AssetCollection>(c);
 }
 
 }  // namespace photolib

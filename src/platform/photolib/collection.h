@@ -33,4 +33,16 @@ struct AssetCollection : Collection {
 std::optional<CollectionList> asCollectionList(const Collection& c);
 std::optional<AssetCollection> asAssetCollection(const Collection& c);
 
+namespace detail {
+// The identifier and title of `c` in a value of type T, whatever its kind.
+template <class T>
+T retyped(const Collection& c)
+{
+    T t;
+    t.localIdentifier = c.localIdentifier;
+    t.localizedTitle = c.localizedTitle;
+    return t;
+}
+}  // namespace detail
+
 }  // namespace photolib

@@ -139,32 +139,29 @@ QList<Collection> load<Collection>(const Catalog& catalog, const std::vector<qin
     return loadCollections(catalog, keys, ids, from, to);
 }
 
+// Folders and albums: the rows of a fetch that asked for one kind only.
+template <class T>
+QList<T> loadRetyped(const Catalog& catalog, const std::vector<qint64>& keys, const QStringList& ids, size_t from,
+                     size_t to)
+{
+    QList<T> out;
+    for (const Collection& c : loadCollections(catalog, keys, ids, from, to))
+        out << retyped<T>(c);
+    return out;
+}
+
 template <>
 QList<CollectionList> load<CollectionList>(const Catalog& catalog, const std::vector<qint64>& keys,
                                            const QStringList& ids, size_t from, size_t to)
 {
-    QList<CollectionList> out;
-    for (const Collection& c : loadCollections(catalog, keys, ids, from, to)) {
-        CollectionList l;
-        l.localIdentifier = c.localIdentifier;
-        l.localizedTitle = c.localizedTitle;
-        out << l;
-    }
-    return out;
+    return loadRetyped<CollectionList>(catalog, keys, ids, from, to);
 }
 
 template <>
 QList<AssetCollection> load<AssetCollection>(const Catalog& catalog, const std::vector<qint64>& keys,
                                              const QStringList& ids, size_t from, size_t to)
 {
-    QList<AssetCollection> out;
-    for (const Collection& c : loadCollections(catalog, keys, ids, from, to)) {
-        AssetCollection a;
-        a.localIdentifier = c.localIdentifier;
-        a.localizedTitle = c.localizedTitle;
-        out << a;
-    }
-    return out;
+    return loadRetyped<AssetCollection>(catalog, keys, ids, from, to);
 }
 
 }  // namespace

@@ -31,8 +31,6 @@ namespace photolib::fixture {
 
 namespace {
 
-using detail::NewAsset;
-
 struct Content {
     enum Kind { generated, none, copy } kind = none;
     quint64 seed = 0;
@@ -50,7 +48,7 @@ struct ResourceSpec {
 
 struct AssetSpec {
     QString name;
-    NewAsset row;
+    Asset row;
     QList<ResourceSpec> resources;
 };
 

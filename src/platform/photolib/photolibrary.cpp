@@ -2,6 +2,7 @@
 
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/fetchdata.h"
+#include "platform/photolib/recordfile.h"
 #include "platform/photolib/writetransaction.h"
 #include "platform/l10n.h"
 #include "platform/prompts.h"
@@ -88,7 +89,7 @@ bool isLayerIdentifier(const QString& id)
 
 // Opens a resource's file for reading without following a link anywhere below the library folder;
 // -1 unless it is a regular file. `path` receives the derived path.
-int openResource(const Catalog& catalog, const AssetResource& r, QString* path, struct stat* st)
+int openResource(const Catalog& catalog, const AssetResource& r, QString* path)
 {
     static const QRegularExpression ext(QStringLiteral("^[a-z0-9]{0,10}$"));
     if (!isLayerIdentifier(r.assetLocalIdentifier) || r.ordinal < 0 || !ext.match(r.fileExtension).hasMatch())
@@ -110,7 +111,8 @@ int openResource(const Catalog& catalog, const AssetResource& r, QString* path, 
     ::close(dir);
     if (fd < 0)
         return -1;
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -351,33 +353,35 @@ FetchResult<Collection> PhotoLibrary::fetchCollections(const CollectionList& fol
 }
 
 namespace {
-constexpr const char* kCollectionsById =
-    "SELECT c.pk, c.local_id FROM json_each(?1) j CROSS JOIN collection c ON c.local_id = j.value"
-    " WHERE c.kind = ?2 ORDER BY j.key";
+
+// Folders or albums by identifier, in the order given, each once.
+template <class T>
+FetchResult<T> collectionsById(const std::shared_ptr<Catalog>& catalog, const QStringList& ids, CollectionKind kind)
+{
+    if (ids.isEmpty())
+        return {};
+    const QByteArray json = detail::jsonArray(ids);
+    return collect<T>(
+        catalog,
+        "SELECT c.pk, c.local_id FROM json_each(?1) j CROSS JOIN collection c ON c.local_id = j.value"
+        " WHERE c.kind = ?2 ORDER BY j.key",
+        [&](Query& q) { q.bindUtf8(1, json).bind(2, int(kind)); }, true);
 }
+
+}  // namespace
 
 FetchResult<CollectionList> PhotoLibrary::fetchCollectionLists(const QStringList& localIdentifiers) const
 {
     if (!hasAccess())
         return {};
-    if (localIdentifiers.isEmpty())
-        return {};
-    const QByteArray json = detail::jsonArray(localIdentifiers);
-    return collect<CollectionList>(catalog(), kCollectionsById, [&](Query& q) {
-        q.bindUtf8(1, json).bind(2, int(CollectionKind::folder));
-    }, true);
+    return collectionsById<CollectionList>(catalog(), localIdentifiers, CollectionKind::folder);
 }
 
 FetchResult<AssetCollection> PhotoLibrary::fetchAssetCollections(const QStringList& localIdentifiers) const
 {
     if (!hasAccess())
         return {};
-    if (localIdentifiers.isEmpty())
-        return {};
-    const QByteArray json = detail::jsonArray(localIdentifiers);
-    return collect<AssetCollection>(catalog(), kCollectionsById, [&](Query& q) {
-        q.bindUtf8(1, json).bind(2, int(CollectionKind::album));
-    }, true);
+    return collectionsById<AssetCollection>(catalog(), localIdentifiers, CollectionKind::album);
 }
 
 std::optional<QString> PhotoLibrary::resourceFile(const AssetResource& resource) const
@@ -388,8 +392,7 @@ std::optional<QString> PhotoLibrary::resourceFile(const AssetResource& resource)
     if (!c)
         return std::nullopt;
     QString path;
-    struct stat st {};
-    const int fd = openResource(*c, resource, &path, &st);
+    const int fd = openResource(*c, resource, &path);
     if (fd < 0)
         return std::nullopt;
     ::close(fd);
@@ -403,27 +406,10 @@ std::optional<QByteArray> PhotoLibrary::readResource(const AssetResource& resour
     const auto c = catalog();
     if (!c)
         return std::nullopt;
-    struct stat st {};
-    const int fd = openResource(*c, resource, nullptr, &st);
+    const int fd = openResource(*c, resource, nullptr);
     if (fd < 0)
         return std::nullopt;
-    std::optional<QByteArray> out;
-    if (st.st_size <= maxBytes) {
-        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        char extra = 0;
-        // Short (it shrank) or longer than it said (it grew): not the file that was checked.
-        if (done == bytes.size() && ::pread(fd, &extra, 1, done) == 0)
-            out = std::move(bytes);
-    }
+    std::optional<QByteArray> out = detail::readOpenFile(fd, maxBytes);
     ::close(fd);
     return out;
 }

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The layer's small stored files (the consent record). Layer-internal; the one place to switch to
-// the shared stored-file helper. Blocking; any thread.
+// The layer's stored files (the consent record) and capped reads. Layer-internal; the one place to
+// switch to the shared stored-file helper. Blocking; any thread.
 namespace photolib::detail {
 
 // Writes the bytes to a temporary file in the same folder (missing folders made 0700), checking
@@ -16,5 +16,8 @@ int saveRecordFile(const QString& path, const QByteArray& bytes, unsigned permis
 
 // The whole file when it is a regular file of at most maxBytes; none otherwise.
 std::optional<QByteArray> readRecordFile(const QString& path, qint64 maxBytes);
+
+// The same for a file already open (the descriptor stays open).
+std::optional<QByteArray> readOpenFile(int fd, qint64 maxBytes);
 
 }  // namespace photolib::detail

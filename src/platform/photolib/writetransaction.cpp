@@ -40,16 +40,16 @@ bool WriteTransaction::fail(const QString& what)
     return false;
 }
 
-std::optional<NewRow> WriteTransaction::insertAsset(const NewAsset& a)
+std::optional<NewRow> WriteTransaction::insertAsset(const Asset& a)
 {
     if (!ok())
         return std::nullopt;
-    NewRow row{0, a.localIdentifier.isEmpty() ? newIdentifier() : a.localIdentifier};
+    const QString id = a.localIdentifier.isEmpty() ? newIdentifier() : a.localIdentifier;
     Query q(*c_, "INSERT INTO asset (local_id, media_type, media_subtypes, source_type, creation_date,"
                  " modification_date, pixel_width, pixel_height, duration, latitude, longitude, burst_id, favorite,"
                  " hidden, added_date, trashed_date, change_seq)"
                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
-    q.bind(1, row.localIdentifier)
+    q.bind(1, id)
         .bind(2, int(a.mediaType))
         .bind(3, a.mediaSubtypes)
         .bind(4, a.sourceType)
@@ -66,14 +66,16 @@ std::optional<NewRow> WriteTransaction::insertAsset(const NewAsset& a)
         .bind(15, a.addedDate)
         .bind(16, a.trashedDate)
         .bind(17, seq_);
+    return inserted(q, id);
+}
+
+std::optional<NewRow> WriteTransaction::inserted(Query& q, const QString& id)
+{
     if (!q.run()) {
         fail(c_->lastError());
         return std::nullopt;
     }
-    Query id(*c_, "SELECT last_insert_rowid()");
-    id.step();
-    row.pk = id.int64(0);
-    return row;
+    return NewRow{c_->lastInsertRowId(), id};
 }
 
 std::optional<AssetResource> WriteTransaction::insertResource(const NewRow& asset, int ordinal, const NewResource& r)
@@ -107,24 +109,12 @@ std::optional<NewRow> WriteTransaction::insertCollection(CollectionKind kind, co
 {
     if (!ok())
         return std::nullopt;
-    NewRow row{0, newIdentifier()};
+    const QString id = newIdentifier();
     Query q(*c_, "INSERT INTO collection (local_id, kind, title, parent_pk, position, created, change_seq)"
                  " VALUES (?1, ?2, ?3, ?4,"
                  " (SELECT coalesce(max(position), -1) + 1 FROM collection WHERE parent_pk IS ?4), ?5, ?6)");
-    q.bind(1, row.localIdentifier)
-        .bind(2, int(kind))
-        .bind(3, title)
-        .bind(4, parentPk)
-        .bind(5, nowSeconds())
-        .bind(6, seq_);
-    if (!q.run()) {
-        fail(c_->lastError());
-        return std::nullopt;
-    }
-    Query id(*c_, "SELECT last_insert_rowid()");
-    id.step();
-    row.pk = id.int64(0);
-    return row;
+    q.bind(1, id).bind(2, int(kind)).bind(3, title).bind(4, parentPk).bind(5, nowSeconds()).bind(6, seq_);
+    return inserted(q, id);
 }
 
 bool WriteTransaction::addToAlbum(qint64 albumPk, qint64 assetPk)

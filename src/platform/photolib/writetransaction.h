@@ -14,24 +14,6 @@
 // lock from construction to destruction; rolls back unless committed.
 namespace photolib::detail {
 
-struct NewAsset {
-    QString localIdentifier;  // empty: a new one is made
-    MediaType mediaType = MediaType::image;
-    int mediaSubtypes = 0;
-    int sourceType = SourceType::userLibrary;
-    std::optional<double> creationDate;
-    std::optional<double> modificationDate;
-    qint64 pixelWidth = 0;
-    qint64 pixelHeight = 0;
-    double duration = 0;
-    std::optional<Coordinate> location;
-    std::optional<QString> burstIdentifier;
-    bool favorite = false;
-    bool hidden = false;
-    double addedDate = 0;
-    std::optional<double> trashedDate;
-};
-
 struct NewResource {
     ResourceType type = ResourceType::photo;
     QString originalFilename;
@@ -55,7 +37,9 @@ public:
     // The change sequence number this transaction stamps on the rows it writes.
     qint64 changeSeq() const { return seq_; }
 
-    std::optional<NewRow> insertAsset(const NewAsset& a);
+    // The asset's own fields (its resources are inserted one by one); an empty identifier gets a new
+    // one.
+    std::optional<NewRow> insertAsset(const Asset& a);
     // The resource's file extension comes from its original file name.
     std::optional<AssetResource> insertResource(const NewRow& asset, int ordinal, const NewResource& r);
     // A folder or album, last among its siblings; a parent must be a folder.
@@ -69,6 +53,8 @@ public:
 
 private:
     bool fail(const QString& what);
+    // Runs an INSERT; the new row's key, or none on a failure.
+    std::optional<NewRow> inserted(Query& q, const QString& id);
     Catalog& catalog_;
     QMutexLocker<QMutex> lock_;
     Connection* c_ = nullptr;
