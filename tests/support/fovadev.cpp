@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 
 namespace fovatest {
 
@@ -29,9 +30,12 @@ DevRun fovaDev(const QStringList& args, int timeoutMs)
 DevRun runTool(const QString& name, const QStringList& args, int timeoutMs)
 {
     QProcess p;
+    // The event loop runs while it waits, so a server of the test itself can answer the tool.
+    QSignalSpy finished(&p, &QProcess::finished);
     p.start(toolPath(name), args);
     DevRun r;
-    if (p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit)
+    if (p.waitForStarted(timeoutMs) && (!finished.isEmpty() || finished.wait(timeoutMs)) &&
+        p.exitStatus() == QProcess::NormalExit)
         r.code = p.exitCode();
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();

@@ -15,7 +15,8 @@ struct DevRun {
     QByteArray err;
 };
 
-// Runs fova-dev with the arguments in this process's environment and waits for it.
+// Runs fova-dev with the arguments in this process's environment and waits for it, running this
+// thread's event loop meanwhile (a server in the test can answer it).
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
 // The same for another program of build/tools ("fova-photolib").
 DevRun runTool(const QString& name, const QStringList& args, int timeoutMs = 60000);

@@ -1,10 +1,12 @@
 #include "ui/kit/symbols.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -68,13 +70,40 @@ const Row* find(const QString& name)
     return nullptr;
 }
 
-QSvgRenderer* renderer(const QString& name)
+// Below this many device pixels a grid unit is under a pixel and a 2-unit stroke turns faint.
+constexpr int kHeavyBelow = 18;
+constexpr double kHeavyFactor = 1.3;
+
+// The drawing with every stroke width scaled, so small symbols keep the weight they have at 24 px.
+QByteArray heavier(const QByteArray& svg, double factor)
+{
+    static const QRegularExpression width(QStringLiteral("stroke-width=\"([0-9.]+)\""));
+    QString text = QString::fromUtf8(svg);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = width.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("stroke-width=\"%1\"").arg(QString::number(m.captured(1).toDouble() * factor));
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out.toUtf8();
+}
+
+QSvgRenderer* renderer(const QString& name, bool heavy)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto it = cache.find(name);
+    const QString key = heavy ? name + QStringLiteral("@heavy") : name;
+    auto it = cache.find(key);
     if (it == cache.end()) {
-        auto r = std::make_shared<QSvgRenderer>(QStringLiteral(":/symbols/%1.svg").arg(name));
-        it = cache.insert(name, r->isValid() ? r : nullptr);
+        std::shared_ptr<QSvgRenderer> r;
+        QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray svg = file.readAll();
+            r = std::make_shared<QSvgRenderer>(heavy ? heavier(svg, kHeavyFactor) : svg);
+        }
+        it = cache.insert(key, r && r->isValid() ? r : nullptr);
     }
     return it->get();
 }
@@ -142,7 +171,7 @@ QPixmap pixmap(const QString& name, const QColor& color, int size, qreal dpr, Qt
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer* svg = has(name) ? renderer(name) : nullptr;
+        QSvgRenderer* svg = has(name) ? renderer(name, edge < kHeavyBelow) : nullptr;
         if (svg) {
             svg->render(&p, QRectF(0, 0, edge, edge));
         } else {

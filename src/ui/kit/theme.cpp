@@ -47,4 +47,14 @@ QColor tertiary(const QPalette& palette)
     return wash(palette, 0.26);
 }
 
+QColor foreground(const QPalette& palette, Tone tone)
+{
+    switch (tone) {
+    case Tone::primary: return palette.color(QPalette::WindowText);
+    case Tone::secondary: return secondary(palette);
+    case Tone::tertiary: return tertiary(palette);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
 }  // namespace Theme

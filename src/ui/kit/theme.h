@@ -23,4 +23,8 @@ QColor tertiary(const QPalette& palette);
 // WindowText at the given alpha: card backgrounds 0.05, outlines 0.08.
 QColor wash(const QPalette& palette, qreal alpha);
 
+// The three foreground styles by name, for views that paint their own text.
+enum class Tone { primary, secondary, tertiary };
+QColor foreground(const QPalette& palette, Tone tone);
+
 }  // namespace Theme

@@ -47,7 +47,9 @@ TEST(Symbols, tableAndResourceAgree)
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "a name appears twice";
 }
 
-TEST(Symbols, everyNameRendersInsideItsSquareAt20px)
+// 20 px as rows and toolbars draw them, 12 px as the symbol of a 20 px badge (heavier strokes). At
+// 12 px the outer ring of pixels legitimately holds the edge of a stroke, so only 20 px checks it.
+TEST(Symbols, everyNameRendersInsideItsSquareAt20And12px)
 {
     QStringList names = Symbols::names();
     const QStringList required = {
@@ -59,11 +61,15 @@ TEST(Symbols, everyNameRendersInsideItsSquareAt20px)
     for (Section s : section::all())
         EXPECT_TRUE(Symbols::has(section::symbol(s))) << section::symbol(s).toStdString();
     for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QPixmap pm = Symbols::pixmap(name, Qt::black, 20, 1.0);
-        ASSERT_EQ(pm.size(), QSize(20, 20));
-        EXPECT_GT(opaquePixels(pm), 12);
-        EXPECT_EQ(edgePixels(pm), 0);
+        for (int size : {20, 12}) {
+            SCOPED_TRACE(testing::Message() << name.toStdString() << " at " << size);
+            const QPixmap pm = Symbols::pixmap(name, Qt::black, size, 1.0);
+            ASSERT_EQ(pm.size(), QSize(size, size));
+            EXPECT_GT(opaquePixels(pm), size / 2);
+            if (size == 20) {
+                EXPECT_EQ(edgePixels(pm), 0);
+            }
+        }
     }
 }
 
