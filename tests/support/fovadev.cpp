@@ -24,10 +24,10 @@ QString fovaDevPath()
 
 DevRun fovaDev(const QStringList& args, int timeoutMs)
 {
-    return runTool(QStringLiteral("fova-dev"), args, timeoutMs);
+    return runBuildTool(QStringLiteral("fova-dev"), args, timeoutMs);
 }
 
-DevRun runTool(const QString& name, const QStringList& args, int timeoutMs)
+DevRun runBuildTool(const QString& name, const QStringList& args, int timeoutMs)
 {
     QProcess p;
     // The event loop runs while it waits, so a server of the test itself can answer the tool.

@@ -19,6 +19,6 @@ struct DevRun {
 // thread's event loop meanwhile (a server in the test can answer it).
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
 // The same for another program of build/tools ("fova-photolib").
-DevRun runTool(const QString& name, const QStringList& args, int timeoutMs = 60000);
+DevRun runBuildTool(const QString& name, const QStringList& args, int timeoutMs = 60000);
 
 }  // namespace fovatest

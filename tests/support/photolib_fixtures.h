@@ -12,9 +12,9 @@
 
 namespace fovatest {
 
-// A photo library built by the layer's fixture writer from a JSON spec, in a temporary folder of
-// its own (under TMPDIR, so make it after a TempEnv) that goes away with the object. The library
-// object it hands out is not gated by consent.
+// A photo library built by the layer's fixture writer from a JSON description, in a temporary
+// folder of its own (under TMPDIR, so make it after a TempEnv) that goes away with the object. The
+// library object it hands out is not gated by consent.
 class FixtureLibrary {
 public:
     explicit FixtureLibrary(const QJsonObject& spec, const QString& baseDir = {});
@@ -25,7 +25,7 @@ public:
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
     QString folder() const { return folder_; }
-    // Identifiers by the spec's asset names and album titles; empty when unknown.
+    // Identifiers by the description's asset names and album titles; empty when unknown.
     QString id(const QString& name) const { return assets_.value(name); }
     QString albumId(const QString& title) const { return albums_.value(title); }
     photolib::PhotoLibrary::Config config() const;

@@ -14,7 +14,7 @@ namespace {
 
 fovatest::DevRun photolibTool(const QStringList& args)
 {
-    return fovatest::runTool(QStringLiteral("fova-photolib"), args);
+    return fovatest::runBuildTool(QStringLiteral("fova-photolib"), args);
 }
 
 QJsonObject readSpec(const QString& path)
@@ -28,7 +28,7 @@ QJsonObject readSpec(const QString& path)
 }  // namespace
 
 // The fixture of tests/data/photolib/small.json, listed by the tool: its live, unhidden assets in
-// creation order (no date first, equal dates in spec order).
+// creation order (no date first, equal dates in the order given).
 TEST(PhotolibFetchE2E, FixtureThenListJson)
 {
     fovatest::TempEnv env;

@@ -3,7 +3,7 @@
 #include "platform/fileops.h"
 #include "platform/l10n.h"
 #include "platform/photolib/catalog.h"
-#include "platform/photolib/recordfile.h"
+#include "platform/storedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,10 +72,10 @@ QString Consent::defaultRecordFile()
 
 std::optional<Consent::Record> Consent::record() const
 {
-    const auto bytes = detail::readRecordFile(file_, kRecordCap);
-    if (!bytes)
+    const storedfile::ReadResult read = storedfile::read(file_, kRecordCap);
+    if (!read.ok())
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(read.bytes);
     if (!doc.isObject())
         return std::nullopt;
     const QJsonObject o = doc.object();
@@ -176,7 +176,7 @@ std::optional<QString> Consent::decide(const QString& folder, std::initializer_l
                         {QStringLiteral("arsivKimligi"), r.libraryId},
                         {QStringLiteral("okumaYazma"), r.readWrite},
                         {QStringLiteral("ekleme"), r.addOnly}};
-    if (const int e = detail::saveRecordFile(file_, QJsonDocument(o).toJson(QJsonDocument::Indented)))
+    if (const int e = storedfile::save(file_, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600))
         return l10n::t("İzin kaydı yazılamadı: %@", {fileops::reason(e)});
     return std::nullopt;
 }

@@ -354,7 +354,7 @@ private:
                 s.resources << rs;
             }
         }
-        // Default seeds come from a space of their own, so they never meet a seed a spec gives.
+        // Default seeds come from a space of their own, so they never meet a seed the description gives.
         for (qsizetype k = 0; k < s.resources.size(); ++k) {
             Content& c = s.resources[k].content;
             if (c.kind == Content::generated && !c.seedGiven)

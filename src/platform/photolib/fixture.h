@@ -19,7 +19,7 @@
 // "content"}], each key defaulting to the asset's). "size" overrides the recorded file size (null
 // records none). "content" is {"generated": SEED} (the default for photos: a picture of the
 // asset's width and height, 1600×1200 unless given, drawn from the seed and saved in the format
-// the name's extension names), "none" (no file) or {"copy": PATH} (relative to the spec's folder).
+// the name's extension names), "none" (no file) or {"copy": PATH} (relative to the description's folder).
 // Text without a zone is UTC. Unknown keys are refused.
 namespace photolib::fixture {
 
@@ -31,7 +31,7 @@ struct Result {
 };
 
 // Creates the library at `folder` (as PhotoLibrary::create does) and fills it in one transaction;
-// on a failure no row and no file of the spec is left in it.
+// on a failure no row and no file of the description is left in it.
 Result build(const QString& folder, const QJsonObject& spec, const QString& baseDir = {});
 Result buildFromFile(const QString& specFile, const QString& folder);
 

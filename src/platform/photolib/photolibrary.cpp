@@ -2,7 +2,6 @@
 
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/fetchdata.h"
-#include "platform/photolib/recordfile.h"
 #include "platform/photolib/writetransaction.h"
 #include "platform/l10n.h"
 #include "platform/prompts.h"
@@ -85,6 +84,28 @@ bool isLayerIdentifier(const QString& id)
 {
     static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
     return uuid.match(id).hasMatch();
+}
+
+// The whole of an open regular file of at most maxBytes; a file that grows past the cap while it
+// is read is refused as well.
+std::optional<QByteArray> readCapped(int fd, qint64 maxBytes)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || bytes.size() + n > maxBytes)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buf, n);
+    }
 }
 
 // Opens a resource's file for reading without following a link anywhere below the library folder;
@@ -409,7 +430,7 @@ std::optional<QByteArray> PhotoLibrary::readResource(const AssetResource& resour
     const int fd = openResource(*c, resource, nullptr);
     if (fd < 0)
         return std::nullopt;
-    std::optional<QByteArray> out = detail::readOpenFile(fd, maxBytes);
+    std::optional<QByteArray> out = readCapped(fd, maxBytes);
     ::close(fd);
     return out;
 }
