@@ -1,21 +1,21 @@
 #pragma once
 
+#include "platform/photolib/connection.h"
 #include "platform/photolib/error.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class QThreadPool;
 struct stat;
-struct sqlite3;
-struct sqlite3_stmt;
 
 // The catalogue file of one library and its connections. Layer-internal: the public types are in
 // photolibrary.h and the headers beside it.
@@ -30,70 +30,8 @@ inline constexpr auto kOriginalsFolder = "ozgunler";
 inline constexpr auto kStagingFolder = "gelen";
 inline constexpr auto kLibrarySuffix = ".photoslibrary";
 
-// One SQLite connection and its prepared statements. Used by one thread at a time.
-class Connection {
-public:
-    // A read-only connection never creates or changes the catalogue; a writable one has foreign keys
-    // on and synchronous=FULL. Both wait up to 5 s for a lock.
-    static std::unique_ptr<Connection> open(const QString& file, bool writable, QString* error);
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    sqlite3* handle() const { return db_; }
-    // A statement prepared once per connection and kept; null when it does not compile.
-    sqlite3_stmt* cached(const char* sql);
-    bool exec(const char* sql);
-    qint64 lastInsertRowId() const;
-    QString lastError() const;
-
-private:
-    explicit Connection(sqlite3* db) : db_(db) {}
-    sqlite3* db_ = nullptr;
-    QHash<QByteArray, sqlite3_stmt*> statements_;
-};
-
-// A cached statement for one use: bound, stepped, reset when it goes out of scope.
-class Query {
-public:
-    Query(Connection& c, const char* sql);
-    ~Query();
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    bool valid() const { return stmt_ != nullptr; }
-    Query& bind(int index, qint64 v);
-    Query& bind(int index, int v) { return bind(index, qint64(v)); }
-    Query& bind(int index, bool v) { return bind(index, qint64(v ? 1 : 0)); }
-    Query& bind(int index, double v);
-    Query& bind(int index, const QString& v);
-    Query& bindUtf8(int index, const QByteArray& v);  // the bytes must outlive the query
-    Query& bind(int index, const std::optional<double>& v);
-    Query& bind(int index, const std::optional<qint64>& v);
-    Query& bind(int index, const std::optional<QString>& v);
-    Query& bindNull(int index);
-
-    // True for each row; false when done or on an error (then failed() is true).
-    bool step();
-    // Steps a statement that gives no rows; false on an error.
-    bool run();
-    bool failed() const { return failed_; }
-
-    bool isNull(int col) const;
-    qint64 int64(int col) const;
-    double real(int col) const;
-    QString text(int col) const;
-    std::optional<double> optReal(int col) const;
-    std::optional<qint64> optInt64(int col) const;
-    std::optional<QString> optText(int col) const;
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    bool failed_ = false;
-};
-
 // Why a folder's catalogue cannot be used; `ok` when it can.
-enum class Probe { ok, noFolder, noCatalogue, unreadable, notOurs, newer };
+enum class Probe { ok, noCatalogue, unreadable, notOurs, newer };
 
 struct CatalogueFacts {
     QString libraryId;
@@ -121,7 +59,7 @@ class Catalog {
 public:
     // Opens the catalogue of the folder (read-only, to check it). Nothing is written to a folder
     // whose catalogue is missing, foreign or newer.
-    static std::shared_ptr<Catalog> open(const QString& folder, Probe* why, Error* error);
+    static std::shared_ptr<Catalog> open(const QString& folder, Error* error);
     ~Catalog();
 
     QString folder() const { return folder_; }  // canonical

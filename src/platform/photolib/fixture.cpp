@@ -17,12 +17,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTimeZone>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -479,7 +477,7 @@ Result build(const QString& folder, const QJsonObject& spec, const QString& base
         return out;
     }
     Error openError;
-    const std::shared_ptr<detail::Catalog> catalog = detail::Catalog::open(folder, nullptr, &openError);
+    const std::shared_ptr<detail::Catalog> catalog = detail::Catalog::open(folder, &openError);
     if (!catalog) {
         out.error = openError.description;
         return out;

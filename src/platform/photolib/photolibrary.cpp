@@ -1,9 +1,9 @@
 #include "platform/photolib/photolibrary.h"
 
+#include "platform/l10n.h"
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/fetchdata.h"
 #include "platform/photolib/writetransaction.h"
-#include "platform/l10n.h"
 #include "platform/prompts.h"
 #include "platform/softassert.h"
 
@@ -289,7 +289,7 @@ std::shared_ptr<Catalog> PhotoLibrary::catalog() const
     QMutexLocker lock(&lock_);
     if (!catalog_) {
         Error e;
-        catalog_ = Catalog::open(config_.folder, nullptr, &e);
+        catalog_ = Catalog::open(config_.folder, &e);
         if (catalog_)
             error_.reset();
         else

@@ -117,22 +117,29 @@ TEST(PhotoLibrary, FetchTable)
 TEST(PhotoLibrary, FortyThousandIdsKeepTheirOrder)
 {
     fovatest::TempEnv env;
-    QJsonArray assets;
-    for (int i = 0; i < 40000; ++i)
-        assets.append(QJsonObject{{QStringLiteral("name"), QString::number(i)}, {QStringLiteral("content"), QStringLiteral("none")}});
-    fovatest::FixtureLibrary f(QJsonObject{{QStringLiteral("assets"), assets}});
-    ASSERT_TRUE(f.ok()) << f.error().toStdString();
+    const QString dir = env.path(QStringLiteral("Kirk.photoslibrary"));
+    ASSERT_FALSE(PhotoLibrary::create(dir));
+    // The rows are made in one statement: the fixture writer's own speed is not what is tested.
+    ASSERT_TRUE(sql(dir + QStringLiteral("/katalog.sqlite"),
+                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999)"
+                    " INSERT INTO asset (local_id, media_type, added_date)"
+                    " SELECT printf('%08X-0000-4000-8000-%012X', i, i), 1, 0 FROM n"));
     QStringList ids;
     for (int i = 0; i < 40000; ++i)
-        ids << f.id(QString::number(i));
+        ids << QStringLiteral("%1-0000-4000-8000-%2").arg(i, 8, 16, QLatin1Char('0')).arg(i, 12, 16, QLatin1Char('0')).toUpper();
     std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
-    const FetchResult<Asset> r = f.library().fetchAssets(ids);
+    PhotoLibrary lib({dir});
+    const FetchResult<Asset> r = lib.fetchAssets(ids);
     ASSERT_EQ(r.count(), 40000);
     EXPECT_EQ(r.localIdentifiers(), ids);
     QStringList enumerated;
-    for (const Asset& a : r)
+    int loaded = 0;
+    for (const Asset& a : r) {
         enumerated << a.localIdentifier;
+        loaded += a.mediaType == photolib::MediaType::image;  // its row was read, not just its id
+    }
     EXPECT_EQ(enumerated, ids);
+    EXPECT_EQ(loaded, 40000);
 }
 
 TEST(PhotoLibrary, RefusesANewerOrForeignCatalogueAndWritesNothing)
@@ -303,6 +310,13 @@ TEST(FetchResult, SharedImmutableAndUsableAnywhere)
     QStringList expected;
     for (int i = 0; i < 700; ++i)
         expected << f.id(QString::number(i));
+    // A row gone before its page is read: its identifier stays, with no facts.
+    ASSERT_TRUE(sql(f.folder() + QStringLiteral("/katalog.sqlite"),
+                    QByteArray("DELETE FROM asset WHERE local_id = '" + expected.at(5).toLatin1() + "'").constData()));
+    EXPECT_EQ(r.objectAt(5).localIdentifier, expected.at(5));
+    EXPECT_EQ(r.objectAt(5).mediaType, photolib::MediaType::unknown);
+    EXPECT_EQ(r.objectAt(6).mediaType, photolib::MediaType::image);
+    EXPECT_EQ(r.objectAt(4).mediaType, photolib::MediaType::image);
     std::vector<std::thread> threads;
     std::vector<QStringList> seen(4);
     for (int t = 0; t < 4; ++t)
