@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,10 +44,11 @@ AuthorizationStatus decision(int v)
     }
 }
 
-int intValue(const QJsonValue& v)
+// A decision as stored; anything but a whole number from 0 to 4 reads as 0.
+int decisionValue(const QJsonValue& v)
 {
     const double d = v.toDouble(-1);
-    return v.isDouble() && d == double(int(d)) ? int(d) : 0;
+    return d >= 0 && d <= 4 && d == std::floor(d) ? int(d) : 0;
 }
 
 }  // namespace
@@ -80,10 +82,13 @@ std::optional<Consent::Record> Consent::record() const
         return std::nullopt;
     const QJsonObject o = doc.object();
     Record r;
-    r.folder = cleaned(o.value(QLatin1String("arsiv")).toString());
+    // Only an absolute folder names a library: a relative one would mean another folder to each
+    // process that reads it.
+    const QString folder = o.value(QLatin1String("arsiv")).toString();
+    r.folder = folder.startsWith(QLatin1Char('/')) ? QDir::cleanPath(folder) : QString();
     r.libraryId = o.value(QLatin1String("arsivKimligi")).toString();
-    r.readWrite = intValue(o.value(QLatin1String("okumaYazma")));
-    r.addOnly = intValue(o.value(QLatin1String("ekleme")));
+    r.readWrite = decisionValue(o.value(QLatin1String("okumaYazma")));
+    r.addOnly = decisionValue(o.value(QLatin1String("ekleme")));
     return r;
 }
 
