@@ -31,7 +31,7 @@ void askAndSave(const prompts::Question& q, const QString& name)
 }  // namespace
 
 // The access question, as the consent request asks it.
-TEST(QtPromptsAskShots, AccessQuestion)
+TEST(FrameQuestionShots, AccessQuestion)
 {
     FOVA_SHOTS_OR_SKIP();
     const prompts::Question readWrite{
