@@ -1,3 +1,4 @@
+#include "core/update/registration.h"
 #include "platform/buildinfo.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
 
     MainWindow w;
     w.show();
+    registration::atStart(QApplication::applicationFilePath());
     const int rc = app.exec();
     prompts::install(nullptr);
     return rc;
