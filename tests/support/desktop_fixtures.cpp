@@ -2,7 +2,7 @@
 
 #include "platform/desktop/execline.h"
 #include "support/fileops_fixtures.h"
-#include "support/fovadev.h"
+#include "support/thumbs_fixtures.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -126,10 +126,10 @@ QString desktopFileProblems(const QString& path)
                                                    {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     if (validator.isEmpty())
         return QStringLiteral("desktop-file-validate is missing: scripts/setup installs it");
-    const DevRun r = runProgram(validator, {path});
-    if (r.code == 0 && r.out.trimmed().isEmpty() && r.err.trimmed().isEmpty())
+    QString log;
+    if (runTool(validator, {path}, &log) && log.trimmed().isEmpty())
         return {};
-    return QStringLiteral("desktop-file-validate exit %1: %2").arg(r.code).arg(QString::fromUtf8(r.out + r.err));
+    return QStringLiteral("desktop-file-validate: ") + log;
 }
 
 }  // namespace fovatest
