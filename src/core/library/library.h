@@ -82,6 +82,7 @@ class Library : public QObject {
     Q_PROPERTY(bool orgVideosApart READ orgVideosApart WRITE setOrgVideosApart NOTIFY orgVideosApartChanged)
     Q_PROPERTY(QString renameTemplate READ renameTemplate WRITE setRenameTemplate NOTIFY renameTemplateChanged)
     Q_PROPERTY(qint64 similarity READ similarity WRITE setSimilarity NOTIFY similarityChanged)
+    Q_PROPERTY(bool writing READ writing NOTIFY writingChanged)
 public:
     enum class Job { similar, quality, faces };
 
@@ -106,7 +107,8 @@ public:
     const Io& io() const { return io_; }
     Io& io() { return io_; }
     settings::Store& store() const { return store_; }
-    Journal& journal() const { return *journal_; }
+    // The journal given, else the shared one, loaded when first asked for: not at start-up.
+    Journal& journal() const;
 
     // --- stored fields (in order) ---
     const QStringList& sources() const { return sources_; }
@@ -174,8 +176,16 @@ public:
     qint64 similarity() const { return similarity_; }
     void setSimilarity(qint64 v);
 
+    // True from the start of an apply or undo until just before its finished signal, its journal
+    // entry written: quitting before then would cut the file work short or lose its record.
+    bool writing() const { return writing_; }
+
     // The atomic mirror of `cancelled` that workers read.
     bool cancelRequested() const;
+    // Asks the running scans and jobs to stop at their next unit of work and waits until every
+    // background task of this engine has ended (apply and undo run to their end). Their posts to the
+    // UI thread are still queued; the caller quits without running them. UI thread; blocks.
+    void stopTasks();
     // How long a flashed message stays (5 s; tests shorten it).
     void setFlashDelay(int ms) { flashDelayMs_ = ms; }
 
@@ -271,6 +281,7 @@ Q_SIGNALS:
     void orgVideosApartChanged();
     void renameTemplateChanged();
     void similarityChanged();
+    void writingChanged();
     // Events: a scan, job, apply or undo has ended (after its last state change).
     void scanFinished();
     void jobFinished();
@@ -279,6 +290,7 @@ Q_SIGNALS:
 
 private:
     prompts::Prompts& ask() const;  // the injected prompts, else the installed ones
+    void setWriting(bool v);
     void absorb(const Operation& op);
     // Adds to the plan what its steps' files are now (size and time from the scan, the twin of an
     // exact copy), for the steps that have no check yet (library_apply.cpp).
@@ -333,5 +345,6 @@ private:
     bool orgVideosApart_ = false;
     QString renameTemplate_;
     qint64 similarity_ = 1;
+    bool writing_ = false;
     int flashDelayMs_ = 5000;
 };

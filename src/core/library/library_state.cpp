@@ -74,7 +74,7 @@ FOVA_SETTER(const std::optional<QDateTime>&, scanDate, ScanDate)
 
 Library& Library::shared()
 {
-    static Library* lib = new Library(settings::Store::shared(), nullptr, &Journal::shared());
+    static Library* lib = new Library(settings::Store::shared(), nullptr, nullptr);
     return *lib;
 }
 
@@ -82,7 +82,7 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     : QObject(parent),
       store_(store),
       prompts_(prompts),
-      journal_(journal ? journal : &Journal::shared()),
+      journal_(journal),
       io_(std::move(io)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<Tasks>())
@@ -130,8 +130,13 @@ void Library::background(std::function<void()> task)
 
 Library::~Library()
 {
-    // Scans and jobs stop at their next unit of work; apply and undo run to their end. Their posts to
-    // this object are dropped once it is gone.
+    // Their posts to this object are dropped once it is gone.
+    stopTasks();
+}
+
+void Library::stopTasks()
+{
+    // Scans and jobs stop at their next unit of work; apply and undo run to their end.
     cancelFlag_->set(true);
     std::unique_lock lock(tasks_->mutex);
     tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
@@ -150,6 +155,11 @@ Library::Io Library::Io::standard()
     return io;
 }
 
+Journal& Library::journal() const
+{
+    return journal_ ? *journal_ : Journal::shared();
+}
+
 prompts::Prompts& Library::ask() const
 {
     return prompts_ ? *prompts_ : prompts::current();
@@ -161,6 +171,12 @@ void Library::setSection(Section v)
         return;
     section_ = v;
     Q_EMIT sectionChanged();
+}
+
+void Library::setWriting(bool v)
+{
+    if (assign(writing_, v))
+        Q_EMIT writingChanged();
 }
 
 void Library::setCancelled(bool v)
@@ -264,8 +280,9 @@ void Library::addSources(const QStringList& given)
         // The resolved path is tested too: a link into a library must not slip through.
         if (io_.isInsidePhotosLibrary(p) || io_.isInsidePhotosLibrary(r)) {
             ask().alert(l10n::t("Fotoğraflar arşivine doğrudan dokunulmaz"),
-                        l10n::t("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da "
-                                "silmez; arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+                        l10n::t("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da "
+                                "silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o "
+                                "klasörü seç."));
             continue;
         }
         accepted << r;

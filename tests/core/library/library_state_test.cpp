@@ -166,8 +166,8 @@ TEST(LibraryState, PhotosLibraryFoldersAreRefused)
     ASSERT_EQ(e.prompts.alerts.size(), 1);
     EXPECT_EQ(e.prompts.alerts[0].first, QStringLiteral("Fotoğraflar arşivine doğrudan dokunulmaz"));
     EXPECT_EQ(e.prompts.alerts[0].second,
-              QStringLiteral("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da silmez; "
-                             "arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+              QStringLiteral("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; "
+                             "arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç."));
     EXPECT_EQ(lib.sources(), QStringList{plain});
 
     // A link that leads into the archive is refused the same way, and nothing is saved.
