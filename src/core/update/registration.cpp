@@ -21,6 +21,9 @@ namespace registration {
 
 namespace {
 
+// The reader of desktop entries takes no more.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
+
 // Removes one leftover: a folder with everything in it (links inside are removed, not followed),
 // anything else (a link included) by itself.
 bool removeOne(const QString& path)
@@ -52,7 +55,7 @@ Outcome registerEntry(const InstallRoot& root, const QString& appsDir)
 {
     const QString file = paths::appending(appsDir, buildinfo::appId() + QStringLiteral(".desktop"));
     const QByteArray text = entry(root).text().toUtf8();
-    const auto old = storedfile::read(file, InstallRoot::maxManifestBytes);
+    const auto old = storedfile::read(file, kMaxEntryBytes);
     if (old.ok() && old.bytes == text)
         return Outcome::unchanged;
     if (const int error = storedfile::save(file, text, 0644)) {
