@@ -7,32 +7,30 @@
 
 namespace fovatest {
 
-namespace {
-QString toolPath(const QString& name)
+QString fovaDevPath()
 {
     const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
                             ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
                             : qEnvironmentVariable("FOVA_BINARY_DIR");
-    return QDir::cleanPath(dir + QStringLiteral("/tools/") + name);
+    return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
 }
-}  // namespace
 
-QString fovaDevPath()
+QString packageScriptPath()
 {
-    return toolPath(QStringLiteral("fova-dev"));
+    return qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/scripts/package");
 }
 
 DevRun fovaDev(const QStringList& args, int timeoutMs)
 {
-    return runBuildTool(QStringLiteral("fova-dev"), args, timeoutMs);
+    return runProgram(fovaDevPath(), args, timeoutMs);
 }
 
-DevRun runBuildTool(const QString& name, const QStringList& args, int timeoutMs)
+DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs)
 {
     QProcess p;
     // The event loop runs while it waits, so a server of the test itself can answer the tool.
     QSignalSpy finished(&p, &QProcess::finished);
-    p.start(toolPath(name), args);
+    p.start(program, args);
     DevRun r;
     if (p.waitForStarted(timeoutMs) && (!finished.isEmpty() || finished.wait(timeoutMs)) &&
         p.exitStatus() == QProcess::NormalExit)

@@ -2,6 +2,7 @@
 #include "support/tempenv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,9 +13,10 @@
 
 namespace {
 
+// fova-photolib sits beside fova-dev in build/tools.
 fovatest::DevRun photolibTool(const QStringList& args)
 {
-    return fovatest::runBuildTool(QStringLiteral("fova-photolib"), args);
+    return fovatest::runProgram(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
 }
 
 QJsonObject readSpec(const QString& path)
