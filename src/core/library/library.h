@@ -107,6 +107,9 @@ public:
     Io& io() { return io_; }
     settings::Store& store() const { return store_; }
     Journal& journal() const { return *journal_; }
+    // The prompts this engine asks with (the injected ones, else the installed ones); views that ask
+    // the user for a folder go through the same, so a test or the view lab scripts both.
+    prompts::Prompts& prompts() const { return ask(); }
 
     // --- stored fields (in order) ---
     const QStringList& sources() const { return sources_; }

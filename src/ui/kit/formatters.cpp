@@ -1,5 +1,7 @@
 #include "ui/kit/formatters.h"
 
+#include "platform/text.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -65,7 +67,7 @@ QString withoutWeekday(const QString& format)
 
 QString fileSizeText(qint64 bytes, const QLocale& locale)
 {
-    return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return text::byteCount(bytes, locale);
 }
 
 QString longDateText(const QDate& date, const QLocale& locale)

@@ -7,7 +7,7 @@
 // Texts shown to a person, in the given locale (by default the application's).
 namespace formatters {
 
-// A byte count with powers of 1000 and one decimal: "1,5 kB" in Turkish, "999 bytes" in English.
+// A byte count as the program writes it everywhere (text::byteCount): "532 bayt", "12 KB", "1,2 MB".
 QString fileSizeText(qint64 bytes, const QLocale& locale = QLocale());
 
 // The locale's long date without the weekday and its separator: "2 Aralık 2026", "December 2, 2026".
