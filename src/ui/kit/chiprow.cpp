@@ -44,6 +44,7 @@ protected:
         p.fillPath(path, fill);
         p.setFont(chipFont(isChecked()));
         p.setPen(isEnabled() ? c : Theme::tertiary(palette()));
+        p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 

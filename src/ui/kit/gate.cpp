@@ -92,6 +92,7 @@ QWidget* Gate::makeStartPage()
     PlainLabel* note = secondaryLabel(Gate::note(), 11);
     note->setObjectName(QStringLiteral("gate.note"));
     note->setWordWrap(true);
+    note->setMaximumWidth(kExplainWidth);
     column->addWidget(note, 0, Qt::AlignHCenter);
 
     column->addStretch(1);

@@ -19,6 +19,8 @@ MarkBarBase::MarkBarBase(const QString& trashText, QWidget* extra, QWidget* pare
     status_->setFont(Theme::font(12));
     status_->setTone(Theme::Tone::secondary);
     clear_->setObjectName(QStringLiteral("markBar.clear"));
+    clear_->setFont(Theme::font(12.5));
+    clear_->setMinimumSize(clear_->fontMetrics().horizontalAdvance(clear_->text()) + 24, 24);
     trash_->setObjectName(QStringLiteral("markBar.trash"));
     trash_->setSymbol(QStringLiteral("trash"));
 

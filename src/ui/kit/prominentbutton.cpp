@@ -123,5 +123,7 @@ void ProminentButton::paintEvent(QPaintEvent*)
         Symbols::paint(p, symbolRect, symbol_, ink, layoutDirection());
     p.setPen(ink);
     p.setFont(font());
+    // The text reads in its own direction (a Turkish text in a right-to-left window too).
+    p.setLayoutDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

@@ -51,6 +51,7 @@ protected:
             p.fillRect(rect().adjusted(2, 2, -2, -2), Theme::wash(palette(), 0.06));
         }
         p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : Theme::tertiary(palette()));
+        p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextSingleLine,
                    fontMetrics().elidedText(text(), Qt::ElideRight, width() - 12));
     }
