@@ -15,7 +15,12 @@ struct DevRun {
     QByteArray err;
 };
 
-// Runs fova-dev with the arguments in this process's environment and waits for it.
+// Runs a program with the arguments in this process's environment and waits for it.
+DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs = 60000);
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
+
+// The view lab beside the tests' build folder (build/tools/fova-viewlab/fova-viewlab), and a run of it.
+QString viewLabPath();
+DevRun viewLab(const QStringList& args, int timeoutMs = 60000);
 
 }  // namespace fovatest

@@ -28,7 +28,7 @@ Gate::Gate(Section section, bool done, std::function<void()> start, const QStrin
     : QStackedWidget(parent), section_(section), start_(std::move(start)), startTitle_(startTitle), explain_(explain),
       makeContent_(std::move(content))
 {
-    show(done);
+    showPage(done);
 }
 
 QString Gate::note()
@@ -40,10 +40,10 @@ void Gate::setDone(bool done)
 {
     if (done == done_ && currentWidget())
         return;
-    show(done);
+    showPage(done);
 }
 
-void Gate::show(bool done)
+void Gate::showPage(bool done)
 {
     done_ = done;
     if (done) {

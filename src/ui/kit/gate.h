@@ -35,7 +35,7 @@ public:
     static QString note();
 
 private:
-    void show(bool done);
+    void showPage(bool done);
     QWidget* makeStartPage();
 
     Section section_;

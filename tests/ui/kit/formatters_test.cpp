@@ -1,4 +1,7 @@
+#include "platform/clock.h"
 #include "ui/kit/formatters.h"
+
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -40,4 +43,24 @@ TEST(Formatters, theApplicationLocaleByDefault)
     EXPECT_EQ(formatters::fileSizeText(1'234'567), QStringLiteral("1,2 MB"));
     EXPECT_EQ(formatters::longDateText(QDate(2026, 12, 2)), QStringLiteral("2 Aralık 2026"));
     QLocale::setDefault(saved);
+}
+
+TEST(Formatters, dateTimesInTheUserTimeZone)
+{
+    sysclock::setTimeZone(QTimeZone("Europe/Istanbul"));
+    const QDateTime moment(QDate(2026, 12, 2), QTime(6, 41, 5), QTimeZone::utc());
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(formatters::abbreviatedDateText(QDate(2026, 12, 2), tr), QStringLiteral("2 Ara 2026"));
+    EXPECT_EQ(formatters::abbreviatedDateText(QDate(2026, 12, 2), en), QStringLiteral("Dec 2, 2026"));
+    EXPECT_EQ(formatters::dateTimeText(moment, formatters::TimeStyle::shortened, tr), QStringLiteral("2 Ara 2026 09:41"));
+    EXPECT_EQ(formatters::dateTimeText(moment, formatters::TimeStyle::standard, tr), QStringLiteral("2 Ara 2026 09:41:05"));
+    EXPECT_EQ(formatters::dateTimeText(moment, formatters::TimeStyle::standard, en),
+              QStringLiteral("Dec 2, 2026 9:41:05 AM"));
+    // Late in the evening in UTC is the next day here.
+    EXPECT_EQ(formatters::dateTimeText(QDateTime(QDate(2026, 12, 2), QTime(22, 30), QTimeZone::utc()),
+                                       formatters::TimeStyle::shortened, tr),
+              QStringLiteral("3 Ara 2026 01:30"));
+    EXPECT_TRUE(formatters::dateTimeText(QDateTime()).isEmpty());
+    sysclock::setTimeZone(std::nullopt);
 }
