@@ -21,6 +21,10 @@ struct FileInfo {
 // Size and dates of the file at the path (links followed); none when it cannot be read.
 std::optional<FileInfo> stat(const QString& path);
 
+// True when the path names a regular file (links followed): the test every reader of a user's file
+// makes before opening it, so a FIFO or a device cannot block or flood it.
+bool isRegularFile(const QString& path);
+
 // True when the path lies on a kernel pseudo file system (proc, sysfs, devtmpfs, cgroup, ...).
 bool isPseudoFileSystem(const QString& path);
 

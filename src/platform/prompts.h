@@ -6,9 +6,10 @@
 #include <deque>
 #include <optional>
 
-// Dialogs the engines need: a folder chooser and a modal alert. The Qt dialogs live in the ui layer
-// and are installed by main; tests install the scripted fake. Called on the UI thread; both block
-// until the user answers.
+// Dialogs the engines need: a folder chooser and an alert. The Qt dialogs live in the ui layer and
+// are installed by the application; tests install the scripted fake. Called on the UI thread. The
+// chooser blocks until the user answers; an alert may return before the user has seen it (the Qt
+// one queues it), so a caller never waits on it.
 namespace prompts {
 
 struct FolderRequest {

@@ -6,11 +6,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+QtPrompts::QtPrompts() = default;
+
+QtPrompts::~QtPrompts()
+{
+    delete shown_.data();
+}
+
+void QtPrompts::setWindow(QWidget* window)
+{
+    window_ = window;
+}
+
+QWidget* QtPrompts::parentWindow() const
+{
+    return window_ ? window_.data() : QApplication::activeWindow();
+}
 
 QStringList QtPrompts::chooseFolders(const prompts::FolderRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(parentWindow());
     // The platform dialogs pick one folder only; ours lets the views select several.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -37,14 +55,43 @@ QStringList QtPrompts::chooseFolders(const prompts::FolderRequest& request)
     return request.multiple ? chosen : chosen.mid(0, 1);
 }
 
+QMessageBox* QtPrompts::shownAlert() const
+{
+    return shown_.data();
+}
+
 void QtPrompts::alert(const QString& message, const QString& informative)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setText(message);
-    box.setInformativeText(informative);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    waiting_.emplace_back(message, informative);
+    if (!shown_)
+        showNext();
+}
+
+void QtPrompts::showNext()
+{
+    if (waiting_.empty())
+        return;
+    const auto [message, informative] = waiting_.front();
+    waiting_.pop_front();
+
+    auto* box = new QMessageBox(parentWindow());
+    // Untitled, the box would carry the application's name, which only the main window may.
+    box->setWindowTitle(message);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(message);
+    box->setInformativeText(informative);
+    box->setTextFormat(Qt::PlainText);
+    // The informative label is made by setInformativeText and may not follow setTextFormat.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    QObject::connect(box, &QDialog::finished, &context_, [this, box] {
+        box->deleteLater();
+        if (shown_ == box)
+            shown_ = nullptr;
+        showNext();
+    });
+    shown_ = box;
+    box->open();
 }

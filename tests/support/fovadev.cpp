@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 
 namespace fovatest {
 
 namespace {
 
+// A path under the build folder the tests run from (build/tests/… → build/…).
 QString buildPath(const QString& relative)
 {
     const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
@@ -28,16 +30,9 @@ QString viewLabPath()
     return buildPath(QStringLiteral("tools/fova-viewlab/fova-viewlab"));
 }
 
-DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs)
+QString packageScriptPath()
 {
-    QProcess p;
-    p.start(program, args);
-    DevRun r;
-    if (p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit)
-        r.code = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/scripts/package");
 }
 
 DevRun fovaDev(const QStringList& args, int timeoutMs)
@@ -48,6 +43,21 @@ DevRun fovaDev(const QStringList& args, int timeoutMs)
 DevRun viewLab(const QStringList& args, int timeoutMs)
 {
     return runProgram(viewLabPath(), args, timeoutMs);
+}
+
+DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs)
+{
+    QProcess p;
+    // The event loop runs while it waits, so a server of the test itself can answer the tool.
+    QSignalSpy finished(&p, &QProcess::finished);
+    p.start(program, args);
+    DevRun r;
+    if (p.waitForStarted(timeoutMs) && (!finished.isEmpty() || finished.wait(timeoutMs)) &&
+        p.exitStatus() == QProcess::NormalExit)
+        r.code = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
 }
 
 }  // namespace fovatest

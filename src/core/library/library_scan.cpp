@@ -3,6 +3,7 @@
 #include "core/library/testhook.h"
 #include "platform/clock.h"
 #include "platform/fileid.h"
+#include "platform/fileops.h"
 #include "platform/fs.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -120,6 +121,23 @@ std::vector<std::vector<qsizetype>> splitBy(const std::vector<qsizetype>& member
         out[size_t(*it)].push_back(m);
     }
     return out;
+}
+
+// What an interrupted run of ours left in the scanned folders: a case-only rename cut off between
+// its two steps gets its final name (the listing then names the file by it), and our temporary
+// files older than an hour go.
+void tidyScannedFolders(const QStringList& roots, QStringList& files)
+{
+    QSet<QString> folders(roots.cbegin(), roots.cend());
+    for (const QString& f : std::as_const(files))
+        folders.insert(paths::parent(f));
+    QHash<QString, QString> finished;
+    for (const QString& folder : std::as_const(folders))
+        finished.insert(fileops::tidy(folder).finished);
+    if (finished.isEmpty())
+        return;
+    for (QString& f : files)
+        f = finished.value(f, f);
 }
 
 }  // namespace
@@ -322,13 +340,15 @@ void Library::scan()
     setCancelled(false);
 
     const Io io = io_;
-    background([this, roots, io] {
+    const quint64 generation = sourcesGeneration_;
+    background([this, roots, io, generation] {
         QStringList files;
         try {
             files = io.listFiles ? io.listFiles(roots) : QStringList();
         } catch (...) {
             files.clear();
         }
+        tidyScannedFolders(roots, files);
         const qint64 n = files.size();
         work::post(this, [this, n] { setBusy(l10n::t("%lld dosya okunuyor…", {n})); });
 
@@ -383,7 +403,13 @@ void Library::scan()
             takeOne();
 
         std::stable_sort(read.begin(), read.end(), [](const MediaItem& a, const MediaItem& b) { return a.date < b.date; });
-        work::post(this, [this, read] {
+        if (sourcesGeneration_ != generation) {
+            work::post(this, [this] { endStaleScan(); });
+            return;
+        }
+        work::post(this, [this, read, generation] {
+            if (sourcesGeneration_ != generation)
+                return;  // the last post of this scan ends it
             setItems(read);
             rebuildByID();
             setScanDate(sysclock::now());
@@ -393,7 +419,11 @@ void Library::scan()
         const QList<MediaGroup> groups = findExact(
             read, [this](double f) { work::post(this, [this, f] { setProgress(0.7 + 0.3 * f); }); }, io.sha256);
 
-        work::post(this, [this, groups] {
+        work::post(this, [this, groups, generation] {
+            if (sourcesGeneration_ != generation) {
+                endStaleScan();
+                return;
+            }
             setExactGroups(groups);
             buildPlaces();
             setBusy(std::nullopt);
@@ -402,4 +432,19 @@ void Library::scan()
             Q_EMIT scanFinished();
         });
     });
+}
+
+// A scan whose sources changed while it ran (one was removed or added): what it read is not
+// published, since it may name files of a folder that is no source any more; the current sources
+// are scanned afresh.
+void Library::endStaleScan()
+{
+    setBusy(std::nullopt);
+    setProgress(0);
+    if (!sources_.isEmpty()) {
+        scan();
+        return;
+    }
+    reset();
+    Q_EMIT scanFinished();
 }
