@@ -49,7 +49,6 @@ Lab::Lab(LabEngines& engines, QSize size)
 Lab::~Lab()
 {
     closeSheet();
-    delete sheet_;
 }
 
 QWidget* Lab::window() const

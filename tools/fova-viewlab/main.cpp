@@ -161,14 +161,26 @@ int main(int argc, char** argv)
 
     LabEngines engines(root.path());
     engines.prompts.answerFolder = options->answerFolder;
-    prompts::install(&engines.prompts);
     desktop::RecordingDesktop desktop;
-    desktop::install(&desktop);
     QJsonArray opened;
-    urlopener::setHook([&opened](const QUrl& url) {
-        opened << url.toString();
-        return true;
-    });
+    // The scripted prompts and the recorders stand in for the real ones for the whole run.
+    struct StandIns {
+        StandIns(LabEngines& e, desktop::RecordingDesktop& d, QJsonArray& opened)
+        {
+            prompts::install(&e.prompts);
+            desktop::install(&d);
+            urlopener::setHook([&opened](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            });
+        }
+        ~StandIns()
+        {
+            urlopener::setHook({});
+            desktop::install(nullptr);
+            prompts::install(nullptr);
+        }
+    } standIns(engines, desktop, opened);
     auto openedSoFar = [&] {
         QJsonArray all = opened;
         for (const QUrl& u : desktop.openedUrls)
@@ -211,8 +223,5 @@ int main(int argc, char** argv)
             status = status ? status : kFailed;
         }
     }
-    urlopener::setHook({});
-    desktop::install(nullptr);
-    prompts::install(nullptr);
     return status;
 }
