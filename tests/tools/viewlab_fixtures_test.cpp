@@ -19,10 +19,10 @@ QString names(const Library& lib, const QList<qint64>& ids)
     return out.join(QStringLiteral(", "));
 }
 
-LabFixtures::Outcome build(LabEngines& e, const QString& spec)
+LabFixtures::Outcome build(LabEngines& e, const QString& name)
 {
     QString message;
-    const auto outcome = LabFixtures::build(spec, e, &message);
+    const auto outcome = LabFixtures::build(name, e, &message);
     EXPECT_EQ(outcome, LabFixtures::Outcome::built) << message.toStdString();
     return outcome;
 }
@@ -123,15 +123,15 @@ TEST(ViewLabFixtures, SyntheticStateAndTiles)
     EXPECT_EQ(tile.size(), QSize(120, 120));
 }
 
-TEST(ViewLabFixtures, SpecsThatAreNoFixture)
+TEST(ViewLabFixtures, NamesThatAreNoFixture)
 {
     fovatest::TempEnv env;
     LabEngines e(env.root());
     QString message;
-    for (const char* spec : {"nope", "synthetic:", "synthetic:x", "synthetic:10,exact", "synthetic:10,bogus=2",
+    for (const char* name : {"nope", "synthetic:", "synthetic:x", "synthetic:10,exact", "synthetic:10,bogus=2",
                              "dir:relative/path", "dir:/nonexistent-folder-of-the-lab"}) {
-        SCOPED_TRACE(spec);
-        EXPECT_EQ(LabFixtures::build(QString::fromUtf8(spec), e, &message), LabFixtures::Outcome::badArgument);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LabFixtures::build(QString::fromUtf8(name), e, &message), LabFixtures::Outcome::badArgument);
         EXPECT_FALSE(message.isEmpty());
     }
     EXPECT_TRUE(e.library.items().isEmpty());
