@@ -48,3 +48,27 @@ function(_fova_test_executable name srcs main)
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${main} fova_test_support ${ARGN} GTest::gtest GTest::gmock)
 endfunction()
+
+# End-to-end tests: a folder's tests drive the built program (the e2e main runs each one on a
+# session bus of its own). Its tests carry the label "e2e"; its *_shots.cpp files, as above, the
+# label "shots". Building them builds the program.
+function(fova_e2e_test_folder name dir main)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(_shots ${_srcs})
+  list(FILTER _shots INCLUDE REGEX "_shots\\.cpp$")
+  list(FILTER _srcs EXCLUDE REGEX "_shots\\.cpp$")
+  if(_srcs)
+    _fova_test_executable(${name} "${_srcs}" ${main} ${ARGN})
+    add_dependencies(${name} fova)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS e2e TIMEOUT 120)
+  endif()
+  if(_shots)
+    _fova_test_executable(${name}_shots "${_shots}" ${main} ${ARGN})
+    add_dependencies(${name}_shots fova)
+    gtest_discover_tests(${name}_shots
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS shots TIMEOUT 300)
+  endif()
+endfunction()
