@@ -1,5 +1,5 @@
+#include "e2e/support/e2efixtures.h"
 #include "e2e/support/fovaprocess.h"
-#include "support/scan_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,47 +11,15 @@
 #include <gtest/gtest.h>
 
 using fovatest::FovaProcess;
-
-namespace {
-
-bool idle(const QJsonObject& s)
-{
-    return s.value(QStringLiteral("mesgul")).toString().isEmpty();
-}
-
-QStringList texts(const QJsonValue& v)
-{
-    QStringList out;
-    for (const QJsonValue& e : v.toArray())
-        out << e.toString();
-    return out;
-}
-
-// Five photos: three with an EXIF date (one of them a byte copy of another), one dated by its
-// name, one by the file alone.
-QString fivePhotos(const QString& dir)
-{
-    QDir().mkpath(dir);
-    const auto exif = [](const char* date) { return imagemeta::Tags{{"Exif.Photo.DateTimeOriginal", date}}; };
-    EXPECT_TRUE(fovatest::writeJpeg(dir + QStringLiteral("/a.jpg"), {64, 48}, exif("2021:06:01 10:00:00")));
-    EXPECT_TRUE(fovatest::writeJpeg(dir + QStringLiteral("/b.jpg"), {80, 60}, exif("2022:07:02 11:00:00")));
-    EXPECT_TRUE(QFile::copy(dir + QStringLiteral("/b.jpg"), dir + QStringLiteral("/b kopya.jpg")));
-    EXPECT_TRUE(fovatest::writeJpeg(dir + QStringLiteral("/IMG_20230803_120000.jpg"), {72, 54}));
-    EXPECT_TRUE(fovatest::writeJpeg(dir + QStringLiteral("/duz.jpg"), {90, 50}));
-    return dir;
-}
-
-QStringList stateFiles(const QString& dir)
-{
-    return QDir(dir).entryList({QStringLiteral("fova-durum-*.json")}, QDir::Files, QDir::Name);
-}
-
-}  // namespace
+using fovatest::e2e::idle;
+using fovatest::e2e::stateFiles;
+using fovatest::e2e::texts;
+using fovatest::e2e::writeFivePhotos;
 
 TEST(E2eTestMode, SourceIsScannedAndAnotherAdded)
 {
     FovaProcess fova;
-    const QString photos = fivePhotos(fova.root() + QStringLiteral("/foto"));
+    const QString photos = writeFivePhotos(fova.root() + QStringLiteral("/foto"));
     const QString other = fova.root() + QStringLiteral("/diger");
     ASSERT_TRUE(QDir().mkpath(other));
     ASSERT_TRUE(fova.start());
@@ -150,7 +118,7 @@ TEST(E2eTestMode, PictureOfTheMainWindow)
 TEST(E2eTestMode, UnarmedWritesNoStateFile)
 {
     FovaProcess witness;
-    const QString photos = fivePhotos(witness.root() + QStringLiteral("/foto"));
+    const QString photos = writeFivePhotos(witness.root() + QStringLiteral("/foto"));
     FovaProcess::Options quiet;
     quiet.armed = false;
     quiet.settings.insert(QStringLiteral("kaynaklar"), QJsonArray{photos});
@@ -186,8 +154,11 @@ TEST(E2eTestMode, TwoInstancesWriteTwoFiles)
     ASSERT_TRUE(shared.isValid());
     FovaProcess::Options onTestBus;
     onTestBus.tmpDir = shared.path();
+    // The second one is armed from its command line alone.
     FovaProcess::Options onOwnBus = onTestBus;
     onOwnBus.ownBus = true;
+    onOwnBus.armed = false;
+    onOwnBus.arguments = QStringList{"-testModu", "true"};
     FovaProcess first(onTestBus);
     FovaProcess second(onOwnBus);
     ASSERT_TRUE(first.start());
