@@ -22,7 +22,7 @@ namespace {
 class Armed : public QObject {
 public:
     Armed(const Engines& engines, QObject* owner)
-        : QObject(owner), tracker(this), runner(engines, tracker, stateFile(), this), listener(name(), member(), this)
+        : QObject(owner), runner(engines, tracker, stateFile()), listener(name(), member())
     {
     }
     ~Armed() override { install({}); }
