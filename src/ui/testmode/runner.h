@@ -43,7 +43,6 @@ public:
 
     // Registers (or replaces) the command for `word`.
     void add(const QString& word, Command command);
-    bool has(const QString& word) const { return commands_.contains(word); }
 
     void run(const QString& text);
     // Writes the snapshot now (errors ignored), then emits dumped().
