@@ -21,6 +21,11 @@ struct FileInfo {
 // Size and dates of the file at the path (links followed); none when it cannot be read.
 std::optional<FileInfo> stat(const QString& path);
 
+// A read-only descriptor of the regular file at the path (links followed), -1 for anything else.
+// Opened without blocking, so a FIFO or a device named like a photo cannot hold the caller; the
+// caller closes it.
+int openRegular(const QString& path);
+
 // True when the path lies on a kernel pseudo file system (proc, sysfs, devtmpfs, cgroup, ...).
 bool isPseudoFileSystem(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "platform/imagedecode.h"
 
+#include "platform/imageformat.h"
+
 #include "support/samples.h"
 #include "support/tempenv.h"
 #include "support/thumbs_fixtures.h"
@@ -200,7 +202,7 @@ TEST(ImageDecode, HeifAndAvifFromHeifEnc)
         QString log;
         if (!fovatest::runTool(QStringLiteral("heif-enc"), c.args + QStringList{QStringLiteral("-o"), c.out, png}, &log))
             GTEST_SKIP() << "heif-enc could not write " << c.name << ": " << log.toStdString();
-        EXPECT_TRUE(imagedecode::looksLikeHeif(c.out));
+        EXPECT_EQ(imageformat::ofFile(c.out), imageformat::Format::heif);
         for (int side : {160, 320, 2000}) {
             SCOPED_TRACE(side);
             const QImage img = imagedecode::decode(c.out, side);
@@ -210,7 +212,7 @@ TEST(ImageDecode, HeifAndAvifFromHeifEnc)
             EXPECT_TRUE(bluish(img.pixel(img.width() * 7 / 8, img.height() * 7 / 8)));
         }
     }
-    EXPECT_FALSE(imagedecode::looksLikeHeif(png));
+    EXPECT_EQ(imageformat::ofFile(png), imageformat::Format::png);
 }
 
 // The camera's preview serves sizes up to twice its own; far above that a half-size develop of the
