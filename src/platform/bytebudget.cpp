@@ -67,7 +67,9 @@ ByteBudget::Reservation ByteBudget::reserve(qint64 bytes)
         return {};
     const qint64 want = std::min(bytes, total_);
     std::unique_lock lock(mutex_);
+    ++waiting_;
     freed_.wait(lock, [&] { return used_ + want <= total_; });
+    --waiting_;
     used_ += want;
     return Reservation(this, want);
 }
@@ -76,6 +78,12 @@ qint64 ByteBudget::inUse() const
 {
     std::lock_guard lock(mutex_);
     return used_;
+}
+
+int ByteBudget::waiting() const
+{
+    std::lock_guard lock(mutex_);
+    return waiting_;
 }
 
 void ByteBudget::give(qint64 bytes)

@@ -49,6 +49,8 @@ public:
 
     qint64 total() const { return total_; }
     qint64 inUse() const;
+    // How many callers wait in reserve() now.
+    int waiting() const;
 
 private:
     void give(qint64 bytes);
@@ -58,4 +60,5 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable freed_;
     qint64 used_ = 0;
+    int waiting_ = 0;
 };

@@ -295,7 +295,7 @@ std::optional<CiffTime> ciffCaptureTime(const QString& path)
     if ((zoneInfo & 0x80000000u) && std::abs(zone) <= 14 * 3600) {
         const int minutes = std::abs(zone) / 60;
         t.offset = QStringLiteral("%1%2:%3")
-                       .arg(zone < 0 ? u'-' : u'+')
+                       .arg(QLatin1Char(zone < 0 ? '-' : '+'))
                        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }

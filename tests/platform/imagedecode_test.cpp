@@ -279,3 +279,79 @@ TEST(ImageDecode, CmykJpegAndTiffBecomeRgb32)
         EXPECT_TRUE(bluish(img.pixel(140, 100))) << std::hex << img.pixel(140, 100);
     }
 }
+
+// PNG, TIFF and WebP are read a band of rows at a time (or scaled by their own decoder) in every
+// layout they come in, and give the picture a whole decode would. The two 4100 × 4100 TIFFs hold
+// one strip too large for a band, so they are read scanline by scanline.
+TEST(ImageDecode, BandDecodersReadEveryLayout)
+{
+    fovatest::TempEnv env;
+    const QImage colour = markedImage(1700, 900);
+    const QImage grey = markedImage(1700, 900, Qt::white).convertToFormat(QImage::Format_Grayscale8);
+    const QString src = env.path(QStringLiteral("src.png"));
+    ASSERT_TRUE(colour.save(src));
+    const QImage big = markedImage(4100, 4100, Qt::white);
+    const QString frame2 = env.path(QStringLiteral("frame2.png"));
+    ASSERT_TRUE(markedImage(1700, 900, Qt::green).save(frame2));
+
+    enum class Look { colour, grey };
+    struct Case {
+        const char* name;
+        QString path;
+        Look look;
+        QSize full = {1700, 900};
+    };
+    std::vector<Case> cases;
+    auto qt = [&](const char* name, const QImage& img, const char* fmt, Look look, int quality = -1) {
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + u'.' + QString::fromLatin1(fmt));
+        QImageWriter w(p, fmt);
+        if (quality >= 0)
+            w.setQuality(quality);
+        ASSERT_TRUE(w.write(img)) << name;
+        cases.push_back({name, p, look});
+    };
+    auto magick = [&](const char* name, const QStringList& args, const char* ext, Look look, QSize full = {1700, 900}) {
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + u'.' + QString::fromLatin1(ext));
+        QString log;
+        ASSERT_TRUE(fovatest::runTool(QStringLiteral("convert"), args + QStringList{p}, &log)) << name << log.toStdString();
+        cases.push_back({name, p, look, full});
+    };
+    qt("png rgb", colour, "png", Look::colour);
+    qt("png alpha", colour.convertToFormat(QImage::Format_ARGB32), "png", Look::colour);
+    qt("png 16-bit", colour.convertToFormat(QImage::Format_RGBX64), "png", Look::colour);
+    qt("png grey", grey, "png", Look::grey);
+    qt("png palette", colour.convertToFormat(QImage::Format_Indexed8), "png", Look::colour);
+    magick("png interlaced", {src, QStringLiteral("-interlace"), QStringLiteral("PNG")}, "png", Look::colour);
+    qt("tiff strips", colour, "tiff", Look::colour);
+    magick("tiff one strip", {src, QStringLiteral("-define"), QStringLiteral("tiff:rows-per-strip=900"),
+                              QStringLiteral("-compress"), QStringLiteral("zip")}, "tif", Look::colour);
+    magick("tiff tiles", {src, QStringLiteral("-define"), QStringLiteral("tiff:tile-geometry=256x256")}, "tif",
+           Look::colour);
+    magick("tiff palette", {src, QStringLiteral("-type"), QStringLiteral("Palette")}, "tif", Look::colour);
+    magick("tiff 16-bit", {src, QStringLiteral("-depth"), QStringLiteral("16")}, "tif", Look::colour);
+    for (const bool bilevel : {false, true}) {
+        const char* name = bilevel ? "tiff bilevel strip" : "tiff huge strip";
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + QStringLiteral(".tif"));
+        ASSERT_TRUE(fovatest::writeTiffOneStrip(p, big, bilevel));
+        cases.push_back({name, p, Look::grey, big.size()});
+    }
+    qt("webp lossy", colour, "webp", Look::colour, 90);
+    qt("webp lossless", colour, "webp", Look::colour, 100);
+    magick("webp animated", {QStringLiteral("-delay"), QStringLiteral("10"), src, frame2}, "webp", Look::colour);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = imagedecode::decode(c.path, 400);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), imagedecode::fitted(c.full, 400));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        const QRgb marked = img.pixel(10, 10), rest = img.pixel(img.width() - 10, img.height() - 10);
+        if (c.look == Look::colour) {
+            EXPECT_TRUE(reddish(marked)) << std::hex << marked;
+            EXPECT_TRUE(bluish(rest)) << std::hex << rest;
+        } else {
+            EXPECT_LT(qGray(marked), 160) << std::hex << marked;
+            EXPECT_GT(qGray(rest), 200) << std::hex << rest;
+        }
+    }
+}
