@@ -18,17 +18,33 @@ function(fova_widget_test_folder name dir)
   _fova_test_folder(${name} ${dir} fova_widget_test_main ${ARGN})
 endfunction()
 
+# A folder's files named *_shots.cpp become an executable of their own, <name>_shots, whose tests
+# carry the label "shots": scripts/shots runs them under a virtual X server, every other run skips
+# them (ctest -LE shots).
 function(_fova_test_folder name dir main)
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT _srcs)
-    return()
+  set(_shots ${_srcs})
+  list(FILTER _shots INCLUDE REGEX "_shots\\.cpp$")
+  list(FILTER _srcs EXCLUDE REGEX "_shots\\.cpp$")
+  if(_srcs)
+    _fova_test_executable(${name} "${_srcs}" ${main} ${ARGN})
+    # FOVA_SOURCE_DIR and FOVA_BINARY_DIR reach the tests through the test main (a list-valued
+    # ENVIRONMENT property does not survive test discovery).
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   endif()
-  add_executable(${name} ${_srcs})
+  if(_shots)
+    _fova_test_executable(${name}_shots "${_shots}" ${main} ${ARGN})
+    # The platform is the caller's: scripts/shots sets xcb.
+    gtest_discover_tests(${name}_shots
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS shots TIMEOUT 300)
+  endif()
+endfunction()
+
+function(_fova_test_executable name srcs main)
+  add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${main} fova_test_support ${ARGN} GTest::gtest GTest::gmock)
-  # FOVA_SOURCE_DIR and FOVA_BINARY_DIR reach the tests through the test main (a list-valued
-  # ENVIRONMENT property does not survive test discovery).
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

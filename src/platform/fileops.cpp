@@ -3,11 +3,13 @@
 #include "platform/clock.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
+#include "platform/storedfile.h"
 #include "platform/text.h"
 
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -36,34 +38,108 @@ QMutex& hookMutex()
     return m;
 }
 
-std::function<void(const QString&)>& hook()
+using Hook = std::function<void(const QString&)>;
+
+Hook& commitHook()
 {
-    static std::function<void(const QString&)> h;
+    static Hook h;
     return h;
 }
 
-void beforeCommit(const QString& target)
+Hook& placeholderHook()
 {
-    std::function<void(const QString&)> h;
+    static Hook h;
+    return h;
+}
+
+void callHook(Hook& which, const QString& target)
+{
+    Hook h;
     {
         QMutexLocker lock(&hookMutex());
-        h = hook();
+        h = which;
     }
     if (h)
         h(target);
 }
 
-// A hidden name in `dir` that is unlikely to be taken; callers still create it exclusively.
-QString tempName(const QString& dir)
+bool hasNul(const QString& p)
+{
+    return p.contains(QChar(0));
+}
+
+// A holding name in `dir` for a file that is to be called `finalName`: visible, so a scan lists it,
+// and telling the final name, so an interrupted rename can be finished.
+QString holdingName(const QString& dir, const QString& finalName)
 {
     const quint64 r = QRandomGenerator::global()->generate64();
-    return paths::appending(dir, QStringLiteral(".fova-%1.tmp").arg(r, 16, 16, QLatin1Char('0')));
+    const QString ext = paths::extension(finalName);
+    const QString name = paths::stem(finalName) + QStringLiteral(".fova-case-%1").arg(r, 16, 16, QLatin1Char('0')) +
+                         (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+    return paths::appending(dir, name);
+}
+
+const QRegularExpression& holdingPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^(.*)\\.fova-case-[0-9a-f]{16}(\\.[^.]*)?$"));
+    return re;
+}
+
+// Takes `to` with an exclusive create (a file, or a folder for a folder), so that nobody else can
+// get the name between our look and the rename, and renames `from` onto that placeholder. When the
+// placeholder is no longer ours and empty by then, someone wrote there: EEXIST, and theirs stays.
+int renameOntoPlaceholder(const QByteArray& from, const QByteArray& to, const QString& target, bool watched)
+{
+    struct stat src {};
+    if (::lstat(from.constData(), &src) != 0)
+        return errno;
+    const bool folder = S_ISDIR(src.st_mode);
+    struct stat mine {};
+    if (folder) {
+        if (::mkdir(to.constData(), 0700) != 0)
+            return errno;
+        if (::lstat(to.constData(), &mine) != 0)
+            return errno;
+    } else {
+        const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return errno;
+        const int r = ::fstat(fd, &mine);
+        ::close(fd);
+        if (r != 0) {
+            ::unlink(to.constData());
+            return EIO;
+        }
+    }
+    if (watched)
+        callHook(placeholderHook(), target);
+    auto stillOurs = [&] {
+        struct stat now {};
+        if (::lstat(to.constData(), &now) != 0 || now.st_dev != mine.st_dev || now.st_ino != mine.st_ino)
+            return false;
+        return folder ? S_ISDIR(now.st_mode) : (S_ISREG(now.st_mode) && now.st_size == 0);
+    };
+    auto dropPlaceholder = [&] {
+        if (stillOurs())
+            folder ? ::rmdir(to.constData()) : ::unlink(to.constData());
+    };
+    if (!stillOurs())
+        return EEXIST;
+    if (::rename(from.constData(), to.constData()) == 0)
+        return 0;
+    const int e = errno;
+    dropPlaceholder();
+    return e;
 }
 
 // rename(2) that fails with EEXIST instead of replacing. File systems without RENAME_NOREPLACE get
-// link+unlink (link never replaces either); only where neither exists is the target checked first.
-int renameNoReplace(const QByteArray& from, const QByteArray& to)
+// link+unlink (link never replaces either); where neither exists (exFAT and other FUSE volumes, some
+// network file systems) the name is taken by a placeholder first. `watched` commits call the test
+// hooks with `target`.
+int commitName(const QByteArray& from, const QByteArray& to, const QString& target, bool watched)
 {
+    if (watched)
+        callHook(commitHook(), target);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     const int e = errno;
@@ -78,10 +154,12 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to)
         return EEXIST;
     if (le != EPERM && le != ENOTSUP && le != EMLINK)
         return le;
-    struct stat st {};
-    if (::lstat(to.constData(), &st) == 0)
-        return EEXIST;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return renameOntoPlaceholder(from, to, target, watched);
+}
+
+int commitName(const QString& from, const QString& to, bool watched)
+{
+    return commitName(enc(from), enc(to), to, watched);
 }
 
 int copyData(int src, int dst)
@@ -141,7 +219,6 @@ int copyInto(const QString& from, const QString& to, bool durable)
     struct stat st {};
     if (::lstat(src.constData(), &st) != 0)
         return errno;
-    const QString dir = paths::parent(to);
     QByteArray tmp;
 
     if (S_ISLNK(st.st_mode)) {
@@ -151,7 +228,7 @@ int copyInto(const QString& from, const QString& to, bool durable)
             return errno;
         target[size_t(n)] = '\0';
         for (int attempt = 0;; ++attempt) {
-            tmp = enc(tempName(dir));
+            tmp = enc(storedfile::temporaryPath(to));
             if (::symlink(target.data(), tmp.constData()) == 0)
                 break;
             if (errno != EEXIST || attempt > 16)
@@ -169,7 +246,7 @@ int copyInto(const QString& from, const QString& to, bool durable)
         ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
         int out = -1;
         for (int attempt = 0;; ++attempt) {
-            tmp = enc(tempName(dir));
+            tmp = enc(storedfile::temporaryPath(to));
             out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (out >= 0)
                 break;
@@ -205,31 +282,31 @@ int copyInto(const QString& from, const QString& to, bool durable)
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     }
 
-    beforeCommit(to);
-    const int r = renameNoReplace(tmp, enc(to));
+    const int r = commitName(tmp, enc(to), to, true);
     if (r != 0)
         ::unlink(tmp.constData());
     return r;
 }
 
 // Gives a file a name that the volume sees as its own (Photo.JPG → Photo.jpg where case is
-// ignored) by way of a temporary name; the old name comes back when the second step fails.
+// ignored) by way of a holding name; the old name comes back when the second step fails. A kill
+// between the two steps leaves the file under its holding name, which tidy() finishes.
 int renameThroughTemp(const QString& from, const QString& to)
 {
-    const QByteArray src = enc(from);
-    QByteArray tmp;
+    QString held;
     for (int attempt = 0;; ++attempt) {
-        tmp = enc(tempName(paths::parent(from)));
-        const int r = renameNoReplace(src, tmp);
+        held = holdingName(paths::parent(from), paths::lastComponent(to));
+        if (enc(paths::lastComponent(held)).size() > 255)
+            return ENAMETOOLONG;
+        const int r = commitName(from, held, false);
         if (r == 0)
             break;
         if (r != EEXIST || attempt > 16)
             return r;
     }
-    beforeCommit(to);
-    const int r = renameNoReplace(tmp, enc(to));
+    const int r = commitName(held, to, true);
     if (r != 0)
-        renameNoReplace(tmp, src);
+        commitName(held, from, false);
     return r;
 }
 
@@ -350,6 +427,22 @@ QString trashName(const QString& base, int n)
     return name;
 }
 
+// What a trash record names for the file: the path below the volume's top folder for a volume's
+// trash, found through the real path (the top is a real path too); the absolute path elsewhere.
+QString recordedPath(const QString& abs, const QString& top)
+{
+    if (top.isEmpty())
+        return abs;
+    if (char* real = ::realpath(enc(paths::parent(abs)).constData(), nullptr)) {
+        const QString full = paths::appending(QFile::decodeName(real), paths::lastComponent(abs));
+        std::free(real);
+        const QString prefix = top == QLatin1String("/") ? top : top + QLatin1Char('/');
+        if (full.startsWith(prefix))
+            return full.mid(prefix.size());
+    }
+    return abs;
+}
+
 }  // namespace
 
 std::optional<FileId> identity(const QString& path)
@@ -404,6 +497,24 @@ QString reason(int error)
     case EIO: return l10n::t("diske okunurken ya da yazılırken hata oluştu");
     case ENAMETOOLONG: return l10n::t("dosya adı çok uzun");
     case EXDEV: return l10n::t("dosya başka bir diske taşınamıyor");
+    case EEXIST: return l10n::t("orada aynı adlı bir dosya var");
+    case ENOTDIR: return l10n::t("yoldaki bir ad klasör değil");
+    case EISDIR: return l10n::t("bu bir klasör, dosya değil");
+    case ENOENT: return l10n::t("dosya ya da klasör bulunamadı");
+    case ELOOP: return l10n::t("yoldaki bağlantılar birbirini gösteriyor");
+    case EBUSY:
+    case ETXTBSY: return l10n::t("dosya şu anda kullanımda");
+    case EINVAL: return l10n::t("bu ad ya da işlem bu diskte geçersiz");
+    case EFBIG: return l10n::t("dosya bu disk için çok büyük");
+    case ENOTEMPTY: return l10n::t("klasör boş değil");
+    case EMLINK: return l10n::t("klasörde çok fazla öğe var");
+    case ENOTSUP: return l10n::t("disk bu işlemi desteklemiyor");
+    case ENODEV:
+    case ENXIO:
+    case ENOTCONN: return l10n::t("disk artık bağlı değil");
+    case EMFILE:
+    case ENFILE: return l10n::t("aynı anda çok fazla dosya açık");
+    case ESTALE: return l10n::t("ağ diskindeki dosya artık geçerli değil");
     default: break;
     }
     char buf[256];
@@ -414,6 +525,8 @@ QString reason(int error)
 
 int move(const QString& from, const QString& to)
 {
+    if (hasNul(from) || hasNul(to))
+        return EINVAL;
     const QByteArray src = enc(from);
     struct stat st {};
     if (::lstat(src.constData(), &st) != 0)
@@ -421,8 +534,7 @@ int move(const QString& from, const QString& to)
     if (isCaseAlias(to, from))
         return renameThroughTemp(from, to);
 
-    beforeCommit(to);
-    const int r = renameNoReplace(src, enc(to));
+    const int r = commitName(from, to, true);
     if (r != EXDEV)
         return r;
 
@@ -440,11 +552,15 @@ int move(const QString& from, const QString& to)
 
 int copy(const QString& from, const QString& to)
 {
+    if (hasNul(from) || hasNul(to))
+        return EINVAL;
     return copyInto(from, to, false);
 }
 
 int makeDirs(const QString& path)
 {
+    if (hasNul(path))
+        return EINVAL;
     return makeDirsMode(path, 0777);
 }
 
@@ -455,6 +571,8 @@ QString homeTrash()
 
 TrashResult trash(const QString& path)
 {
+    if (hasNul(path))
+        return {EINVAL, {}};
     const QString abs = paths::standardized(path);
     const QByteArray src = enc(abs);
     struct stat st {};
@@ -464,20 +582,8 @@ TrashResult trash(const QString& path)
     if (td.error != 0)
         return {td.error, {}};
 
-    // A volume's trash records the path below its top folder, found through the real path (the
-    // top is a real path too); the absolute path serves where that fails.
-    QString recorded = abs;
-    if (!td.top.isEmpty()) {
-        if (char* real = ::realpath(enc(paths::parent(abs)).constData(), nullptr)) {
-            const QString full = paths::appending(QFile::decodeName(real), paths::lastComponent(abs));
-            std::free(real);
-            const QString prefix = td.top == QLatin1String("/") ? td.top : td.top + QLatin1Char('/');
-            if (full.startsWith(prefix))
-                recorded = full.mid(prefix.size());
-        }
-    }
     const QDateTime now = sysclock::now().toTimeZone(sysclock::timeZone());
-    const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recorded, "/") +
+    const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recordedPath(abs, td.top), "/") +
                             "\nDeletionDate=" + now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + "\n";
     const QString base = paths::lastComponent(abs);
     for (int n = 1; n < 10000; ++n) {
@@ -504,7 +610,7 @@ TrashResult trash(const QString& path)
             return {e, {}};
         }
         const QString dest = td.dir + QStringLiteral("/files/") + name;
-        const int r = renameNoReplace(src, enc(dest));
+        const int r = commitName(src, enc(dest), dest, true);
         if (r == 0)
             return {0, dest};
         ::unlink(infoPath.constData());
@@ -514,8 +620,38 @@ TrashResult trash(const QString& path)
     return {EEXIST, {}};
 }
 
+QString findTrashed(const QString& original, const std::function<bool(const QString& path)>& matches)
+{
+    if (hasNul(original))
+        return {};
+    const QString abs = paths::standardized(original);
+    struct stat st {};
+    if (::stat(enc(paths::parent(abs)).constData(), &st) != 0)
+        return {};
+    const TrashDir td = trashFor(abs, st.st_dev);
+    if (td.error != 0)
+        return {};
+    const QByteArray want = "Path=" + QUrl::toPercentEncoding(recordedPath(abs, td.top), "/");
+    const QString base = paths::lastComponent(abs);
+    // The names trash() tries, in its order; names may have been freed since, so a few gaps are passed.
+    for (int n = 1, gaps = 0; n < 10000 && gaps < 16; ++n) {
+        const QString name = trashName(base, n);
+        const QString file = td.dir + QStringLiteral("/files/") + name;
+        if (!paths::exists(file)) {
+            ++gaps;
+            continue;
+        }
+        const QByteArray info = storedfile::read(td.dir + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"), 65536).bytes;
+        if (info.split('\n').contains(want) && matches(file))
+            return file;
+    }
+    return {};
+}
+
 int putBack(const QString& trashed, const QString& to)
 {
+    if (hasNul(trashed) || hasNul(to))
+        return EINVAL;
     const int r = move(trashed, to);
     if (r != 0)
         return r;
@@ -528,11 +664,54 @@ int putBack(const QString& trashed, const QString& to)
     return 0;
 }
 
+TidyResult tidy(const QString& folder, std::chrono::seconds staleAfter)
+{
+    TidyResult res;
+    DIR* d = ::opendir(enc(folder).constData());
+    if (!d)
+        return res;
+    QStringList held, partial;
+    while (const dirent* e = ::readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (!name.contains(QLatin1String(".fova-")))
+            continue;
+        if (storedfile::isTemporaryName(name))
+            partial << name;
+        else if (holdingPattern().match(name).hasMatch())
+            held << name;
+    }
+    ::closedir(d);
+    const qint64 now = sysclock::now().toSecsSinceEpoch();
+    for (const QString& name : std::as_const(partial)) {
+        const QString path = paths::appending(folder, name);
+        struct stat st {};
+        // The change time, which a copy's kept modification time does not move back: a partial
+        // file of a run still going is never older than an hour.
+        if (::lstat(enc(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+            now - qint64(st.st_ctim.tv_sec) >= staleAfter.count() && ::unlink(enc(path).constData()) == 0)
+            ++res.removed;
+    }
+    for (const QString& name : std::as_const(held)) {
+        const QRegularExpressionMatch m = holdingPattern().match(name);
+        const QString path = paths::appending(folder, name);
+        const QString final = paths::appending(folder, m.captured(1) + m.captured(2));
+        if (commitName(path, final, false) == 0)
+            res.finished.insert(path, final);
+    }
+    return res;
+}
+
 namespace testing {
 void setBeforeCommit(std::function<void(const QString&)> h)
 {
     QMutexLocker lock(&hookMutex());
-    hook() = std::move(h);
+    commitHook() = std::move(h);
+}
+
+void setPlaceholderTaken(std::function<void(const QString&)> h)
+{
+    QMutexLocker lock(&hookMutex());
+    placeholderHook() = std::move(h);
 }
 }  // namespace testing
 

@@ -138,6 +138,14 @@ std::optional<FileInfo> stat(const QString& path)
     return info;
 }
 
+bool isRegularFile(const QString& path)
+{
+    struct statx sx {};
+    const QByteArray p = QFile::encodeName(path);
+    return !p.isEmpty() && !path.contains(QChar(0)) && statx(AT_FDCWD, p.constData(), 0, STATX_TYPE, &sx) == 0 &&
+           S_ISREG(sx.stx_mode);
+}
+
 bool isPseudoFileSystem(const QString& path)
 {
     struct statx sx {};

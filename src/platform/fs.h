@@ -21,6 +21,10 @@ struct FileInfo {
 // Size and dates of the file at the path (links followed); none when it cannot be read.
 std::optional<FileInfo> stat(const QString& path);
 
+// True when the path names a regular file (links followed): the test every reader of a user's file
+// makes before opening it, so a FIFO or a device cannot block or flood it.
+bool isRegularFile(const QString& path);
+
 // A read-only descriptor of the regular file at the path (links followed), -1 for anything else.
 // Opened without blocking, so a FIFO or a device named like a photo cannot hold the caller; the
 // caller closes it.

@@ -33,6 +33,34 @@ struct MdCtxFree {
 
 }  // namespace
 
+struct Sha256::Impl {
+    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx{EVP_MD_CTX_new()};
+    bool ok = ctx && EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) == 1;
+};
+
+Sha256::Sha256() : d_(std::make_unique<Impl>()) {}
+Sha256::~Sha256() = default;
+Sha256::Sha256(Sha256&&) noexcept = default;
+Sha256& Sha256::operator=(Sha256&&) noexcept = default;
+
+void Sha256::update(QByteArrayView bytes)
+{
+    if (d_ && d_->ok && !bytes.isEmpty())
+        d_->ok = EVP_DigestUpdate(d_->ctx.get(), bytes.data(), size_t(bytes.size())) == 1;
+}
+
+std::optional<QByteArray> Sha256::finish()
+{
+    if (!d_ || !d_->ok)
+        return std::nullopt;
+    d_->ok = false;
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_DigestFinal_ex(d_->ctx.get(), md, &len) != 1 || len != 32)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(md), int(len));
+}
+
 std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> limit)
 {
     if (path.isEmpty())
@@ -48,10 +76,7 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
         return std::nullopt;
     ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        return std::nullopt;
-
+    Sha256 digest;
     std::vector<unsigned char> buf(static_cast<size_t>(kPiece));
     qint64 done = 0;
     for (;;) {
@@ -70,15 +95,10 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
         }
         if (n == 0)
             break;
-        if (EVP_DigestUpdate(ctx.get(), buf.data(), size_t(n)) != 1)
-            return std::nullopt;
+        digest.update(QByteArrayView(buf.data(), qsizetype(n)));
         done += n;
     }
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), md, &len) != 1 || len != 32)
-        return std::nullopt;
-    return QByteArray(reinterpret_cast<const char*>(md), int(len));
+    return digest.finish();
 }
 
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit)

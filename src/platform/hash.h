@@ -1,12 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-// File digests through OpenSSL. Thread-safe; blocks on the file reads.
+// Digests through OpenSSL. The functions are thread-safe and block on the file reads.
 namespace hashing {
+
+// An SHA-256 digest fed piece by piece (a download as it arrives). One object per stream, used from
+// one thread at a time; movable, not copyable.
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(Sha256&&) noexcept;
+    Sha256& operator=(Sha256&&) noexcept;
+
+    void update(QByteArrayView bytes);
+    // The 32 raw digest bytes of everything fed so far; none when OpenSSL failed at any step. Ends
+    // the stream: a later update or finish gives none.
+    std::optional<QByteArray> finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // SHA-256 of a regular file, or of its first `limit` bytes (a limit of 0 or less hashes nothing),
 // read in 1 MiB pieces; the 32 raw digest bytes. None when the path is not a regular file, cannot

@@ -104,6 +104,9 @@ QString fromUrlText(const QString& url)
     if (!u.isValid() || !u.isLocalFile())
         return {};
     QString p = u.toLocalFile();
+    // "%00" would cut the path short at the first system call.
+    if (p.contains(QChar(0)))
+        return {};
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     return p;

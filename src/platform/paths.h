@@ -25,7 +25,7 @@ QString standardized(const QString& path);
 QString resolved(const QString& path);
 // A file URL's absolute text ("file:///a/b%20c.jpg"); folders get a trailing "/" when isDir.
 QString toUrlText(const QString& path, bool isDir = false);
-// The path of a file URL text; empty when the text is no file URL.
+// The path of a file URL text; empty when the text is no file URL or its path holds a NUL ("%00").
 QString fromUrlText(const QString& url);
 // True when something (file, folder, link target) exists at the path.
 bool exists(const QString& path);

@@ -1,14 +1,15 @@
 #include "platform/settings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/paths.h"
+#include "platform/storedfile.h"
+
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace settings {
 
@@ -21,6 +22,8 @@ QJsonObject& commandLine()
 }
 
 constexpr auto kDateKey = "$date";
+// Far above any real settings file; a larger one is no settings file of ours.
+constexpr qint64 kMaxBytes = 16 << 20;
 
 bool isDateObject(const QJsonValue& v)
 {
@@ -36,6 +39,9 @@ Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandL
 
 Store& Store::shared()
 {
+    // The folder holds source paths and person names: ours alone.
+    static const int folder = storedfile::privateFolder(paths::parent(defaultPath()));
+    Q_UNUSED(folder);
     static Store store(defaultPath());
     return store;
 }
@@ -68,12 +74,26 @@ void Store::load()
 {
     QMutexLocker lock(&mutex_);
     values_ = {};
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
+    writable_ = true;
+    const storedfile::ReadResult r = storedfile::read(path_, kMaxBytes);
+    if (r.refusal == storedfile::Refusal::missing)
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    if (doc.isObject())
-        values_ = doc.object();
+    QString why;
+    if (r.ok()) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(r.bytes, &err);
+        if (err.error == QJsonParseError::NoError && doc.isObject()) {
+            values_ = doc.object();
+            return;
+        }
+        why = QStringLiteral("not a settings file (%1)").arg(err.error == QJsonParseError::NoError ? QStringLiteral("no JSON object") : err.errorString());
+    } else {
+        why = r.why();
+    }
+    // Never written over: the user's sources and names may still be read out of it by hand.
+    why += QStringLiteral(", going on with the defaults");
+    if (storedfile::moveAside(path_, why).isEmpty())
+        writable_ = false;
 }
 
 void Store::reload()
@@ -84,12 +104,14 @@ void Store::reload()
 void Store::save()
 {
     // Called with the mutex held.
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!writable_) {
+        std::fprintf(stderr, "fova: %s: not saved, the unreadable file there is kept\n", qPrintable(path_));
         return;
-    f.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    f.commit();
+    }
+    const int e = storedfile::save(path_, QJsonDocument(values_).toJson(QJsonDocument::Indented), 0600);
+    if (e != 0)
+        std::fprintf(stderr, "fova: %s: not saved (%s); the file keeps its earlier values\n", qPrintable(path_),
+                     std::strerror(e));
 }
 
 QJsonValue Store::value(const QString& key) const

@@ -12,8 +12,11 @@
 
 namespace settings {
 
-// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json"), written
-// atomically after every change. Values keep their type: Booleans are JSON booleans, integers and
+// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600
+// in a 0700 folder), saved through storedfile after every change: a failed save leaves the file as
+// it was (and says so on stderr). A file that cannot be used (no JSON object, no regular file, over
+// 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and the store starts empty;
+// where it cannot be moved, nothing is saved over it in this run. Values keep their type: Booleans are JSON booleans, integers and
 // doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
 // {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and objects. A value of another type reads
 // as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
@@ -65,6 +68,7 @@ private:
     mutable QMutex mutex_;
     QJsonObject values_;
     QJsonObject overrides_;
+    bool writable_ = true;
 };
 
 }  // namespace settings

@@ -1,6 +1,8 @@
 #include "platform/fileops.h"
 
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/storedfile.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fovatest;
@@ -26,6 +30,7 @@ protected:
     void TearDown() override
     {
         fileops::testing::setBeforeCommit({});
+        fileops::testing::setPlaceholderTaken({});
         sysclock::setNow({});
         sysclock::setTimeZone(std::nullopt);
     }
@@ -33,11 +38,37 @@ protected:
     TempEnv env;
 };
 
-// No ".fova-…" temporary may stay behind in a folder, whatever happened.
+// No temporary, holding name or placeholder of ours may stay behind in a folder, whatever happened.
 void expectNoTemporaries(const QString& dir)
 {
     for (const QString& n : names(dir))
-        EXPECT_FALSE(n.startsWith(QLatin1String(".fova-"))) << qPrintable(dir + QLatin1Char('/') + n);
+        EXPECT_FALSE(n.contains(QLatin1String(".fova-"))) << qPrintable(dir + QLatin1Char('/') + n);
+}
+
+enum class Op { move, copy, trash, putBack };
+
+// A file with `data` to act on at `path`; for a put-back it is trashed first and its place in the
+// Trash comes back.
+QString sourceFor(Op op, const QString& path, const QByteArray& data)
+{
+    EXPECT_TRUE(putFile(path, data));
+    if (op != Op::putBack)
+        return path;
+    const fileops::TrashResult t = fileops::trash(path);
+    EXPECT_EQ(t.error, 0);
+    return t.path;
+}
+
+// Runs one operation; `path` is where the file went (a trash picks its own place).
+fileops::TrashResult run(Op op, const QString& from, const QString& to)
+{
+    switch (op) {
+    case Op::move: return {fileops::move(from, to), to};
+    case Op::copy: return {fileops::copy(from, to), to};
+    case Op::putBack: return {fileops::putBack(from, to), to};
+    case Op::trash: return fileops::trash(from);
+    }
+    return {};
 }
 
 TEST_F(FileOps, MoveRenamesWithinOneVolume)
@@ -52,22 +83,27 @@ TEST_F(FileOps, MoveRenamesWithinOneVolume)
     EXPECT_EQ(fileops::identity(b), id);  // a rename, not a copy
 }
 
-// Neither a move nor a copy may replace what is at the target, be it there before the call or put
-// there while the call runs.
+// No operation may replace what is at its target, be it there before the call or put there while
+// the call runs; a trash takes the next free name in the Trash instead.
 TEST_F(FileOps, NeverReplacesTheTarget)
 {
     OtherVolume other(env.root());
     struct Case {
         const char* name;
-        bool copy;
+        Op op;
         bool crossDevice;
         bool raceDuringCall;
     };
     const Case cases[] = {
-        {"move, target there before", false, false, false}, {"copy, target there before", true, false, false},
-        {"move, target appears", false, false, true},       {"copy, target appears", true, false, true},
-        {"cross-device move, target there before", false, true, false},
-        {"cross-device move, target appears", false, true, true},
+        {"move, target there before", Op::move, false, false},
+        {"copy, target there before", Op::copy, false, false},
+        {"move, target appears", Op::move, false, true},
+        {"copy, target appears", Op::copy, false, true},
+        {"cross-device move, target there before", Op::move, true, false},
+        {"cross-device move, target appears", Op::move, true, true},
+        {"trash, name in the Trash appears", Op::trash, false, true},
+        {"put back, target there before", Op::putBack, false, false},
+        {"put back, target appears", Op::putBack, false, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -77,21 +113,185 @@ TEST_F(FileOps, NeverReplacesTheTarget)
             continue;
         }
         const QString base = c.crossDevice ? other.path() : env.root();
-        const QString from = at(QStringLiteral("race%1/a.jpg").arg(n));
-        const QString to = base + QStringLiteral("/dst%1/a.jpg").arg(n++);
-        ASSERT_TRUE(putFile(from, "mine"));
+        const QString from = sourceFor(c.op, at(QStringLiteral("race%1/a%1.jpg").arg(n)), "mine");
+        const QString to = base + QStringLiteral("/dst%1/a%1.jpg").arg(n++);
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (c.raceDuringCall)
-            fileops::testing::setBeforeCommit([](const QString& target) { putFile(target, "theirs"); });
-        else
+        QString rivalAt;
+        if (c.raceDuringCall) {
+            fileops::testing::setBeforeCommit([&](const QString& target) {
+                if (!rivalAt.isEmpty())
+                    return;  // one rival: the trash's next name goes through
+                rivalAt = target;
+                putFile(target, "theirs");
+            });
+        } else {
             ASSERT_TRUE(putFile(to, "theirs"));
-        const int r = c.copy ? fileops::copy(from, to) : fileops::move(from, to);
+            rivalAt = to;
+        }
+        const fileops::TrashResult r = run(c.op, from, to);
         fileops::testing::setBeforeCommit({});
-        EXPECT_EQ(r, EEXIST);
-        EXPECT_EQ(readFile(to), "theirs");
-        EXPECT_EQ(readFile(from), "mine");
+        EXPECT_EQ(readFile(rivalAt), "theirs");
+        if (c.op == Op::trash) {
+            EXPECT_EQ(r.error, 0);
+            EXPECT_NE(r.path, rivalAt);
+            EXPECT_EQ(readFile(r.path), "mine");
+        } else {
+            EXPECT_EQ(r.error, EEXIST);
+            EXPECT_EQ(readFile(from), "mine");
+            expectNoTemporaries(QFileInfo(to).absolutePath());
+        }
+    }
+}
+
+// On a volume without an atomic no-replace rename, the placeholder holds the name from the check
+// on: another program that writes the target in the gap before our rename keeps its file, for
+// every kind of operation.
+TEST_F(FileOps, PlaceholderKeepsTheNameOnAVolumeWithoutAtomicRename)
+{
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no FUSE exFAT volume: " << vol.why().toStdString() << ": skipping";
+    struct Case {
+        const char* name;
+        Op op;
+        bool caseOnly;  // a rename within the folder that changes letter case only
+    };
+    const Case cases[] = {
+        {"move", Op::move, false}, {"copy", Op::copy, false}, {"trash", Op::trash, false},
+        {"put back", Op::putBack, false}, {"case-only rename", Op::move, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString from = sourceFor(c.op, vol.path() + QStringLiteral("/in%1/IMG_%1.JPG").arg(n), "mine");
+        const QString to = c.caseOnly ? vol.path() + QStringLiteral("/in%1/img_%1.jpg").arg(n)
+                                      : vol.path() + QStringLiteral("/out%1/IMG_%1.JPG").arg(n);
+        const QString folder = QFileInfo(vol.path() + QStringLiteral("/in%1/x").arg(n++)).absolutePath();
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QString gapAt;
+        fileops::testing::setPlaceholderTaken([&](const QString& target) {
+            if (!gapAt.isEmpty())
+                return;  // the trash's next try goes through
+            gapAt = target;
+            QFile f(target);  // writes into what it finds there, as a careless program would
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("theirs");
+        });
+        const fileops::TrashResult r = run(c.op, from, to);
+        fileops::testing::setPlaceholderTaken({});
+        ASSERT_FALSE(gapAt.isEmpty()) << "the placeholder path was not taken";
+        EXPECT_EQ(readFile(gapAt), "theirs");
+        if (c.op == Op::trash) {
+            EXPECT_EQ(r.error, 0);
+            EXPECT_EQ(readFile(r.path), "mine");
+        } else if (c.caseOnly) {
+            // The old spelling is the rival's name too where case is ignored: ours stays, visible,
+            // under its holding name.
+            EXPECT_EQ(r.error, EEXIST);
+            const QStringList left = names(folder);
+            ASSERT_EQ(left.size(), 2) << qPrintable(left.join(QLatin1Char(' ')));
+            const QString held = left.at(0).contains(QLatin1String(".fova-case-")) ? left.at(0) : left.at(1);
+            EXPECT_TRUE(held.endsWith(QLatin1String(".jpg")) && !held.startsWith(QLatin1Char('.'))) << qPrintable(held);
+            EXPECT_EQ(readFile(folder + QLatin1Char('/') + held), "mine");
+            continue;
+        } else {
+            EXPECT_EQ(r.error, EEXIST);
+            EXPECT_EQ(readFile(from), "mine");
+        }
+        expectNoTemporaries(folder);
         expectNoTemporaries(QFileInfo(to).absolutePath());
     }
+}
+
+// A case-only rename killed between its two steps leaves the file under a visible holding name
+// that the folder walk lists; tidy() gives it its final name.
+TEST_F(FileOps, InterruptedCaseOnlyRenameIsFinishedByTidy)
+{
+    CaseInsensitiveVolume vol(at(QStringLiteral("card")));
+    if (!vol.mounted())
+        GTEST_SKIP() << "no FUSE exFAT volume: " << vol.why().toStdString() << ": skipping";
+    const QString upper = vol.path() + QStringLiteral("/DCIM/Photo.JPG");
+    const QString lower = vol.path() + QStringLiteral("/DCIM/Photo.jpg");
+    ASSERT_TRUE(putFile(upper, "only copy"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fileops::testing::setBeforeCommit([](const QString&) { ::raise(SIGKILL); });
+        fileops::move(upper, lower);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QStringList left = names(vol.path() + QStringLiteral("/DCIM"));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.at(0).startsWith(QLatin1String("Photo.fova-case-")) && left.at(0).endsWith(QLatin1String(".jpg")))
+        << qPrintable(left.at(0));
+
+    fs::Walker walker;
+    QStringList listed;
+    walker.file = [&](const QString& p) { listed << p; };
+    walker.walk(vol.path());
+    EXPECT_EQ(listed, QStringList{vol.path() + QStringLiteral("/DCIM/") + left.at(0)});
+
+    const fileops::TidyResult t = fileops::tidy(vol.path() + QStringLiteral("/DCIM"));
+    EXPECT_EQ(t.finished.value(vol.path() + QStringLiteral("/DCIM/") + left.at(0)), lower);
+    EXPECT_EQ(names(vol.path() + QStringLiteral("/DCIM")), QStringList{QStringLiteral("Photo.jpg")});
+    EXPECT_EQ(readFile(lower), "only copy");
+}
+
+// tidy() removes our own temporary files once they are stale, and nothing else.
+TEST_F(FileOps, TidyRemovesOnlyOurStaleTemporaries)
+{
+    const QString dir = at(QStringLiteral("dst"));
+    QDir().mkpath(dir);
+    const QString ours = storedfile::temporaryPath(dir + QStringLiteral("/IMG_1.JPG"));
+    const QString theirs = storedfile::temporaryPath(dir + QStringLiteral("/IMG_2.JPG"));
+    ASSERT_TRUE(putFile(ours, "partial") && putFile(theirs, "partial"));
+    ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_3.JPG.tmp"), "user's"));
+    ASSERT_TRUE(putFile(dir + QStringLiteral("/IMG_4.fova-old.JPG"), "user's"));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(fileops::tidy(dir).removed, 0);  // fresh: a run may still be writing it
+    sysclock::setNow([] { return QDateTime::currentDateTimeUtc().addSecs(3601); });
+    const fileops::TidyResult t = fileops::tidy(dir);
+    EXPECT_EQ(t.removed, 1);
+    EXPECT_TRUE(t.finished.isEmpty());
+    EXPECT_FALSE(QFile::exists(ours));
+    EXPECT_EQ(QFile::exists(theirs), ::geteuid() == 0);  // another user's stays
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/IMG_3.JPG.tmp")));
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/IMG_4.fova-old.JPG")));
+}
+
+TEST_F(FileOps, PathsWithNulAreRefused)
+{
+    const QString a = at(QStringLiteral("d/a.jpg"));
+    ASSERT_TRUE(putFile(a, "x"));
+    const QString cut = a + QString(QChar(0)) + QStringLiteral("/../../..");
+    EXPECT_EQ(fileops::move(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::move(a, at(QStringLiteral("d")) + QString(QChar(0)) + QStringLiteral("x")), EINVAL);
+    EXPECT_EQ(fileops::copy(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::trash(cut).error, EINVAL);
+    EXPECT_EQ(fileops::putBack(cut, at(QStringLiteral("d/b.jpg"))), EINVAL);
+    EXPECT_EQ(fileops::makeDirs(cut), EINVAL);
+    EXPECT_EQ(names(at(QStringLiteral("d"))), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(FileOps, FindTrashedFindsTheFileByItsRecord)
+{
+    const QString a = at(QStringLiteral("d/a.jpg"));
+    ASSERT_TRUE(putFile(a, "first"));
+    const fileops::TrashResult first = fileops::trash(a);
+    ASSERT_TRUE(putFile(a, "second"));
+    const auto id = fileops::identity(a);
+    const fileops::TrashResult second = fileops::trash(a);
+    ASSERT_EQ(first.error, 0);
+    ASSERT_EQ(second.error, 0);
+    EXPECT_EQ(fileops::findTrashed(a, [&](const QString& p) { return fileops::identity(p) == id; }), second.path);
+    EXPECT_EQ(fileops::findTrashed(a, [](const QString&) { return true; }), first.path);
+    EXPECT_EQ(fileops::findTrashed(at(QStringLiteral("d/b.jpg")), [](const QString&) { return true; }), QString());
 }
 
 TEST_F(FileOps, CopyKeepsTimesAndMode)
@@ -211,6 +411,7 @@ TEST_F(FileOps, MakeDirsCreatesEveryMissingFolder)
     EXPECT_EQ(fileops::makeDirs(at(QStringLiteral("plain")) + QStringLiteral("/sub")), ENOTDIR);
 }
 
+// Every errno a file step can meet has a Turkish text; anything else keeps the system's text.
 TEST_F(FileOps, ReasonsAreTurkishWithTheSystemTextAsFallback)
 {
     struct Case {
@@ -226,12 +427,30 @@ TEST_F(FileOps, ReasonsAreTurkishWithTheSystemTextAsFallback)
         {EIO, "diske okunurken ya da yazılırken hata oluştu"},
         {ENAMETOOLONG, "dosya adı çok uzun"},
         {EXDEV, "dosya başka bir diske taşınamıyor"},
+        {EEXIST, "orada aynı adlı bir dosya var"},
+        {ENOTDIR, "yoldaki bir ad klasör değil"},
+        {EISDIR, "bu bir klasör, dosya değil"},
+        {ENOENT, "dosya ya da klasör bulunamadı"},
+        {ELOOP, "yoldaki bağlantılar birbirini gösteriyor"},
+        {EBUSY, "dosya şu anda kullanımda"},
+        {ETXTBSY, "dosya şu anda kullanımda"},
+        {EINVAL, "bu ad ya da işlem bu diskte geçersiz"},
+        {EFBIG, "dosya bu disk için çok büyük"},
+        {ENOTEMPTY, "klasör boş değil"},
+        {EMLINK, "klasörde çok fazla öğe var"},
+        {ENOTSUP, "disk bu işlemi desteklemiyor"},
+        {ENODEV, "disk artık bağlı değil"},
+        {ENXIO, "disk artık bağlı değil"},
+        {ENOTCONN, "disk artık bağlı değil"},
+        {EMFILE, "aynı anda çok fazla dosya açık"},
+        {ENFILE, "aynı anda çok fazla dosya açık"},
+        {ESTALE, "ağ diskindeki dosya artık geçerli değil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(fileops::reason(c.error), QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(fileops::reason(ENOTDIR), QString::fromLocal8Bit(::strerror(ENOTDIR)));
+    EXPECT_EQ(fileops::reason(EDOM), QString::fromLocal8Bit(::strerror(EDOM)));
 }
 
 // --- the Trash ---

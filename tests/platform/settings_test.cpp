@@ -1,15 +1,26 @@
 #include "platform/settings.h"
+
+#include "platform/clock.h"
+#include "platform/storedfile.h"
+#include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 void writeFile(const QString& path, const QByteArray& json)
 {
+    ASSERT_TRUE(fovatest::putFile(path, {}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(json);
@@ -62,17 +73,95 @@ TEST(Settings, NumberStoredAsTextIsAbsent)
     EXPECT_TRUE(s.array(QStringLiteral("arr")));
 }
 
-TEST(Settings, BrokenFileReadsAsEmptyAndRemoveDeletesTheKey)
+TEST(Settings, RemoveDeletesTheKey)
 {
     fovatest::TempEnv env;
     const QString file = env.path(QStringLiteral("s.json"));
-    writeFile(file, "{not json");
     settings::Store s(file);
-    EXPECT_FALSE(s.contains(QStringLiteral("x")));
     s.setText(QStringLiteral("klasorHedef"), QStringLiteral("/a"));
     s.remove(QStringLiteral("klasorHedef"));
     settings::Store again(file);
     EXPECT_FALSE(again.contains(QStringLiteral("klasorHedef")));
+}
+
+// A file that is no settings file is never read into memory whole, never hangs the start and is
+// never written over: it is moved aside once, and the store goes on with the defaults.
+TEST(Settings, UnusableFileIsMovedAsideOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file)> make;
+    };
+    const Case cases[] = {
+        {"not JSON", [](const QString& f) { writeFile(f, "{\"kaynaklar\": [\"/foto\""); }},
+        {"a JSON array", [](const QString& f) { writeFile(f, "[1]"); }},
+        {"empty", [](const QString& f) { writeFile(f, ""); }},
+        {"a FIFO", [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0); }},
+        {"a link to /dev/zero", [](const QString& f) { ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(f).constData()), 0); }},
+        {"over 16 MB", [](const QString& f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize((16 << 20) + 1));  // sparse
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fovatest::TempEnv env;
+        sysclock::setNow([] { return QDateTime(QDate(2024, 5, 17), QTime(8, 30, 5), QTimeZone::utc()); });
+        const QString file = env.path(QStringLiteral("Fova/ayarlar.json"));
+        c.make(file);
+        const QString aside = file + QStringLiteral(".bozuk-20240517T083005Z");
+        const auto kind = [](const QString& p) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : 0;
+        };
+        const int before = kind(file);
+        settings::Store s(file);
+        EXPECT_FALSE(s.contains(QStringLiteral("kaynaklar")));
+        EXPECT_EQ(kind(aside), before);  // the very entry, moved
+        s.setInt(QStringLiteral("benzerlik"), 2);
+        EXPECT_EQ(kind(file), int(S_IFREG));
+        settings::Store again(file);
+        EXPECT_EQ(again.intValue(QStringLiteral("benzerlik")), 2);
+        EXPECT_EQ(fovatest::names(env.path(QStringLiteral("Fova"))),
+                  (QStringList{QStringLiteral("ayarlar.json"), QStringLiteral("ayarlar.json.bozuk-20240517T083005Z")}));
+        sysclock::setNow({});
+    }
+}
+
+// A save that fails (a full disk, a write error) leaves the file with every earlier value.
+TEST(Settings, FailedSaveKeepsTheFile)
+{
+    fovatest::TempEnv env;
+    fovatest::ScratchMount vol(env.path(QStringLiteral("small")));
+    struct Case {
+        const char* name;
+        bool fullDisk;
+    };
+    for (const Case c : {Case{"write error", false}, Case{"full file system", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.fullDisk && !vol.mounted()) {
+            std::printf("note: case \"%s\" left out: a small file system needs root (mounting a tmpfs)\n", c.name);
+            continue;
+        }
+        const QString file = (c.fullDisk ? vol.path() : env.root()) + QStringLiteral("/Fova/ayarlar.json");
+        {
+            settings::Store s(file);
+            s.setTextArray(QStringLiteral("kaynaklar"), {QStringLiteral("/foto")});
+        }
+        const QByteArray saved = fovatest::readFile(file);
+        settings::Store s(file);
+        if (c.fullDisk)
+            ASSERT_TRUE(fovatest::fillVolume(vol.path()));
+        else
+            storedfile::testing::setFault([](const QString&, storedfile::testing::Stage st) {
+                return st == storedfile::testing::Stage::write ? EIO : 0;
+            });
+        s.setText(QStringLiteral("adSablon"), QString(1 << 20, QLatin1Char('x')));
+        storedfile::testing::setFault({});
+        EXPECT_EQ(fovatest::readFile(file), saved);
+        EXPECT_EQ(fovatest::mode(file), 0600u);
+        EXPECT_EQ(fovatest::names(QFileInfo(file).absolutePath()), QStringList{QStringLiteral("ayarlar.json")});
+    }
 }
 
 TEST(Settings, CommandLineOverridesForOneRunOnly)

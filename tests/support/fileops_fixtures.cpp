@@ -1,12 +1,17 @@
 #include "support/fileops_fixtures.h"
 
+#include "platform/hash.h"
+#include "platform/storedfile.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -62,6 +67,34 @@ std::optional<unsigned> mode(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     return unsigned(st.st_mode & 07777);
+}
+
+bool fillVolume(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir + QStringLiteral("/filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(64 << 10, 'f');
+    // Big pieces first, then single bytes for whatever the last piece did not fit into.
+    for (size_t piece : {size_t(chunk.size()), size_t(1)}) {
+        while (::write(fd, chunk.constData(), piece) > 0) {
+        }
+    }
+    const bool full = errno == ENOSPC || errno == EDQUOT;
+    ::close(fd);
+    return full;
+}
+
+QMap<QString, QString> treeDigests(const QString& root)
+{
+    QMap<QString, QString> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (!storedfile::isTemporaryName(QFileInfo(p).fileName()))
+            out.insert(p.mid(root.size() + 1), hashing::sha256Hex(p).value_or(QString()));
+    }
+    return out;
 }
 
 QStringList names(const QString& dir)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,13 @@ struct FileTimes {
 bool setTimes(const QString& path, FileTimes t);
 std::optional<FileTimes> times(const QString& path);
 std::optional<unsigned> mode(const QString& path);  // permission bits
+
+// Fills the file system holding `dir` with one filler file until it reports no space; true when
+// it did.
+bool fillVolume(const QString& dir);
+
+// Relative path → SHA-256 (hex) of every file below the folder; our temporary files are left out.
+QMap<QString, QString> treeDigests(const QString& root);
 
 // The names in a folder (hidden ones too), sorted.
 QStringList names(const QString& dir);

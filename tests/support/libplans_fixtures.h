@@ -24,6 +24,16 @@
 
 namespace fovatest {
 
+// A step as a planner makes it.
+inline Step step(Step::Action a, const QString& from, std::optional<QString> to = std::nullopt)
+{
+    Step s;
+    s.action = a;
+    s.from = from;
+    s.to = std::move(to);
+    return s;
+}
+
 // The whole-file digest as the engine asks for it, without depending on the media layer.
 inline std::optional<QString> testSha256(const QString& path, std::optional<qint64> limit)
 {

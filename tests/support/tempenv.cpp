@@ -25,14 +25,21 @@ TempEnv::TempEnv()
     const QString r = dir_.path();
     const QList<QPair<QByteArray, QString>> vars{{"XDG_CONFIG_HOME", r + QStringLiteral("/config")},
                                                   {"XDG_DATA_HOME", r + QStringLiteral("/data")},
+                                                  {"XDG_DATA_DIRS", r + QStringLiteral("/share")},
                                                   {"XDG_CACHE_HOME", r + QStringLiteral("/cache")},
                                                   {"TMPDIR", r + QStringLiteral("/tmp")},
                                                   {"HOME", r + QStringLiteral("/home")}};
     for (const auto& [name, value] : vars) {
-        saved_.insert(name, getenvOpt(name.constData()));
         QDir().mkpath(value);
-        qputenv(name.constData(), value.toUtf8());
+        set(name, value);
     }
+}
+
+void TempEnv::set(const QByteArray& name, const QString& value)
+{
+    if (!saved_.contains(name))
+        saved_.insert(name, getenvOpt(name.constData()));
+    qputenv(name.constData(), value.toUtf8());
 }
 
 TempEnv::~TempEnv()
@@ -55,6 +62,16 @@ QString TempEnv::path(const QString& rel) const
     const QString p = dir_.path() + QLatin1Char('/') + rel;
     QDir().mkpath(QFileInfo(p).absolutePath());
     return p;
+}
+
+QString TempEnv::dataHome() const
+{
+    return dir_.path() + QStringLiteral("/data");
+}
+
+QString TempEnv::systemDataDir() const
+{
+    return dir_.path() + QStringLiteral("/share");
 }
 
 QString TempEnv::settingsFile() const

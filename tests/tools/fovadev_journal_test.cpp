@@ -1,13 +1,11 @@
 #include "support/fileops_fixtures.h"
+#include "support/fovadev.h"
 #include "support/tempenv.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,35 +13,11 @@ using namespace fovatest;
 
 namespace {
 
-struct DevRun {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The tool beside this test's build folder (build/tests/test_tools → build/tools/fova-dev).
-QString tool()
-{
-    const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
-                            ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
-                            : qEnvironmentVariable("FOVA_BINARY_DIR");
-    return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
-}
-
-DevRun fovaDev(const QStringList& args)
-{
-    QProcess p;
-    p.start(tool(), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 // The plan file format by hand: a clash, a missing source and a trash step; then the journal lists
 // the operation and undoes it.
 TEST(FovaDevJournal, ExecListAndUndo)
 {
-    if (!QFileInfo(tool()).isExecutable())
+    if (!QFileInfo(fovaDevPath()).isExecutable())
         GTEST_SKIP() << "fova-dev is not built beside the tests: skipping";
     TempEnv env;
     const QString src = env.path(QStringLiteral("src/a.jpg"));

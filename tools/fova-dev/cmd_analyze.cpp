@@ -2,6 +2,7 @@
 #include "faces_overlay.h"
 
 #include "core/media/analyzer.h"
+#include "platform/fs.h"
 #include "platform/vision/featureprint.h"
 
 #include <QImageReader>
@@ -14,6 +15,11 @@ namespace {
 // Decoded the way a thumbnail is analysed: upright, larger side at most 768 px.
 QImage load(const QString& path, QTextStream& err)
 {
+    // A FIFO or device would block or flood the reader.
+    if (!fs::isRegularFile(path)) {
+        err << path << ": not a regular file\n";
+        return {};
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();

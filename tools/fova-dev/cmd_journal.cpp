@@ -9,7 +9,11 @@
 
 #include "core/library/executor.h"
 #include "core/library/journal.h"
+#include "core/library/writeahead.h"
+#include "platform/fileops.h"
+#include "platform/fs.h"
 #include "platform/paths.h"
+#include "platform/storedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +30,7 @@ QString compact(const Operation& op)
 
 std::optional<QString> pathOf(const QJsonValue& v)
 {
-    if (!v.isString() || v.toString().isEmpty())
+    if (!v.isString() || v.toString().isEmpty() || v.toString().contains(QChar(0)))
         return std::nullopt;
     const QString s = v.toString();
     if (s.startsWith(QLatin1String("file:"))) {
@@ -39,13 +43,13 @@ std::optional<QString> pathOf(const QJsonValue& v)
 // Reads a plan file; on error fills `why` and returns nothing.
 std::optional<Plan> readPlan(const QString& file, QString& why)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("cannot read ") + file;
+    const storedfile::ReadResult r = storedfile::read(file, Journal::kMaxRecordBytes);
+    if (!r.ok()) {
+        why = QStringLiteral("cannot read ") + file + QStringLiteral(" (") + r.why() + QLatin1Char(')');
         return std::nullopt;
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(r.bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         why = QStringLiteral("not a JSON object: ") + err.errorString();
         return std::nullopt;
@@ -77,16 +81,26 @@ std::optional<Plan> readPlan(const QString& file, QString& why)
         }
         if (s.value(QLatin1String("note")).isString())
             step.note = s.value(QLatin1String("note")).toString();
+        // Reading the plan is planning: the files are checked against what they are now.
+        if (const auto info = fs::stat(step.from); info && info->modified)
+            plan.checks.insert(step.id, FileCheck{info->size, *info->modified, std::nullopt});
         plan.steps << step;
     }
     return plan;
 }
 
+void printFailures(const QStringList& failed, QTextStream& err)
+{
+    for (const QString& f : failed)
+        err << "failed: " << f << "\n";
+}
+
 }  // namespace
 
 FOVA_DEV_COMMAND("journal",
-                 "journal list | journal undo ID   the journal's operations newest first, one JSON line each; "
-                 "undo plays one back and marks it undone",
+                 "journal list | journal undo ID   the journal's operations newest first, one JSON line each (runs "
+                 "killed earlier are settled first); undo plays one back: marked undone when every step came back, "
+                 "else kept with the steps left",
                  [](const QStringList& args, QTextStream& out, QTextStream& err) {
                      Journal& j = Journal::shared();
                      if (args.value(0) == QLatin1String("list") && args.size() == 1) {
@@ -103,14 +117,20 @@ FOVA_DEV_COMMAND("journal",
                                  err << "operation " << args[1] << " is already undone\n";
                                  return 1;
                              }
+                             // The engine's rules: nothing put back keeps the record; a partial
+                             // undo keeps the steps left, so undoing again retries those alone.
                              const Executor::UndoResult r = Executor::undo(op);
-                             Operation done = op;
-                             done.undone = true;
-                             const bool saved = j.save(done);
+                             const std::optional<Operation> next = Executor::afterUndo(op, r);
+                             const bool saved = !next || j.save(*next);
                              QJsonObject res{{QStringLiteral("ok"), r.ok},
                                              {QStringLiteral("failed"), QJsonArray::fromStringList(r.failed)},
+                                             {QStringLiteral("undone"), next && next->undone},
+                                             {QStringLiteral("left"), qint64(next ? next->steps.size() : op.steps.size())},
                                              {QStringLiteral("saved"), saved}};
                              out << QString::fromUtf8(QJsonDocument(res).toJson(QJsonDocument::Compact)) << "\n";
+                             printFailures(r.failed, err);
+                             if (!saved)
+                                 err << "the journal file could not be written in " << j.folder() << "\n";
                              return r.failed.isEmpty() && saved ? 0 : 1;
                          }
                          err << "no operation " << args[1] << " in " << Journal::dir() << "\n";
@@ -121,8 +141,9 @@ FOVA_DEV_COMMAND("journal",
                  });
 
 FOVA_DEV_COMMAND("exec",
-                 "exec [--progress] PLAN.json   runs a plan file through the executor, saves the operation in the "
-                 "journal and prints it (exit 1 when a step failed or the journal could not be written)",
+                 "exec [--progress] PLAN.json   runs a plan file through the executor, writing its journal record ahead, "
+                 "prints the operation and each failed step (exit 1 when a step failed or the journal could not be "
+                 "written)",
                  [](const QStringList& argsIn, QTextStream& out, QTextStream& err) {
                      QStringList args = argsIn;
                      const bool progress = args.removeAll(QStringLiteral("--progress")) > 0;
@@ -136,15 +157,28 @@ FOVA_DEV_COMMAND("exec",
                          err << args[0] << ": " << why << "\n";
                          return 2;
                      }
-                     const Operation op = Executor::apply(plan->title, plan->steps, plan->skipped.size(), [&](double p) {
+                     Journal& j = Journal::shared();
+                     WriteAhead record(j.folder());
+                     Executor::Options o;
+                     o.progress = [&](double p) {
                          if (progress) {
                              err << "progress " << QString::number(p, 'f', 3) << "\n";
                              err.flush();
                          }
-                     });
-                     const bool saved = Journal::shared().save(op);
-                     if (!saved)
-                         err << "the journal file could not be written in " << Journal::dir() << "\n";
+                     };
+                     o.checks = plan->checks;
+                     o.record = &record;
+                     const Operation op = Executor::apply(plan->title, plan->steps, plan->skipped.size(), o);
+                     if (!record.started()) {
+                         err << "the journal record could not be written in " << j.folder() << " ("
+                             << fileops::reason(record.error()) << "); no file was touched\n";
+                         return 1;
+                     }
+                     j.put(op);
+                     if (record.error() != 0)
+                         err << "the journal file could not be written in " << j.folder() << " ("
+                             << fileops::reason(record.error()) << ")\n";
                      out << compact(op) << "\n";
-                     return op.failed.isEmpty() && saved ? 0 : 1;
+                     printFailures(op.failed, err);
+                     return op.failed.isEmpty() && record.error() == 0 ? 0 : 1;
                  });

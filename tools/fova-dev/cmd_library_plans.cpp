@@ -2,8 +2,10 @@
 
 #include "core/library/journal.h"
 #include "core/library/library.h"
+#include "core/library/writeahead.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
+#include "platform/storedfile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -80,6 +82,23 @@ void waitIdle(Library& lib)
     waitFor(lib, &Library::busyChanged, [&] { return !lib.busy().has_value(); });
 }
 
+// True when the journal holds the operation on disk as it ended (its run's record is complete).
+bool recorded(const Journal& journal, const Operation& op)
+{
+    const storedfile::ReadResult r = storedfile::read(journal.fileOf(op), Journal::kMaxRecordBytes);
+    const auto onDisk = r.ok() ? Journal::decode(r.bytes) : std::nullopt;
+    return onDisk && onDisk->steps == op.steps && !paths::exists(paths::appending(journal.folder(), writeahead::intentName(op.id)));
+}
+
+// The engine's result message, and each failed step on stderr; the exit code of the run.
+int report(const Library& lib, const QStringList& failed, bool ok, QTextStream& out, QTextStream& err)
+{
+    printLine(out, {{QStringLiteral("message"), lib.message().value_or(QString())}});
+    for (const QString& f : failed)
+        err << "failed: " << f << "\n";
+    return ok && failed.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out, QTextStream& err)
@@ -117,6 +136,7 @@ int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out,
         return 2;
     }
     waitIdle(lib);
+    int exitCode = 0;
 
     if (organise) {
         // The organise settings are the user's; this run must not change them for the app.
@@ -164,6 +184,9 @@ int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out,
         QObject::disconnect(c);
         if (lib.lastOp())
             printLine(out, {{QStringLiteral("applied"), operationJson(*lib.lastOp())}});
+        const bool ok = lib.lastOp() && recorded(lib.journal(), *lib.lastOp());
+        if (const int rc = report(lib, lib.lastOp() ? lib.lastOp()->failed : QStringList(), ok, out, err))
+            exitCode = rc;
     }
 
     if (undoLast) {
@@ -192,8 +215,15 @@ int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out,
         QJsonObject o = operationJson(saved.value_or(*target));
         o.insert(QStringLiteral("message"), lib.message().value_or(QString()));
         printLine(out, {{QStringLiteral("undo"), o}});
+        // Undone in full, or the steps that stayed (the record keeps them for a retry).
+        QStringList left;
+        if (!saved || !saved->undone)
+            for (const Step& s : saved.value_or(*target).steps)
+                left << paths::lastComponent(s.from) + QStringLiteral(": not undone");
+        if (const int rc = report(lib, left, saved && saved->undone, out, err))
+            exitCode = rc;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace devtool

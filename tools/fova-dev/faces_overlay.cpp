@@ -1,6 +1,7 @@
 #include "faces_overlay.h"
 
 #include "core/media/analyzer.h"
+#include "platform/fs.h"
 #include "platform/vision/providers.h"
 
 #include <QImageReader>
@@ -11,6 +12,10 @@ namespace devtool {
 
 int drawFaces(const QString& image, const QString& out, QTextStream& log)
 {
+    if (!fs::isRegularFile(image)) {
+        log << "cannot read " << image << ": not a regular file\n";
+        return 1;
+    }
     QImageReader reader(image);
     reader.setAutoTransform(true);
     const QImage src = reader.read();

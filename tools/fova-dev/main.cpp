@@ -2,11 +2,13 @@
 // real folders. Each subcommand lives in a file of its own.
 #include "command.h"
 
+#include "core/library/executor.h"
 #include "platform/settings.h"
 
 #include <QGuiApplication>
 #include <QMap>
 
+#include <csignal>
 #include <cstdio>
 
 namespace devtool {
@@ -36,6 +38,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fova"));
+    // Tests of what a kill leaves behind: the process dies by SIGKILL before that step runs.
+    bool killAt = false;
+    const qsizetype killStep = qEnvironmentVariableIntValue("FOVA_DEV_KILL_AT_STEP", &killAt);
+    if (killAt)
+        Executor::testing::setBeforeStep([killStep](qsizetype i) {
+            if (i == killStep)
+                ::raise(SIGKILL);
+        });
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);

@@ -1,15 +1,15 @@
 #include "core/library/journal.h"
 
+#include "core/library/writeahead.h"
 #include "platform/paths.h"
+#include "platform/storedfile.h"
 
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -219,9 +219,10 @@ Journal::Journal(QString folder, QObject* parent) : QObject(parent), folder_(std
 
 QString Journal::dir()
 {
+    // It holds paths and titles: other local users have no business in it.
     const QString d =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Fova/Gunluk");
-    QDir().mkpath(d);
+    storedfile::privateFolder(d);
     return d;
 }
 
@@ -229,13 +230,18 @@ QString Journal::folder() const
 {
     if (folder_.isEmpty())
         return dir();
-    QDir().mkpath(folder_);
+    storedfile::privateFolder(folder_);
     return folder_;
+}
+
+QString Journal::recordName(const QUuid& id)
+{
+    return uuidText(id) + QStringLiteral(".json");
 }
 
 QString Journal::fileOf(const Operation& op) const
 {
-    return paths::appending(folder(), uuidText(op.id) + QStringLiteral(".json"));
+    return paths::appending(folder(), recordName(op.id));
 }
 
 void Journal::setOperations(const QList<Operation>& ops)
@@ -248,16 +254,24 @@ void Journal::setOperations(const QList<Operation>& ops)
 
 void Journal::load()
 {
+    const QString dir = folder();
+    const QSet<QUuid> running = writeahead::settle(dir);
     QList<Operation> ops;
-    QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = it.next();
         if (paths::extension(path) != QLatin1String("json"))
             continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        const storedfile::ReadResult r = storedfile::read(path, kMaxRecordBytes);
+        if (r.refusal == storedfile::Refusal::missing)
+            continue;  // gone since the listing
+        auto op = r.ok() ? decode(r.bytes) : std::nullopt;
+        if (!op) {
+            // Never written over or listed: moved out of the way once, the rest of the history stays.
+            storedfile::moveAside(path, r.ok() ? QStringLiteral("not a journal record, left out") : r.why() + QStringLiteral(", left out"));
             continue;
-        if (auto op = decode(f.readAll()))
+        }
+        if (!running.contains(op->id))
             ops << *op;
     }
     std::stable_sort(ops.begin(), ops.end(), [](const Operation& a, const Operation& b) { return a.date > b.date; });
@@ -266,10 +280,13 @@ void Journal::load()
 
 bool Journal::save(const Operation& op)
 {
-    const QByteArray data = encode(op);
-    QSaveFile f(fileOf(op));
-    const bool written = f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
+    const bool written = storedfile::save(fileOf(op), encode(op), 0600) == 0;
+    put(op);
+    return written;
+}
 
+void Journal::put(const Operation& op)
+{
     QList<Operation> ops = operations_;
     const auto at = std::find_if(ops.begin(), ops.end(), [&](const Operation& o) { return o.id == op.id; });
     if (at != ops.end())
@@ -277,12 +294,12 @@ bool Journal::save(const Operation& op)
     else
         ops.prepend(op);
     setOperations(ops);
-    return written;
 }
 
 void Journal::forget(const Operation& op)
 {
     QFile::remove(fileOf(op));
+    QFile::remove(paths::appending(folder(), writeahead::intentName(op.id)));
     QList<Operation> ops = operations_;
     ops.removeIf([&](const Operation& o) { return o.id == op.id; });
     setOperations(ops);

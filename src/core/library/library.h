@@ -280,6 +280,9 @@ Q_SIGNALS:
 private:
     prompts::Prompts& ask() const;  // the injected prompts, else the installed ones
     void absorb(const Operation& op);
+    // Adds to the plan what its steps' files are now (size and time from the scan, the twin of an
+    // exact copy), for the steps that have no check yet (library_apply.cpp).
+    void addChecks(Plan& plan) const;
     void rebuildByID();
 
     // --- the analysis job (library_analysis.cpp, library_similar.cpp) ---

@@ -3,7 +3,9 @@
 #include "core/library/executor.h"
 #include "core/library/journal.h"
 #include "core/library/testhook.h"
+#include "core/library/writeahead.h"
 #include "core/media/thumbcache.h"
+#include "platform/fileops.h"
 #include "platform/l10n.h"
 #include "platform/work.h"
 
@@ -48,13 +50,65 @@ QList<qint64> withoutIds(QList<qint64> ids, const QSet<qint64>& removed)
 
 }  // namespace
 
+void Library::addChecks(Plan& plan) const
+{
+    QHash<QString, const MediaItem*> byUrl;
+    for (const MediaItem& m : items_)
+        byUrl.insert(m.url, &m);
+    QSet<QString> trashed;
+    for (const Step& s : std::as_const(plan.steps))
+        if (s.action == Step::Action::trash)
+            trashed.insert(s.from);
+    for (const Step& s : std::as_const(plan.steps)) {
+        const MediaItem* m = byUrl.value(s.from);
+        if (plan.checks.contains(s.id) || !m || !m->fileModified)
+            continue;
+        FileCheck c{m->size, *m->fileModified, std::nullopt};
+        if (s.action == Step::Action::trash) {
+            // An exact copy goes only while one of its copies stays with the same bytes.
+            for (const MediaGroup& g : exactGroups_) {
+                if (!g.items.contains(m->id))
+                    continue;
+                for (qint64 id : g.items) {
+                    const auto other = item(id);
+                    if (other && other->id != m->id && !trashed.contains(other->url)) {
+                        c.twin = other->url;
+                        break;
+                    }
+                }
+                break;
+            }
+        }
+        plan.checks.insert(s.id, c);
+    }
+}
+
+namespace {
+
+// The result message of an apply. `recorded` false: the journal record could not be written.
+QString applyMessage(const Operation& op, bool recorded, int error)
+{
+    const qint64 done = op.steps.size(), failed = op.failed.size();
+    QString text = failed == 0 ? l10n::t("Bitti: %lld dosya. Geçmiş'ten geri alabilirsin.", {done})
+                               : l10n::t("%lld dosya tamam, %lld dosyada sorun çıktı.", {done, failed});
+    if (!recorded) {
+        text = (failed == 0 ? l10n::t("Bitti: %lld dosya.", {done}) : text) + QLatin1Char(' ') +
+               l10n::t("İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş'ten geri alınamaz.",
+                       {fileops::reason(error)});
+    }
+    return text;
+}
+
+}  // namespace
+
 void Library::apply(const Plan& given)
 {
     // A scan or job publishing later would overwrite what this apply absorbs: keep the plan for later.
     if (busy_)
         return;
     // The caller may pass the stored plan itself, which the next line destroys.
-    const Plan plan = given;
+    Plan plan = given;
+    addChecks(plan);
     setPlan(std::nullopt);
     setBusy(plan.title + QStringLiteral("…"));
     setProgress(0);
@@ -63,20 +117,29 @@ void Library::apply(const Plan& given)
     const QString title = plan.title;
     const QList<Step> steps = plan.steps;
     const qint64 skipped = plan.skipped.size();
-    background([self, title, steps, skipped] {
-        Operation op = Executor::apply(title, steps, skipped, [self](double p) {
-            toUi(self, [p](Library& lib) { lib.setProgress(p); });
-        });
-        toUi(self, [op = std::move(op)](Library& lib) {
-            lib.journal().save(op);
-            lib.setLastOp(op);
+    const QHash<QUuid, FileCheck> checks = plan.checks;
+    const QString folder = journal().folder();
+    background([self, title, steps, skipped, checks, folder] {
+        WriteAhead record(folder);
+        Executor::Options o;
+        o.progress = [self](double p) { toUi(self, [p](Library& lib) { lib.setProgress(p); }); };
+        o.checks = checks;
+        o.record = &record;
+        Operation op = Executor::apply(title, steps, skipped, o);
+        toUi(self, [op = std::move(op), started = record.started(), error = record.error()](Library& lib) {
+            if (started) {
+                // The record is on disk already (or, where it could not be written, the next start
+                // settles it from the disk); the list gets it now.
+                lib.journal().put(op);
+                lib.setLastOp(op);
+            }
             lib.setBusy(std::nullopt);
-            lib.absorb(op);
-            if (op.failed.isEmpty())
-                lib.flash(l10n::t("Bitti: %lld dosya. Geçmiş'ten geri alabilirsin.", {qint64(op.steps.size())}));
-            else
-                lib.flash(l10n::t("%lld dosya tamam, %lld dosyada sorun çıktı.",
-                                  {qint64(op.steps.size()), qint64(op.failed.size())}));
+            if (started) {
+                lib.absorb(op);
+                lib.flash(applyMessage(op, error == 0, error));
+            } else {
+                lib.flash(l10n::t("İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.", {fileops::reason(error)}));
+            }
             TestHook::dump();
             Q_EMIT lib.applyFinished();
         });
@@ -156,23 +219,26 @@ void Library::undo(const Operation& op)
     background([self, op] {
         const Executor::UndoResult r = Executor::undo(op);
         toUi(self, [op, r](Library& lib) {
-            // When nothing could be put back (a volume unplugged), the operation stays undoable.
-            const bool nothingBack = r.ok == 0 && !r.failed.isEmpty();
-            if (!nothingBack) {
-                Operation done = op;
-                done.undone = true;
-                lib.journal().save(done);
+            // Nothing put back (a volume unplugged): the record stays as it was, still undoable.
+            // Some put back: the record keeps the others, so undoing again retries only those.
+            const std::optional<Operation> next = Executor::afterUndo(op, r);
+            bool saved = true;
+            if (next) {
+                saved = lib.journal().save(*next);
                 if (lib.lastOp() && lib.lastOp()->id == op.id)
-                    lib.setLastOp(std::nullopt);
+                    lib.setLastOp(next->undone ? std::nullopt : next);
             }
             lib.setBusy(std::nullopt);
+            QString text;
             if (r.failed.isEmpty()) {
-                lib.flash(l10n::t("Geri alındı: %lld dosya eski yerinde.", {r.ok}));
+                text = l10n::t("Geri alındı: %lld dosya eski yerinde.", {r.ok});
             } else {
                 const QString shown = r.failed.mid(0, 2).join(QStringLiteral(", "));
-                lib.flash(l10n::t("%lld dosya geri alındı; %lld dosya alınamadı: %@",
-                                  {r.ok, qint64(r.failed.size()), shown}));
+                text = l10n::t("%lld dosya geri alındı; %lld dosya alınamadı: %@", {r.ok, qint64(r.failed.size()), shown});
             }
+            if (!saved)
+                text += QLatin1Char(' ') + l10n::t("Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.");
+            lib.flash(text);
             lib.scan();
             Q_EMIT lib.undoFinished();
         });

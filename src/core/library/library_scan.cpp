@@ -3,6 +3,7 @@
 #include "core/library/testhook.h"
 #include "platform/clock.h"
 #include "platform/fileid.h"
+#include "platform/fileops.h"
 #include "platform/fs.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -120,6 +121,23 @@ std::vector<std::vector<qsizetype>> splitBy(const std::vector<qsizetype>& member
         out[size_t(*it)].push_back(m);
     }
     return out;
+}
+
+// What an interrupted run of ours left in the scanned folders: a case-only rename cut off between
+// its two steps gets its final name (the listing then names the file by it), and our temporary
+// files older than an hour go.
+void tidyScannedFolders(const QStringList& roots, QStringList& files)
+{
+    QSet<QString> folders(roots.cbegin(), roots.cend());
+    for (const QString& f : std::as_const(files))
+        folders.insert(paths::parent(f));
+    QHash<QString, QString> finished;
+    for (const QString& folder : std::as_const(folders))
+        finished.insert(fileops::tidy(folder).finished);
+    if (finished.isEmpty())
+        return;
+    for (QString& f : files)
+        f = finished.value(f, f);
 }
 
 }  // namespace
@@ -329,6 +347,7 @@ void Library::scan()
         } catch (...) {
             files.clear();
         }
+        tidyScannedFolders(roots, files);
         const qint64 n = files.size();
         work::post(this, [this, n] { setBusy(l10n::t("%lld dosya okunuyor…", {n})); });
 

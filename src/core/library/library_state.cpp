@@ -190,6 +190,8 @@ void Library::setFaceCovers(const QHash<qint64, FaceCover>& v)
 void Library::setPlan(const std::optional<Plan>& v)
 {
     plan_ = v;
+    if (plan_)
+        addChecks(*plan_);  // the files as this plan sees them
     Q_EMIT planChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,6 +28,14 @@ struct Step {
 size_t qHash(const Step& s, size_t seed = 0);
 inline size_t qHash(Step::Action a, size_t seed = 0) { return qHash(Step::actionText(a), seed); }
 
+// What a step's file was when the plan was made. A step whose file differs when it runs is skipped
+// ("dosya plandan sonra değişti").
+struct FileCheck {
+    qint64 size = 0;
+    QDateTime modified;           // UTC, as the scan read it
+    std::optional<QString> twin;  // trash of an exact copy: the file must still have this file's SHA-256
+};
+
 // A prepared, not yet executed list of steps awaiting review. No equality; never stored.
 struct Plan {
     struct Skip {
@@ -41,6 +50,7 @@ struct Plan {
     std::optional<QString> destination;  // folder path
     qint64 totalBytes = 0;
     QStringList root;                    // folders the sheet shortens paths against
+    QHash<QUuid, FileCheck> checks;      // by step id; steps without one are not checked
 };
 
 // An applied plan as the journal keeps it.

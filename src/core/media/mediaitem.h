@@ -54,6 +54,7 @@ struct MediaItem {
     std::optional<double> lon;
     bool screenshotHint = false;
     QDateTime fileCreated;       // earlier of the file's birth and modification dates
+    std::optional<QDateTime> fileModified;  // as the scan read it with `size`: a plan checks both
 
     friend bool operator==(const MediaItem& a, const MediaItem& b) { return a.id == b.id && a.url == b.url; }
     friend bool operator!=(const MediaItem& a, const MediaItem& b) { return !(a == b); }

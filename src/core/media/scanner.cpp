@@ -128,6 +128,7 @@ std::optional<MediaItem> read(const QString& path, qint64 id)
     std::optional<QDateTime> earliest;
     if (info) {
         item.size = info->size;
+        item.fileModified = info->modified;
         earliest = info->birth;
         if (info->modified && (!earliest || *info->modified < *earliest))
             earliest = info->modified;

@@ -1,7 +1,10 @@
 #include "core/library/executor.h"
 
 #include "platform/fileops.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
 #include "support/fileops_fixtures.h"
+#include "support/libplans_fixtures.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <unistd.h>
 
 using namespace fovatest;
@@ -18,15 +22,6 @@ using namespace fovatest;
 namespace {
 
 constexpr FileTimes kOld{1262304000LL * 1000000000 + 5, 1104537600LL * 1000000000 + 7};
-
-Step step(Step::Action a, const QString& from, std::optional<QString> to = std::nullopt)
-{
-    Step s;
-    s.action = a;
-    s.from = from;
-    s.to = std::move(to);
-    return s;
-}
 
 class ExecutorTest : public ::testing::Test {
 protected:
@@ -124,6 +119,91 @@ TEST_F(ExecutorTest, FileCreatedAtTheTargetWhileApplyingSurvives)
         EXPECT_EQ(readFile(dir + QStringLiteral("/a (2).jpg")), "mine");
         EXPECT_EQ(QFile::exists(from), c.action == Step::Action::copy);
     }
+}
+
+// Undo never replaces a file that appears at the old place while it runs: the step fails, the
+// newcomer stays, our file stays where the record says, and the step is left for a retry.
+TEST_F(ExecutorTest, UndoNeverReplacesWhatAppearsAtTheOldPlace)
+{
+    for (const Step::Action a : {Step::Action::move, Step::Action::rename, Step::Action::trash}) {
+        SCOPED_TRACE(Step::actionText(a).toStdString());
+        const QString from = file(QStringLiteral("src/%1.jpg").arg(Step::actionText(a)), "mine");
+        const Operation op = Executor::apply(
+            QStringLiteral("t"), {step(a, from, a == Step::Action::trash ? std::nullopt : std::optional(from + QStringLiteral(".moved")))},
+            0);
+        ASSERT_EQ(op.steps.size(), 1);
+        fileops::testing::setBeforeCommit([&](const QString& t) {
+            if (t == from)
+                putFile(t, "theirs");
+        });
+        const Executor::UndoResult r = Executor::undo(op);
+        fileops::testing::setBeforeCommit({});
+        EXPECT_EQ(r.ok, 0);
+        EXPECT_EQ(r.failed, QStringList{paths::lastComponent(from) + QStringLiteral(": eski yerinde aynı adlı başka bir dosya var")});
+        EXPECT_EQ(r.left, op.steps);
+        EXPECT_EQ(readFile(from), "theirs");
+        EXPECT_EQ(readFile(*op.steps[0].to), "mine");
+        EXPECT_FALSE(Executor::afterUndo(op, r));  // nothing came back: the record stays as it is
+    }
+}
+
+// A file replaced or edited between planning and applying is not moved or trashed as planned; a
+// planned file that is a folder by now is refused, on the way there and on the way back.
+TEST_F(ExecutorTest, FileChangedSincePlanningIsSkipped)
+{
+    const QString twin = file(QStringLiteral("src/keeper.jpg"), "same bytes");
+    struct Case {
+        const char* name;
+        Step::Action action;
+        std::function<void(const QString& path)> change;  // after planning
+        bool withTwin;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {"unchanged", Step::Action::move, [](const QString&) {}, false, false},
+        {"grown", Step::Action::move, [](const QString& p) { putFile(p, "same bytes and more"); }, false, true},
+        {"edited, same size", Step::Action::move,
+         [](const QString& p) { setTimes(p, {kOld.atimeNs, kOld.mtimeNs + 1000000000}); }, false, true},
+        {"exact copy unchanged", Step::Action::trash, [](const QString&) {}, true, false},
+        {"exact copy edited, size and time kept", Step::Action::trash,
+         [](const QString& p) {
+             putFile(p, "SAME BYTES");
+             setTimes(p, kOld);
+         },
+         true, true},
+        {"its twin gone", Step::Action::trash, [&](const QString&) { QFile::rename(twin, twin + QStringLiteral(".x")); }, true,
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::rename(twin + QStringLiteral(".x"), twin);
+        const QString p = file(QStringLiteral("src/%1.jpg").arg(n++), "same bytes");
+        ASSERT_TRUE(setTimes(p, kOld));
+        const auto seen = fs::stat(p);
+        Step s = step(c.action, p, c.action == Step::Action::trash ? std::nullopt : std::optional(at(QStringLiteral("dst/x%1.jpg").arg(n))));
+        Executor::Options o;
+        o.checks.insert(s.id, FileCheck{seen->size, *seen->modified, c.withTwin ? std::optional(twin) : std::nullopt});
+        c.change(p);
+        const Operation op = Executor::apply(QStringLiteral("t"), {s}, 0, o);
+        EXPECT_EQ(op.steps.size(), c.skipped ? 0 : 1);
+        EXPECT_EQ(op.failed, c.skipped ? QStringList{paths::lastComponent(p) + QStringLiteral(": dosya plandan sonra değişti")}
+                                       : QStringList{});
+        EXPECT_EQ(QFile::exists(p), c.skipped);
+    }
+
+    // A folder where a file was planned (a path cut short, say) is never moved, and undo refuses a
+    // record whose file has become a folder.
+    const QString folder = at(QStringLiteral("src/album"));
+    QDir().mkpath(folder + QStringLiteral("/inside"));
+    const Operation op = Executor::apply(QStringLiteral("t"), {step(Step::Action::move, folder, at(QStringLiteral("dst/album")))}, 0);
+    EXPECT_TRUE(op.steps.isEmpty());
+    EXPECT_EQ(op.failed, QStringList{QStringLiteral("album: bu bir klasör, dosya değil")});
+    Operation recorded;
+    recorded.steps << step(Step::Action::move, at(QStringLiteral("src/back.jpg")), folder);
+    const Executor::UndoResult r = Executor::undo(recorded);
+    EXPECT_EQ(r.failed, QStringList{QStringLiteral("back.jpg: bu bir klasör, dosya değil")});
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inside")).isDir());
 }
 
 TEST_F(ExecutorTest, CreatedFoldersAreRecordedLongestFirstAndGoOnUndo)

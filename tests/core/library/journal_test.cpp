@@ -1,5 +1,7 @@
 #include "core/library/journal.h"
 
+#include "platform/clock.h"
+
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
 
@@ -11,6 +13,9 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fovatest;
 
@@ -140,6 +145,7 @@ TEST(JournalFormat, RefusesFilesThatBreakTheRules)
         {"a web URL", "createdDirs", QJsonArray{QStringLiteral("https://example.org/a/")}},
         {"a number among texts", "failed", QJsonArray{1}},
         {"steps as an object", "steps", QJsonObject{}},
+        {"a NUL in a folder path", "createdDirs", QJsonArray{QStringLiteral("file:///Volumes/Arsiv%00/../../")}},
     };
     for (const Case& c : cases) {
         QJsonObject o = good;
@@ -158,6 +164,8 @@ TEST(JournalFormat, RefusesFilesThatBreakTheRules)
         {"no from", "from", QJsonValue::Undefined},
         {"a target that is no URL", "to", 5},
         {"a note that is no text", "note", true},
+        {"a NUL cutting the source short", "from", QStringLiteral("file:///photos%00/IMG_0001.JPG")},
+        {"a NUL in the target", "to", QStringLiteral("file:///archive/2024%00")},
     };
     for (const StepCase& c : stepCases) {
         QJsonObject o = good;
@@ -204,7 +212,7 @@ TEST_F(JournalFiles, DefaultFolderIsUnderTheDataFolder)
     EXPECT_TRUE(QFile::exists(expected + '/' + fileName(op)));
 }
 
-TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndLeavesTheRestAlone)
+TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndMovesBadOnesAside)
 {
     const Operation older = at(1), newer = at(2);
     put(fileName(older), Journal::encode(older));
@@ -217,13 +225,51 @@ TEST_F(JournalFiles, LoadKeepsGoodFilesNewestFirstAndLeavesTheRestAlone)
     put(QStringLiteral(".hidden.json"), Journal::encode(at(0)));  // listed: hidden entries count
     put(QStringLiteral("notes.txt"), "x");
 
+    sysclock::setNow([] { return utc(2024, 6, 1, 12, 0, 0); });
     Journal j(folder());
     ASSERT_EQ(j.operations().size(), 3);
     EXPECT_EQ(j.operations()[0].id, newer.id);
     EXPECT_EQ(j.operations()[1].id, older.id);
     EXPECT_EQ(j.operations()[2].date, utc(2024, 5, 17, 8, 0, 0));
-    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/bad.json")));
+    // Never written over, never read again: the bad record is moved aside once.
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/bad.json")));
+    EXPECT_EQ(readFile(folder() + QStringLiteral("/bad.json.bozuk-20240601T120000Z")), bad);
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/caps.JSON")));
+    Journal again(folder());
+    EXPECT_EQ(again.operations().size(), 3);
+    sysclock::setNow({});
+}
+
+// A record that is a FIFO, a link to a device or larger than any record never hangs or floods the
+// start; it is moved aside, and the rest of the history is listed.
+TEST_F(JournalFiles, HostileFilesAreNeitherReadNorKept)
+{
+    const Operation good = at(1);
+    put(fileName(good), Journal::encode(good));
+    const QString f = folder();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f + QStringLiteral("/fifo.json")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(f + QStringLiteral("/zero.json")).constData()), 0);
+    QFile big(f + QStringLiteral("/big.json"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(Journal::kMaxRecordBytes + 1));  // sparse
+    big.close();
+    sysclock::setNow([] { return utc(2024, 6, 1, 12, 0, 0); });
+    Journal j(f);
+    sysclock::setNow({});
+    ASSERT_EQ(j.operations().size(), 1);
+    EXPECT_EQ(j.operations().first().id, good.id);
+    QStringList want{QStringLiteral("big.json.bozuk-20240601T120000Z"), fileName(good),
+                     QStringLiteral("fifo.json.bozuk-20240601T120000Z"), QStringLiteral("zero.json.bozuk-20240601T120000Z")};
+    want.sort();
+    EXPECT_EQ(names(f), want);
+}
+
+TEST_F(JournalFiles, FolderAndFilesAreOursAlone)
+{
+    Journal j{QString()};
+    const Operation op = at(1);
+    ASSERT_TRUE(j.save(op));
+    EXPECT_EQ(mode(Journal::dir()), 0700u);
+    EXPECT_EQ(mode(j.fileOf(op)), 0600u);
 }
 
 TEST_F(JournalFiles, EqualDatesKeepTheListingOrder)

@@ -122,6 +122,46 @@ TEST(ApplyTest, MovesWithFailures)
     EXPECT_EQ(rig.lib->byID(), byID);
 }
 
+// The plan remembers each file as the scan saw it; a file replaced or edited before applying is
+// skipped with a reason, and an exact copy goes only while its twin still has the same bytes.
+TEST(ApplyTest, FilesChangedSincePlanningAreSkipped)
+{
+    LibraryRig rig;
+    const QDateTime t0 = when(1);
+    auto scanned = [&](qint64 id, const QString& rel, const QByteArray& bytes) {
+        const QString p = rig.write(rel, bytes);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(t0, QFileDevice::FileModificationTime));
+        MediaItem m = LibraryRig::item(id, p, t0);
+        m.fileModified = t0;
+        return m;
+    };
+    const QList<MediaItem> items{scanned(1, QStringLiteral("S/keep.jpg"), "same"), scanned(2, QStringLiteral("S/copy.jpg"), "same"),
+                                 scanned(3, QStringLiteral("S/edited.jpg"), "before"),
+                                 scanned(4, QStringLiteral("S/fine.jpg"), "fine")};
+    rig.setItems(items);
+    rig.lib->setExactGroups({group("keep.jpg", {1, 2}, 1)});
+    Plan plan;
+    plan.title = QStringLiteral("Taşı");
+    plan.steps << trashStep(items[1].url) << moveStep(items[2].url, rig.path(QStringLiteral("T/edited.jpg")))
+               << moveStep(items[3].url, rig.path(QStringLiteral("T/fine.jpg")));
+    rig.lib->setPlan(plan);
+
+    // After planning: the copy's bytes change with size and time kept, the other file is edited.
+    rig.write(QStringLiteral("S/copy.jpg"), "SAME");
+    QFile copy(items[1].url);
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite) && copy.setFileTime(t0, QFileDevice::FileModificationTime));
+    copy.close();
+    rig.write(QStringLiteral("S/edited.jpg"), "after!");
+
+    applyAndWait(rig, *rig.lib->plan());
+    EXPECT_EQ(rig.lib->message(), std::optional<QString>(QStringLiteral("1 dosya tamam, 2 dosyada sorun çıktı.")));
+    EXPECT_EQ(rig.lib->lastOp()->failed, (QStringList{QStringLiteral("copy.jpg: dosya plandan sonra değişti"),
+                                                     QStringLiteral("edited.jpg: dosya plandan sonra değişti")}));
+    EXPECT_TRUE(QFile::exists(items[1].url) && QFile::exists(items[2].url));
+    EXPECT_TRUE(QFile::exists(rig.path(QStringLiteral("T/fine.jpg"))));
+}
+
 TEST(ApplyTest, TrashCleansItemsMarksGroupsAndLists)
 {
     LibraryRig rig;
@@ -247,7 +287,7 @@ TEST(ApplyTest, ThumbnailsOfMovedAndTrashedPathsAreDropped)
     cache.setMaker({});
 }
 
-TEST(UndoTest, FailuresShowTheFirstTwoTexts)
+TEST(UndoTest, FailuresShowTheFirstTwoTextsAndARetryTakesTheRest)
 {
     LibraryRig rig;
     FOVA_REQUIRE_EXECUTOR(rig.env);
@@ -269,10 +309,23 @@ TEST(UndoTest, FailuresShowTheFirstTwoTexts)
               std::optional<QString>(QStringLiteral(
                   "1 dosya geri alındı; 3 dosya alınamadı: d.jpg: dosya artık yerinde değil, c.jpg: dosya artık yerinde değil")));
     EXPECT_TRUE(QFile::exists(rig.path(QStringLiteral("S/a.jpg"))));
-    EXPECT_FALSE(rig.lib->lastOp().has_value());
+    // A partial undo stays undoable with the steps that did not come back, in their order.
     ASSERT_TRUE(journaled(rig, op.id).has_value());
-    EXPECT_TRUE(journaled(rig, op.id)->undone);
+    EXPECT_FALSE(journaled(rig, op.id)->undone);
+    EXPECT_EQ(journaled(rig, op.id)->steps, op.steps.mid(1));
+    ASSERT_TRUE(rig.lib->lastOp().has_value());
+    EXPECT_EQ(rig.lib->lastOp()->steps, op.steps.mid(1));
     EXPECT_EQ(rig.journal.operations().size(), 1);
+
+    // Undoing again retries only those: with their files back in place, all three come back.
+    for (const char* n : {"b.jpg", "c.jpg", "d.jpg"})
+        rig.write(QStringLiteral("T/") + QString::fromUtf8(n), "x");
+    undoAndWait(rig, *journaled(rig, op.id));
+    EXPECT_EQ(rig.lib->message(), std::optional<QString>(QStringLiteral("Geri alındı: 3 dosya eski yerinde.")));
+    EXPECT_TRUE(journaled(rig, op.id)->undone);
+    EXPECT_FALSE(rig.lib->lastOp().has_value());
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        EXPECT_TRUE(QFile::exists(rig.path(QStringLiteral("S/") + QString::fromUtf8(n)))) << n;
 }
 
 TEST(UndoTest, SecondUndoAndLastOp)

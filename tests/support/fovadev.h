@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace fovatest {
+
+// The fova-dev beside the tests' build folder (build/tests/… → build/tools/fova-dev).
+QString fovaDevPath();
+
+struct DevRun {
+    int code = -1;  // -1 when it did not finish in time or crashed
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs fova-dev with the arguments in this process's environment and waits for it, running this
+// thread's event loop meanwhile (a server in the test can answer it).
+DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
+
+}  // namespace fovatest

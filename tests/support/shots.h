@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPalette>
+#include <QString>
+
+class QWidget;
+
+// Screenshots for scripts/shots (widget test mains only). A shots test builds a page, saves it in
+// each look it needs and skips when it is not run by scripts/shots.
+namespace fovatest::shots {
+
+// The folder scripts/shots writes into (FOVA_SHOTS_DIR); empty when not run by it.
+QString folder();
+// Shows the widget at its current size, waits until it is exposed and painted and saves it as
+// folder()/<name>.png. False (with a test failure) when the picture cannot be made.
+bool save(QWidget& widget, const QString& name);
+// The palette a dark platform theme gives the Fusion style.
+QPalette darkPalette();
+// Sets the palette on the application for the scope of the object (as a platform theme would) and
+// restores the one before.
+class ScopedPalette {
+public:
+    explicit ScopedPalette(const QPalette& palette);
+    ~ScopedPalette();
+    ScopedPalette(const ScopedPalette&) = delete;
+    ScopedPalette& operator=(const ScopedPalette&) = delete;
+
+private:
+    QPalette old_;
+};
+
+}  // namespace fovatest::shots
+
+#define FOVA_SHOTS_OR_SKIP()                          \
+    do {                                              \
+        if (::fovatest::shots::folder().isEmpty())    \
+            GTEST_SKIP() << "taken by scripts/shots"; \
+    } while (0)

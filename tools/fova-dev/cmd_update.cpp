@@ -1,0 +1,79 @@
+// `fova-dev update check`: one check of the update feed, as the application would run it.
+#include "command.h"
+
+#include "core/update/updater.h"
+#include "platform/signature.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString stateName(Updater::State::Kind k)
+{
+    switch (k) {
+    case Updater::State::Kind::available: return QStringLiteral("available");
+    case Updater::State::Kind::downloading: return QStringLiteral("downloading");
+    case Updater::State::Kind::failed: return QStringLiteral("failed");
+    case Updater::State::Kind::idle: return QStringLiteral("idle");
+    case Updater::State::Kind::checking: return QStringLiteral("checking");
+    case Updater::State::Kind::upToDate: return QStringLiteral("upToDate");
+    case Updater::State::Kind::installing: return QStringLiteral("installing");
+    }
+    return {};
+}
+
+const char* const kUsage = "usage: fova-dev update check [--auto] [--key BASE64] [--version V]\n";
+
+}  // namespace
+
+FOVA_DEV_COMMAND("update",
+                 "update check [--auto] [--key BASE64] [--version V]   one check of the configured feed "
+                 "(\"guncellemeAdresi\" or the built-in address) as a user (--auto: as the timer) would run it, "
+                 "verified with the built-in key or --key, against the running version or --version; prints "
+                 "{\"state\": …} with \"version\" when a release is available and \"text\" when it failed",
+                 [](const QStringList& args, QTextStream& out, QTextStream& err) {
+                     if (args.value(0) != QLatin1String("check")) {
+                         err << kUsage;
+                         return 2;
+                     }
+                     Updater::Config config = Updater::Config::standard();
+                     bool userInitiated = true;
+                     for (qsizetype i = 1; i < args.size(); ++i) {
+                         const QString& a = args[i];
+                         if (a == QLatin1String("--auto")) {
+                             userInitiated = false;
+                         } else if (a == QLatin1String("--key") && i + 1 < args.size()) {
+                             config.publicKey = args[++i];
+                             const auto key = signature::fromBase64Strict(config.publicKey);
+                             if (!key || key->size() != 32) {
+                                 err << "--key: not the standard Base64 of a 32-byte Ed25519 public key\n";
+                                 return 2;
+                             }
+                         } else if (a == QLatin1String("--version") && i + 1 < args.size()) {
+                             config.currentVersion = args[++i];
+                         } else {
+                             err << kUsage;
+                             return 2;
+                         }
+                     }
+                     Updater updater(config);
+                     QEventLoop loop;
+                     bool done = false;
+                     QObject::connect(&updater, &Updater::checkFinished, &loop, [&] {
+                         done = true;
+                         loop.quit();
+                     });
+                     updater.check(userInitiated);
+                     if (!done)
+                         loop.exec();
+                     const Updater::State& s = updater.state();
+                     QJsonObject o{{QStringLiteral("state"), stateName(s.kind)}};
+                     if (s.release)
+                         o.insert(QStringLiteral("version"), s.release->surum);
+                     if (s.kind == Updater::State::Kind::failed)
+                         o.insert(QStringLiteral("text"), s.text);
+                     out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << "\n";
+                     return s.kind == Updater::State::Kind::failed ? 1 : 0;
+                 });
