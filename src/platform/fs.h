@@ -29,6 +29,9 @@ bool isRegularFile(const QString& path);
 // Opened without blocking, so a FIFO or a device named like a photo cannot hold the caller; the
 // caller closes it.
 int openRegular(const QString& path);
+// The first `bytes` bytes of the regular file at the path (fewer when it is shorter); empty for
+// anything else.
+QByteArray readHead(const QString& path, qint64 bytes);
 
 // True when the path lies on a kernel pseudo file system (proc, sysfs, devtmpfs, cgroup, ...).
 bool isPseudoFileSystem(const QString& path);

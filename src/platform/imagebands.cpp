@@ -3,6 +3,7 @@
 #include "platform/bytebudget.h"
 #include "platform/fs.h"
 #include "platform/imagedecode.h"
+#include "platform/storedfile.h"
 
 #include <png.h>
 #include <tiffio.h>
@@ -13,7 +14,6 @@
 #include <csetjmp>
 #include <memory>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "WebP's bgrA output is laid out as ARGB32 on little-endian only");
@@ -25,6 +25,8 @@ namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 // A band of rows (or a strip libtiff must decode whole) above this is not read band-wise.
 constexpr qint64 kBandLimit = 64 * kMiB;
+// WebP files are read whole; larger ones are not pictures a camera or a browser made.
+constexpr qint64 kWebpFileLimit = 1024 * kMiB;
 
 bool tooLarge(qint64 w, qint64 h)
 {
@@ -568,54 +570,24 @@ Result decodeTiff(const QString& path, int maxPixel)
 Result decodeWebp(const QString& path, int maxPixel)
 {
     Result res;
-    const int fd = fs::openRegular(path);
-    if (fd < 0)
+    const auto info = fs::stat(path);
+    if (!info || info->size < 12 || info->size > kWebpFileLimit)
         return res;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size < 12 || st.st_size > 1024 * kMiB) {
-        ::close(fd);
-        return res;
-    }
     // The features sit in the first bytes, after any ICC profile of an extended file.
-    QByteArray head(qsizetype(std::min<qint64>(st.st_size, kMiB)), '\0');
-    const ssize_t headBytes = ::pread(fd, head.data(), size_t(head.size()), 0);
+    const QByteArray head = fs::readHead(path, kMiB);
     WebPBitstreamFeatures features{};
-    if (headBytes <= 0
-        || WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.constData()), size_t(headBytes), &features)
-               != VP8_STATUS_OK
-        || tooLarge(features.width, features.height)) {
-        ::close(fd);
-        return res;
-    }
-    head = {};
-    if (features.has_animation) {
-        ::close(fd);
-        return res;
-    }
+    if (WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), &features)
+            != VP8_STATUS_OK
+        || tooLarge(features.width, features.height) || features.has_animation)
+        return res;  // an animation's first frame: the Qt reader knows those
     const QSize out = imagedecode::fitted(QSize(features.width, features.height), maxPixel);
-    // Lossless pictures are decoded whole before they are scaled; lossy ones a few rows at a time.
+    // Lossless pictures may be decoded whole before they are scaled; lossy ones a few rows at a time.
     const qint64 decoder = features.format == 2 ? qint64(features.width) * features.height * 4
                                                 : qint64(features.width) * 64;
-    ByteBudget::Reservation reservation
-        = ByteBudget::shared().reserve(qint64(st.st_size) + decoder + qint64(out.width()) * out.height() * 4);
-    QByteArray data;
-    try {
-        data.resize(qsizetype(st.st_size));
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        return res;
-    }
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::pread(fd, data.data() + done, size_t(data.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
-    if (done != data.size())
+    const ByteBudget::Reservation reservation
+        = ByteBudget::shared().reserve(info->size + decoder + qint64(out.width()) * out.height() * 4);
+    const QByteArray data = storedfile::read(path, kWebpFileLimit).bytes;
+    if (data.size() < 12)
         return res;
 
     QImage img(out, QImage::Format_ARGB32_Premultiplied);

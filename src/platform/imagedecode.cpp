@@ -18,18 +18,9 @@
 #include <memory>
 #include <mutex>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace imagedecode {
 namespace {
-
-bool isRegularFile(const QString& path)
-{
-    struct stat st {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // What a JPEG's frame header says: progressive files keep every coefficient of the picture while
 // they decode, whatever size is asked for.
@@ -42,13 +33,9 @@ struct JpegFrame {
 JpegFrame jpegFrame(const QString& path)
 {
     JpegFrame f;
-    const int fd = fs::openRegular(path);
-    if (fd < 0)
-        return f;
     // The frame header follows the application segments (EXIF, ICC), seldom beyond 256 KiB.
-    QByteArray head(256 * 1024, '\0');
-    const ssize_t n = ::pread(fd, head.data(), size_t(head.size()), 0);
-    ::close(fd);
+    const QByteArray head = fs::readHead(path, 256 * 1024);
+    const qsizetype n = head.size();
     const auto* b = reinterpret_cast<const uchar*>(head.constData());
     qsizetype i = 2;
     while (n > 0 && i + 9 < n) {
@@ -242,7 +229,7 @@ QImage normalized(QImage image, int maxPixel)
 
 QImage decodeQt(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
@@ -257,7 +244,7 @@ QImage decodeQt(const QString& path, int maxPixel)
 
 QImage decodeHeif(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
@@ -326,7 +313,7 @@ QImage decodeHeif(const QString& path, int maxPixel)
 
 QImage decodeRaw(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
@@ -372,7 +359,7 @@ QImage oriented(QImage image, int orientation)
 
 QImage decode(const QString& path, int maxPixel, Source source)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     if (source == Source::raw) {
         QImage img = decodeRaw(path, maxPixel);

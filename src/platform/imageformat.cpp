@@ -4,10 +4,6 @@
 
 #include <libheif/heif.h>
 
-#include <cerrno>
-
-#include <unistd.h>
-
 namespace imageformat {
 
 Format ofHead(const QByteArray& head)
@@ -42,17 +38,7 @@ Format ofHead(const QByteArray& head)
 
 Format ofFile(const QString& path)
 {
-    const int fd = fs::openRegular(path);
-    if (fd < 0)
-        return Format::unknown;
-    QByteArray head(64, '\0');
-    ssize_t n = -1;
-    do
-        n = ::pread(fd, head.data(), size_t(head.size()), 0);
-    while (n < 0 && errno == EINTR);
-    ::close(fd);
-    head.resize(n > 0 ? qsizetype(n) : 0);
-    return ofHead(head);
+    return ofHead(fs::readHead(path, 64));
 }
 
 }  // namespace imageformat

@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "platform/imageformat.h"
+#include "platform/storedfile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -12,14 +13,11 @@
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
 
-#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <memory>
 #include <mutex>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace imagemeta {
 
@@ -49,14 +47,6 @@ void initOnce()
         } catch (...) {
         }
     });
-}
-
-// A FIFO or a device would block the readers: regular files only.
-bool isRegular(const QString& path)
-{
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    return !name.isEmpty() && ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 QString trimmed(const std::string& s)
@@ -224,27 +214,9 @@ struct CiffTime {
 
 std::optional<CiffTime> ciffCaptureTime(const QString& path)
 {
-    const int fd = fs::openRegular(path);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    QByteArray file;
     // Only the headers are wanted, but the directories sit at the end of each heap: read the file
     // once, CRW files are a few megabytes.
-    if (::fstat(fd, &st) == 0 && st.st_size >= 26 && st.st_size <= 256 * 1024 * 1024) {
-        file.resize(qsizetype(st.st_size));
-        qsizetype done = 0;
-        while (done < file.size()) {
-            const ssize_t n = ::pread(fd, file.data() + done, size_t(file.size() - done), off_t(done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        file.resize(done);
-    }
-    ::close(fd);
+    const QByteArray file = storedfile::read(path, 256 * 1024 * 1024).bytes;
     if (file.size() < 26)
         return std::nullopt;
     const bool little = file.startsWith("II");
@@ -361,7 +333,7 @@ Properties read(const QString& path, bool rawHint)
 {
     initOnce();
     Properties p;
-    if (!isRegular(path))
+    if (!fs::isRegularFile(path))  // a FIFO or a device would block the readers
         return p;
     const bool exivOk = readExiv2(path, p);
     try {
@@ -423,7 +395,7 @@ int orientation(const QString& path)
 {
     initOnce();
     Properties p;
-    if (!isRegular(path))
+    if (!fs::isRegularFile(path))  // a FIFO or a device would block the readers
         return 1;
     readExiv2(path, p);
     return p.orientation && *p.orientation >= 1 && *p.orientation <= 8 ? int(*p.orientation) : 1;
