@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 
-
 namespace imagedecode {
 namespace {
 
@@ -30,15 +29,13 @@ struct JpegFrame {
     int components = 3;
 };
 
-JpegFrame jpegFrame(const QString& path)
+JpegFrame jpegFrameIn(const QByteArray& head)
 {
     JpegFrame f;
-    // The frame header follows the application segments (EXIF, ICC), seldom beyond 256 KiB.
-    const QByteArray head = fs::readHead(path, 256 * 1024);
     const qsizetype n = head.size();
     const auto* b = reinterpret_cast<const uchar*>(head.constData());
     qsizetype i = 2;
-    while (n > 0 && i + 9 < n) {
+    while (i + 9 < n) {
         if (b[i] != 0xff) {
             ++i;
             continue;
@@ -60,6 +57,17 @@ JpegFrame jpegFrame(const QString& path)
         i += 2 + length;
     }
     return f;
+}
+
+JpegFrame jpegFrame(const QString& path)
+{
+    // The frame header follows the application segments (EXIF, ICC): mostly within the first
+    // kilobytes, seldom beyond 256 KiB.
+    const QByteArray head = fs::readHead(path, 16 * 1024);
+    const JpegFrame f = jpegFrameIn(head);
+    if (f.found || head.size() < 16 * 1024)
+        return f;
+    return jpegFrameIn(fs::readHead(path, 256 * 1024));
 }
 
 // The peak of a Qt decode of a picture of `stored` pixels fit into maxPixel: JPEG scales in the

@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 
-
 namespace imagemeta {
 
 namespace {
@@ -260,12 +259,12 @@ std::optional<CiffTime> ciffCaptureTime(const QString& path)
         || !find(props, props + propsLength, 0x180e, at, length) || length < 12)
         return std::nullopt;
     const quint32 seconds = u32(at);
-    const qint32 zone = qint32(u32(at + 4));
+    const qint64 zone = qint32(u32(at + 4));
     const quint32 zoneInfo = u32(at + 8);
     CiffTime t;
     t.wallClock = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     if ((zoneInfo & 0x80000000u) && std::abs(zone) <= 14 * 3600) {
-        const int minutes = std::abs(zone) / 60;
+        const int minutes = int(std::abs(zone) / 60);
         t.offset = QStringLiteral("%1%2:%3")
                        .arg(QLatin1Char(zone < 0 ? '-' : '+'))
                        .arg(minutes / 60, 2, 10, QLatin1Char('0'))

@@ -1,5 +1,6 @@
 #include "platform/imagedecode.h"
 
+#include "platform/bytebudget.h"
 #include "platform/imageformat.h"
 
 #include "support/samples.h"
@@ -9,6 +10,9 @@
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -56,6 +60,37 @@ TEST(ImageDecode, JpegOrientationComesOutUpright)
         EXPECT_EQ(img.size(), c.size);
         EXPECT_TRUE(reddish(img.pixel(c.redAt)));
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    }
+}
+
+// Our own turn (PNG, WebP and TIFF read by the band decoders) matches the JPEG reader's for all
+// eight values, mirrored ones included: the same picture, pixel for pixel, in every corner.
+TEST(ImageDecode, OwnTurnMatchesTheJpegReaderForAllEight)
+{
+    fovatest::TempEnv env;
+    QImage stored = markedImage(64, 32);
+    stored.setPixel(63, 0, qRgb(0, 255, 0));  // a green top-right pixel tells mirror from turn
+    for (int o = 1; o <= 8; ++o) {
+        SCOPED_TRACE(o);
+        const QString jpeg = env.path(QStringLiteral("o%1.jpg").arg(o));
+        ASSERT_TRUE(fovatest::writeFile(jpeg, fovatest::jpegWithOrientation(stored, o, 100)));
+        const QString png = env.path(QStringLiteral("o%1.png").arg(o));
+        ASSERT_TRUE(fovatest::writeFile(png, fovatest::pngWithOrientation(stored, o)));
+        const QImage a = imagedecode::decode(jpeg, 100), b = imagedecode::decode(png, 100);
+        ASSERT_EQ(a.size(), b.size());
+        const QList<QPoint> probes{{2, 2}, {a.width() - 3, 2}, {2, a.height() - 3}, {a.width() - 3, a.height() - 3}};
+        for (const QPoint& at : probes)
+            EXPECT_EQ(reddish(a.pixel(at)), reddish(b.pixel(at))) << at.x() << "," << at.y();
+        // The lone green pixel lands on the same corner.
+        auto greenCorner = [](const QImage& img) {
+            for (const QPoint& c : {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1),
+                                    QPoint(img.width() - 1, img.height() - 1)})
+                if (qGreen(img.pixel(c)) > 150 && qRed(img.pixel(c)) < 100)
+                    return c;
+            return QPoint(-1, -1);
+        };
+        EXPECT_EQ(greenCorner(a), greenCorner(b));
+        EXPECT_NE(greenCorner(b), QPoint(-1, -1));
     }
 }
 
@@ -354,4 +389,39 @@ TEST(ImageDecode, BandDecodersReadEveryLayout)
             EXPECT_GT(qGray(rest), 200) << std::hex << rest;
         }
     }
+}
+
+// A decode that must hold much memory (a progressive JPEG keeps every coefficient) waits while the
+// process's byte budget is spoken for; a baseline JPEG scaled in its decoder does not.
+TEST(ImageDecode, LargeDecodesWaitForTheByteBudget)
+{
+    fovatest::TempEnv env;
+    const QImage img = markedImage(2400, 2400);
+    const QString progressive = env.path(QStringLiteral("progressive.jpg"));
+    {
+        QImageWriter w(progressive, "jpeg");
+        w.setProgressiveScanWrite(true);
+        ASSERT_TRUE(w.write(img));
+    }
+    const QString baseline = env.path(QStringLiteral("baseline.jpg"));
+    ASSERT_TRUE(img.save(baseline, "JPEG"));
+
+    ByteBudget& budget = ByteBudget::shared();
+    auto all = std::make_unique<ByteBudget::Reservation>(budget.reserve(budget.total()));
+    EXPECT_EQ(imagedecode::decode(baseline, 400).size(), QSize(400, 400));
+    std::atomic<bool> done{false};
+    QImage out;
+    std::thread t([&] {
+        out = imagedecode::decode(progressive, 400);
+        done = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (budget.waiting() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(budget.waiting(), 1);
+    EXPECT_FALSE(done);
+    all.reset();
+    t.join();
+    EXPECT_EQ(out.size(), QSize(400, 400));
+    EXPECT_TRUE(reddish(out.pixel(20, 20)));
 }
