@@ -59,7 +59,7 @@ private:
 
 class BufferSource final : public ByteSource {
 public:
-    explicit BufferSource(const QByteArray& data) : data_(data) {}
+    explicit BufferSource(QByteArray data) : data_(std::move(data)) {}
     int read(uint8_t* buf, int size, Clock::time_point) override
     {
         const qint64 n = std::clamp<qint64>(data_.size() - pos_, 0, size);
@@ -77,7 +77,7 @@ public:
     int64_t size() const override { return data_.size(); }
 
 private:
-    const QByteArray& data_;
+    const QByteArray data_;  // shared with the caller's, not copied
     qint64 pos_ = 0;
 };
 
@@ -101,9 +101,9 @@ std::unique_ptr<ByteSource> fileSource(const QString& path)
     return std::make_unique<FileSource>(fd);
 }
 
-std::unique_ptr<ByteSource> bufferSource(const QByteArray& data)
+std::unique_ptr<ByteSource> bufferSource(QByteArray data)
 {
-    return std::make_unique<BufferSource>(data);
+    return std::make_unique<BufferSource>(std::move(data));
 }
 
 struct Input::Io {

@@ -36,9 +36,9 @@ public:
     virtual int64_t size() const = 0;
 };
 
-// A regular file (anything else gives null) and bytes held in memory (kept by the caller).
+// A regular file (anything else gives null) and bytes held in memory.
 std::unique_ptr<ByteSource> fileSource(const QString& path);
-std::unique_ptr<ByteSource> bufferSource(const QByteArray& data);
+std::unique_ptr<ByteSource> bufferSource(QByteArray data);
 
 class Input {
 public:
