@@ -118,8 +118,7 @@ Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQua
     a.didQuality = wantQuality && !only;
     // Faces found while the face print model is missing got no prints: the persons pass is not
     // done for this image, so a later persons job, with the model, prints them.
-    a.didFaces = wantFaces && pass != FacePass::skip &&
-                 (a.faces.isEmpty() || guarded([] { return vision::faceProvider().printsFaces(); }));
+    a.didFaces = wantFaces && pass != FacePass::skip && (a.faces.isEmpty() || facePrintsAvailable());
     a.didFacePass = runFaces;
     return a;
 }
