@@ -1,3 +1,4 @@
+#include "nuvortak/nuvmetin.h"
 #include "platform/language.h"
 #include "ui/fovaapp.h"
 #include "ui/mainwindow.h"
@@ -121,5 +122,16 @@ TEST_F(FrameLanguage, DirectionFollowsTheLanguageIntoWindowsAndSheets)
         ASSERT_NE(f.app().aboutBox(), nullptr);
         EXPECT_EQ(f.app().aboutBox()->layoutDirection(), expected);
         picker->question()->reject();
+    }
+}
+
+// The maker module's texts follow the language the start installed.
+TEST_F(FrameLanguage, TheMakerModuleAgreesWithTheStart)
+{
+    for (const QString& code : language::shipped()) {
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_TRUE(FovaApp::startLanguage(code));
+        EXPECT_EQ(NuvMetin::dil(), code);
+        EXPECT_EQ(NuvMetin::sagdanSola(), QGuiApplication::layoutDirection() == Qt::RightToLeft);
     }
 }
