@@ -9,9 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLocale>
-#include <QPainter>
 #include <QTest>
 
 #include <optional>
@@ -75,17 +73,7 @@ TEST_P(LanguageShot, SettingsWindow)
         EXPECT_LE(combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)), row.width())
             << combo->itemText(i).toStdString();
     }
-    const QRect area = w.geometry().united(popup->geometry());
-    QImage shot(area.size(), QImage::Format_RGB32);
-    shot.fill(Qt::black);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
-        painter.drawPixmap(popup->geometry().topLeft() - area.topLeft(), popup->grab());
-    }
-    const QString path = fovatest::shots::folder() + QLatin1Char('/') + QString::fromLatin1(page.name) +
-                         QStringLiteral(".png");
-    EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    fovatest::shots::saveTogether({&w, popup}, QString::fromLatin1(page.name));
     combo->hidePopup();
 }
 
