@@ -2,6 +2,7 @@
 
 #include "core/library/journal.h"
 #include "core/library/library.h"
+#include "core/update/registration.h"
 #include "platform/softassert.h"
 #include "platform/work.h"
 
@@ -58,6 +59,8 @@ void AppDelegate::launch()
     // The journal settles what a killed run left as it loads: at every start, but after the window
     // is up.
     lib_.journal();
+    // A self-updating tree tells the desktop where it now lies; a build tree or a package does nothing.
+    registration::atStart(QCoreApplication::applicationFilePath());
     if (hooks_.scheduleUpdateChecks)
         hooks_.scheduleUpdateChecks();
     if (hooks_.armTestMode)

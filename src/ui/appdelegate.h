@@ -23,8 +23,9 @@ public:
     void finishLaunching(QWidget* mainWindow);
     static constexpr int kFallbackMs = 1000;
     // The launch steps, in order: setOwnApp("fova"); then, on the UI thread (asserted): the
-    // journal loaded (it settles what a killed run left), scheduleUpdateChecks, armTestMode, and a
-    // scan when saved source folders exist. Null hooks are skipped. Emits launched() when done.
+    // journal loaded (it settles what a killed run left), the install registered with the desktop
+    // (registration::atStart), scheduleUpdateChecks, armTestMode, and a scan when saved source
+    // folders exist. Null hooks are skipped. Emits launched() when done.
     void launch();
 
 Q_SIGNALS:

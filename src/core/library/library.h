@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +35,8 @@ namespace work {
 class CancelFlag;
 }
 
-// The cover face of a person group.
+// The cover face of a person group (keyed by the group's id: several persons can start in one
+// group photo).
 struct FaceCover {
     qint64 item = 0;
     QRectF box;  // normalised, origin lower left
@@ -71,7 +74,7 @@ class Library : public QObject {
     Q_PROPERTY(bool didQuality READ didQuality WRITE setDidQuality NOTIFY didQualityChanged)
     Q_PROPERTY(bool didFaces READ didFaces WRITE setDidFaces NOTIFY didFacesChanged)
     Q_PROPERTY(bool didPlaces READ didPlaces WRITE setDidPlaces NOTIFY didPlacesChanged)
-    Q_PROPERTY(QHash<qint64, FaceCover> faceCovers READ faceCovers WRITE setFaceCovers NOTIFY faceCoversChanged)
+    Q_PROPERTY(QHash<QUuid, FaceCover> faceCovers READ faceCovers WRITE setFaceCovers NOTIFY faceCoversChanged)
     Q_PROPERTY(QSet<qint64> marked READ marked WRITE setMarked NOTIFY markedChanged)
     Q_PROPERTY(std::optional<Plan> plan READ plan WRITE setPlan NOTIFY planChanged)
     Q_PROPERTY(std::optional<Operation> lastOp READ lastOp WRITE setLastOp NOTIFY lastOpChanged)
@@ -153,8 +156,8 @@ public:
     void setDidFaces(bool v);
     bool didPlaces() const { return didPlaces_; }
     void setDidPlaces(bool v);
-    const QHash<qint64, FaceCover>& faceCovers() const { return faceCovers_; }
-    void setFaceCovers(const QHash<qint64, FaceCover>& v);
+    const QHash<QUuid, FaceCover>& faceCovers() const { return faceCovers_; }
+    void setFaceCovers(const QHash<QUuid, FaceCover>& v);
     const QSet<qint64>& marked() const { return marked_; }
     void setMarked(const QSet<qint64>& v);
     const std::optional<Plan>& plan() const { return plan_; }
@@ -229,6 +232,8 @@ public:
     static const QSet<QString>& screenSizes();
     void buildQuality();
     bool isScreenshot(const MediaItem& item) const;
+    // The text-line rule of the document class: text boxes over a tenth of the image or 12 lines.
+    static bool readsAsDocument(const Analysis& a);
     double blurThreshold() const;
     void buildFaces();
     void renameFace(const MediaGroup& group, const QString& name);
@@ -335,7 +340,7 @@ private:
     bool didQuality_ = false;
     bool didFaces_ = false;
     bool didPlaces_ = false;
-    QHash<qint64, FaceCover> faceCovers_;
+    QHash<QUuid, FaceCover> faceCovers_;
     QSet<qint64> marked_;
     std::optional<Plan> plan_;
     std::optional<Operation> lastOp_;
@@ -348,4 +353,10 @@ private:
     qint64 similarity_ = 1;
     bool writing_ = false;
     int flashDelayMs_ = 5000;
+    // An organise planning task runs: the other planners wait for it (library_plans.cpp).
+    bool planning_ = false;
+    // Counts the changes of `sources`; a scan publishes only while it still has the number it
+    // started with (library_scan.cpp). Read by the scan task, written on the UI thread.
+    std::atomic<quint64> sourcesGeneration_{0};
+    void endStaleScan();
 };

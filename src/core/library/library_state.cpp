@@ -51,7 +51,6 @@ QString key(const char* k)
             Q_EMIT name##Changed();              \
     }
 
-FOVA_SETTER(const QStringList&, sources, Sources)
 FOVA_SETTER(const QList<MediaItem>&, items, Items)
 FOVA_SETTER(const ByIdMap&, byID, ByID)
 FOVA_SETTER(const std::optional<QString>&, busy, Busy)
@@ -183,6 +182,14 @@ prompts::Prompts& Library::ask() const
     return prompts_ ? *prompts_ : prompts::current();
 }
 
+void Library::setSources(const QStringList& v)
+{
+    if (!assign(sources_, v))
+        return;
+    ++sourcesGeneration_;  // a scan under way no longer scans the sources
+    Q_EMIT sourcesChanged();
+}
+
 void Library::setSection(Section v)
 {
     if (section_ == v)
@@ -215,7 +222,7 @@ void Library::setAnalysis(const QHash<qint64, Analysis>& v)
     Q_EMIT analysisChanged();
 }
 
-void Library::setFaceCovers(const QHash<qint64, FaceCover>& v)
+void Library::setFaceCovers(const QHash<QUuid, FaceCover>& v)
 {
     faceCovers_ = v;
     Q_EMIT faceCoversChanged();
