@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>التحديث</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>تعذّر فتح أرشيف الصور: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>ملف الفهرس غير موجود.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>أُنشئ الأرشيف بإصدار أحدث من Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>هذا الملف ليس فهرس أرشيف Fova.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>تتعذّر قراءة الفهرس.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>المجلد «%@» غير موجود.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>يجب أن ينتهي اسم مجلد الأرشيف بـ «.photoslibrary».</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>يوجد أرشيف في هذا المجلد بالفعل.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>يجب أن ينتهي اسم مجلد الأرشيف بـ «.photoslibrary»: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>تعذّرت كتابة سجل الإذن: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>«%@» غير صالح في الوصفة.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>«%@» غير معروف في الوصفة.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>لم يُعثر على العنصر «%@» من الوصفة.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>لا يمكن كتابة صورة بهذا التنسيق لـ «%@».</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>تعذّر نسخ «%@»: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>تعذّرت قراءة الوصفة: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>«%@» ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>المجلد «%@» ليس فارغًا.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>تعذّر إنشاء المجلد «%@».</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>يريد Fova الوصول إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>الأرشيف: %@
+يتطلب الحذف وإنشاء الألبومات إذنًا بالقراءة والكتابة؛ لا يغيّر Fova شيئًا دون موافقتك.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>السماح بالوصول الكامل</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>عدم السماح</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>يريد Fova إضافة عناصر إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>السماح بالإضافة</translation>
+    </message>
 </context>
 </TS>

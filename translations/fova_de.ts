@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>Updates</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>Die Fotos-Mediathek konnte nicht geöffnet werden: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>die Katalogdatei fehlt.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>die Mediathek wurde mit einer neueren Version von Fova angelegt.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>diese Datei ist kein Katalog einer Fova-Mediathek.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>der Katalog kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>den Ordner „%@“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>der Name des Mediathek-Ordners muss auf „.photoslibrary“ enden.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>in diesem Ordner gibt es schon eine Mediathek.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>Der Name des Mediathek-Ordners muss auf „.photoslibrary“ enden: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>Die Berechtigung konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>„%@“ ist im Rezept ungültig.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>„%@“ ist im Rezept unbekannt.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>Der Eintrag „%@“ des Rezepts wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>Für „%@“ kann in diesem Format kein Bild geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>„%@“ konnte nicht kopiert werden: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>Das Rezept konnte nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>„%@“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>Der Ordner „%@“ ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>Der Ordner „%@“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova möchte auf die Fotos-Mediathek zugreifen.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Mediathek: %@
+Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Bestätigung ändert Fova nichts.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Vollen Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova möchte Objekte zur Fotos-Mediathek hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Hinzufügen erlauben</translation>
+    </message>
 </context>
 </TS>

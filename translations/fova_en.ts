@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>Updates</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>The Photos library could not be opened: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>the catalogue file is missing.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>the library was made by a newer version of Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>this file is not a Fova library catalogue.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>the catalogue cannot be read.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>the folder “%@” does not exist.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>the library folder&apos;s name must end in “.photoslibrary”.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>there is already a library in this folder.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>The library folder&apos;s name must end in “.photoslibrary”: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>The permission record could not be written: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>“%@” is not valid in the recipe.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>“%@” is unknown in the recipe.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>The item “%@” of the recipe was not found.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>An image cannot be written in this format for “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>“%@” could not be copied: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>The recipe could not be read: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@” is not a folder.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>The folder “%@” is not empty.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>The folder “%@” could not be created.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova wants to access the Photos library.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Library: %@
+Deleting and making albums need read and write access; Fova changes nothing without your confirmation.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Allow Full Access</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Don&apos;t Allow</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova wants to add items to the Photos library.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Allow Adding</translation>
+    </message>
 </context>
 </TS>

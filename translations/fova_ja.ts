@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>アップデート</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>写真ライブラリを開けませんでした: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>カタログファイルがありません。</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>ライブラリは新しいバージョンの Fova で作成されています。</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>このファイルは Fova のライブラリカタログではありません。</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>カタログを読み込めません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>フォルダ「%@」がありません。</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>ライブラリフォルダの名前は「.photoslibrary」で終わる必要があります。</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>このフォルダにはすでにライブラリがあります。</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>ライブラリフォルダの名前は「.photoslibrary」で終わる必要があります: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>許可の記録を書き込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>レシピの「%@」は無効です。</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>レシピの「%@」は不明です。</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>レシピの項目「%@」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>「%@」にはこの形式で画像を書き込めません。</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>「%@」をコピーできませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>レシピを読み込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>「%@」はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>フォルダ「%@」が空ではありません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>フォルダ「%@」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova が写真ライブラリへのアクセスを求めています。</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>ライブラリ: %@
+削除とアルバムの作成には読み書きのアクセスが必要です。Fova はあなたの確認なしには何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>フルアクセスを許可</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova が写真ライブラリに項目を追加しようとしています。</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>追加を許可</translation>
+    </message>
 </context>
 </TS>

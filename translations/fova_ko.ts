@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>업데이트</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>사진 보관함을 열 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>카탈로그 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>보관함이 더 새로운 버전의 Fova로 만들어졌습니다.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>이 파일은 Fova 보관함 카탈로그가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>카탈로그를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>“%@” 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>보관함 폴더 이름은 “.photoslibrary”로 끝나야 합니다.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>이 폴더에 이미 보관함이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>보관함 폴더 이름은 “.photoslibrary”로 끝나야 합니다: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>권한 기록을 쓸 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>레시피의 “%@”이(가) 유효하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>레시피의 “%@”을(를) 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>레시피의 “%@” 항목을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>“%@”에 대해 이 형식으로 이미지를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>“%@”을(를) 복사할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>레시피를 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@”은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>“%@” 폴더가 비어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>“%@” 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova가 사진 보관함에 접근하려고 합니다.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>보관함: %@
+삭제와 앨범 만들기에는 읽기·쓰기 권한이 필요합니다. Fova는 사용자의 확인 없이 아무것도 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>전체 접근 허용</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>허용 안 함</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova가 사진 보관함에 항목을 추가하려고 합니다.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>추가 허용</translation>
+    </message>
 </context>
 </TS>

@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>Обновление</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>Не удалось открыть библиотеку «Фото»: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>нет файла каталога.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>библиотека создана более новой версией Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>этот файл — не каталог библиотеки Fova.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>не удаётся прочитать каталог.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>папки «%@» нет.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>имя папки библиотеки должно оканчиваться на «.photoslibrary».</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>в этой папке уже есть библиотека.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>Имя папки библиотеки должно оканчиваться на «.photoslibrary»: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>Не удалось записать разрешение: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>В рецепте недопустимо «%@».</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>В рецепте неизвестно «%@».</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>Элемент рецепта «%@» не найден.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>Для «%@» нельзя записать изображение в этом формате.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>Не удалось скопировать «%@»: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>Не удалось прочитать рецепт: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>«%@» — не папка.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>Папка «%@» не пуста.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>Не удалось создать папку «%@».</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova запрашивает доступ к библиотеке «Фото».</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Библиотека: %@
+Для удаления и создания альбомов нужен доступ на чтение и запись; Fova ничего не меняет без вашего подтверждения.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Разрешить полный доступ</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Не разрешать</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova хочет добавить объекты в библиотеку «Фото».</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Разрешить добавление</translation>
+    </message>
 </context>
 </TS>

@@ -443,5 +443,107 @@
         <source>Güncelleme</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>无法打开照片图库：%@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>缺少目录文件。</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>该图库由更新版本的 Fova 创建。</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>此文件不是 Fova 图库目录。</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>无法读取目录。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>“%@”文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>图库文件夹的名称必须以“.photoslibrary”结尾。</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>此文件夹中已有图库。</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>图库文件夹的名称必须以“.photoslibrary”结尾：%@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>无法写入权限记录：%@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>配方中的“%@”无效。</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>配方中的“%@”未知。</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>找不到配方中的“%@”项。</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>无法以此格式为“%@”写入图像。</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>无法复制“%@”：%@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>无法读取配方：%@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>“%@”文件夹不为空。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>无法创建“%@”文件夹。</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova 想要访问照片图库。</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>图库：%@
+删除和创建相簿需要读写权限；未经你确认，Fova 不会更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>允许完全访问</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova 想要向照片图库添加项目。</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>允许添加</translation>
+    </message>
 </context>
 </TS>
