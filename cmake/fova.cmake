@@ -48,3 +48,10 @@ function(_fova_test_executable name srcs main)
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${main} fova_test_support ${ARGN} GTest::gtest GTest::gmock)
 endfunction()
+
+# An executable that hosts the registered section views and sheets links fova_ui whole: a view's
+# registration is an object file nothing refers to, which the linker would otherwise drop. Such a
+# target must not also link fova_ui plainly.
+function(fova_link_ui_whole target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,fova_ui>")
+endfunction()

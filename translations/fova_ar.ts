@@ -545,5 +545,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Eklemeye İzin Ver</source>
         <translation>السماح بالإضافة</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>يجري التحليل على هذا الحاسوب؛ لا تُرسل أي صورة إلى الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>نقل إلى سلة المهملات…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>انقر على ما تريد حذفه</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld ملف محدد · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>إزالة التحديد</translation>
+    </message>
 </context>
 </TS>

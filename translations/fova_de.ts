@@ -545,5 +545,25 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Eklemeye İzin Ver</source>
         <translation>Hinzufügen erlauben</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>Die Analyse läuft auf diesem Computer; kein Foto wird ins Internet geschickt.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>In den Papierkorb legen…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Klicke auf die, die du löschen möchtest</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld Dateien markiert · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Markierungen entfernen</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,25 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Eklemeye İzin Ver</source>
         <translation>Allow Adding</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>The analysis runs on this computer; no photo is sent to the internet.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>Move to Trash…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Click the ones you want to delete</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld files marked · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Clear Marks</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Eklemeye İzin Ver</source>
         <translation>追加を許可</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>解析はこのコンピュータ上で行われ、写真がインターネットに送られることはありません。</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>ゴミ箱に移動…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>削除したいものをクリックしてください</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld 個のファイルに印 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>印を外す</translation>
+    </message>
 </context>
 </TS>

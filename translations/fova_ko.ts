@@ -545,5 +545,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Eklemeye İzin Ver</source>
         <translation>추가 허용</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>분석은 이 컴퓨터에서 이루어지며, 어떤 사진도 인터넷으로 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>휴지통으로 이동…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>삭제할 항목을 클릭하세요</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>파일 %lld개 표시됨 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>표시 지우기</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Eklemeye İzin Ver</source>
         <translation>Разрешить добавление</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>Анализ выполняется на этом компьютере; ни одна фотография не отправляется в интернет.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>Переместить в корзину…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Нажмите на те, что хотите удалить</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>Отмечено файлов: %lld · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Снять отметки</translation>
+    </message>
 </context>
 </TS>

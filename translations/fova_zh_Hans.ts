@@ -545,5 +545,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Eklemeye İzin Ver</source>
         <translation>允许添加</translation>
     </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>分析在这台电脑上进行；不会将任何照片发送到互联网。</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>移到废纸篓…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>点按要删除的项目</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>已标记 %lld 个文件 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>清除标记</translation>
+    </message>
 </context>
 </TS>

@@ -29,7 +29,21 @@ bool run(const QString& program, const QStringList& args)
     return true;
 }
 
-std::optional<QByteArray> jpeg(QSize size, const imagemeta::Tags& tags)
+std::optional<QByteArray> jpeg(const QImage& img, const imagemeta::Tags& tags, int quality)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "jpeg");
+    w.setQuality(quality);
+    if (!w.write(img))
+        return std::nullopt;
+    if (tags.isEmpty())
+        return bytes;
+    return imagemeta::withTags(bytes, tags);
+}
+
+QImage gradient(QSize size)
 {
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
@@ -37,17 +51,7 @@ std::optional<QByteArray> jpeg(QSize size, const imagemeta::Tags& tags)
     g.setColorAt(0, QColor(40, 90, 160));
     g.setColorAt(1, QColor(220, 180, 60));
     p.fillRect(img.rect(), g);
-    p.end();
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QImageWriter w(&buf, "jpeg");
-    w.setQuality(70);
-    if (!w.write(img))
-        return std::nullopt;
-    if (tags.isEmpty())
-        return bytes;
-    return imagemeta::withTags(bytes, tags);
+    return img;
 }
 
 }  // namespace
@@ -61,7 +65,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 
 bool writeJpeg(const QString& path, QSize size, const imagemeta::Tags& tags)
 {
-    const auto bytes = jpeg(size, tags);
+    return writeJpeg(path, gradient(size), tags, 70);
+}
+
+bool writeJpeg(const QString& path, const QImage& image, const imagemeta::Tags& tags, int quality)
+{
+    const auto bytes = jpeg(image, tags, quality);
     return bytes && writeBytes(path, *bytes);
 }
 

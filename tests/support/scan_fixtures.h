@@ -3,6 +3,7 @@
 #include "platform/imagemeta.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace fovatest {
 
 // A JPEG of the given size (a plain gradient) with the EXIF entries; parent folders are created.
 bool writeJpeg(const QString& path, QSize size, const imagemeta::Tags& tags = {});
+// A JPEG of the image with the EXIF entries.
+bool writeJpeg(const QString& path, const QImage& image, const imagemeta::Tags& tags = {}, int quality = 80);
 // A HEIC file made by heif-enc from such a JPEG.
 bool writeHeic(const QString& path, QSize size, const imagemeta::Tags& tags = {});
 // A short test video made by ffmpeg; `options` go before the output name ("-metadata", …).

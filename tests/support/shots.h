@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/palettes.h"
+
 #include <QList>
 #include <QPalette>
 #include <QString>
@@ -21,7 +23,7 @@ bool save(QWidget& widget, const QString& name);
 // failure) when the picture cannot be written.
 bool saveTogether(const QList<QWidget*>& windows, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
-QPalette darkPalette();
+using fovatest::darkPalette;
 // Sets the palette on the application for the scope of the object (as a platform theme would) and
 // restores the one before.
 class ScopedPalette {
