@@ -1,6 +1,7 @@
 #include "core/media/thumbcache.h"
 #include "support/libstate_fixtures.h"
 #include "ui/engines.h"
+#include "ui/photosport.h"
 #include "ui/sectionviews.h"
 #include "ui/sheethost.h"
 
@@ -28,7 +29,8 @@ TEST(SectionViews, RegisteredFromStaticInitialisation)
     SectionViews::set(Section::blurry, SectionViews::factory(Section::dark));
     fovatest::libstate::Env env;
     ThumbCache thumbs;
-    const Engines engines{env.make(), env.journal, env.store, thumbs};
+    NullPhotosPort photos;
+    const Engines engines{env.make(), env.journal, photos, env.store, thumbs};
     std::unique_ptr<QWidget> view(SectionViews::factory(Section::blurry)(engines, Section::blurry, nullptr));
     EXPECT_EQ(static_cast<QLabel*>(view.get())->text(), QStringLiteral("blurry"));
 }
