@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>تنظيم </translation>
+        <translation>تنظيم</translation>
     </message>
     <message>
         <source>Yardım</source>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>Ordnen </translation>
+        <translation>Ordnen</translation>
     </message>
     <message>
         <source>Yardım</source>

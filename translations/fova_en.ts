@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>Organize </translation>
+        <translation>Organize</translation>
     </message>
     <message>
         <source>Yardım</source>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>정리 </translation>
+        <translation>정리</translation>
     </message>
     <message>
         <source>Yardım</source>

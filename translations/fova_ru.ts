@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>Упорядочить </translation>
+        <translation>Упорядочить</translation>
     </message>
     <message>
         <source>Yardım</source>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Düzenle </source>
-        <translation>整理 </translation>
+        <translation>整理</translation>
     </message>
     <message>
         <source>Yardım</source>
