@@ -63,7 +63,6 @@ public:
     bool writerRunning() const;
     bool held() const { return held_; }
     bool quitted() const { return quitted_; }
-    bool restarting() const { return restart_; }
 
 Q_SIGNALS:
     // Quitting has begun; nothing of the interface is shown again.
