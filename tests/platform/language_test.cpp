@@ -2,6 +2,7 @@
 
 #include "platform/l10n.h"
 #include "platform/settings.h"
+#include "support/languagereset.h"
 #include "support/tempenv.h"
 
 #include <QCoreApplication>
@@ -20,14 +21,9 @@
 
 namespace {
 
-// Leaves the application without catalogues and the default locale as the platform gives it.
+// Leaves the application as it found it.
 class LanguageTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        language::install(QStringLiteral("tr"));
-        QLocale::setDefault(QLocale::system());
-    }
+    fovatest::LanguageReset reset_;
 };
 
 const char* kChildVariable = "FOVA_LANGUAGE_CHILD";

@@ -1,5 +1,6 @@
 #include "nuvortak/nuvmetin.h"
 #include "platform/language.h"
+#include "support/languagereset.h"
 #include "ui/fovaapp.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/languagepicker.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -23,14 +23,9 @@ using fovatest::FrameFixture;
 
 namespace {
 
-// Starts the frame's language for the test's scope, as the start does, and goes back to Turkish.
+// Each case starts the frame's language as the start does; the application is put back after.
 class FrameLanguage : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        FovaApp::startLanguage(QStringLiteral("tr"));
-        QLocale::setDefault(QLocale::system());
-    }
+    fovatest::LanguageReset reset_;
 };
 
 // Every text a user reads in a window, in a fixed order: window titles, tooltips, labels, buttons,

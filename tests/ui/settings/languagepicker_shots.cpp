@@ -1,3 +1,4 @@
+#include "support/languagereset.h"
 #include "support/shots.h"
 #include "ui/fovaapp.h"
 #include "ui/settings/languagepicker.h"
@@ -9,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QLocale>
 #include <QTest>
 
 #include <optional>
@@ -31,12 +31,7 @@ void PrintTo(const Page& page, std::ostream* os)
 }
 
 class LanguageShot : public ::testing::TestWithParam<Page> {
-protected:
-    void TearDown() override
-    {
-        FovaApp::startLanguage(QStringLiteral("tr"));
-        QLocale::setDefault(QLocale::system());
-    }
+    fovatest::LanguageReset reset_;
 };
 
 }  // namespace
