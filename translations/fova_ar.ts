@@ -565,5 +565,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İşaretleri Kaldır</source>
         <translation>إزالة التحديد</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
 </context>
 </TS>

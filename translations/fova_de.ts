@@ -565,5 +565,9 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>İşaretleri Kaldır</source>
         <translation>Markierungen entfernen</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,9 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>İşaretleri Kaldır</source>
         <translation>Clear Marks</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>Move to Trash</translation>
+    </message>
 </context>
 </TS>

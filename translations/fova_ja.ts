@@ -565,5 +565,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İşaretleri Kaldır</source>
         <translation>印を外す</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İşaretleri Kaldır</source>
         <translation>표시 지우기</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İşaretleri Kaldır</source>
         <translation>清除标记</translation>
     </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>移到废纸篓</translation>
+    </message>
 </context>
 </TS>
