@@ -2,6 +2,7 @@
 
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/update/updater.h"
 #include "platform/buildinfo.h"
 #include "platform/l10n.h"
 #include "platform/settings.h"
@@ -64,7 +65,17 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 }  // namespace
 
-FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
+FovaApp::FovaApp() : FovaApp(sharedEngines())
+{
+    // An update's hand-over ends the application through the guard: an apply or undo that runs
+    // finishes first, and only the relaunch waits for it.
+    Updater::setApplicationQuit([guard = QPointer<QuitGuard>(guard_)] {
+        if (guard)
+            guard->requestQuit();
+        else
+            QCoreApplication::quit();
+    });
+}
 
 FovaApp::FovaApp(Library& lib, FrameHooks hooks) : lib_(lib), hooks_(std::move(hooks))
 {

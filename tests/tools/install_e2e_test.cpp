@@ -6,15 +6,12 @@
 #include "support/zip_fixtures.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -30,15 +27,8 @@ QString fovaPath()
 // Waits on changes of the folder (events processed) until the path is gone.
 bool waitUntilGone(const QString& path, int timeoutMs = 10000)
 {
-    QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
-    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-    QDeadlineTimer deadline(timeoutMs);
-    while (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        if (deadline.hasExpired())
-            return false;
-        changed.wait(int(qMax<qint64>(1, deadline.remainingTime())));
-    }
-    return true;
+    return waitUntil([&] { return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink(); },
+                     {QFileInfo(path).absolutePath()}, timeoutMs);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -133,12 +134,20 @@ void Updater::downloadArchive(const QUrl& url, const std::shared_ptr<Download>& 
     const qint64 limit = config_.maxArchiveBytes;
     // Only a 200 answer's body is the archive; a redirect's or an error page's is dropped.
     const auto isArchive = [reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200; };
-    const auto takeAvailable = [reply, download, limit, isArchive] {
+    // Progress in thousandths of the announced size, counted here: Qt reports at most every 100 ms.
+    const auto takeAvailable = [this, reply, download, limit, isArchive] {
         if (download->tooLarge || download->writeError)
             return;
         const QByteArray piece = reply->readAll();
-        if (isArchive() && !download->take(piece, limit))
+        if (!isArchive())
+            return;
+        if (!download->take(piece, limit)) {
             reply->abort();
+            return;
+        }
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (total > 0 && !piece.isEmpty())
+            handleDownloadProgress(double(std::min(download->bytes, total) * 1000 / total) / 1000.0);
     };
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, download, limit, isArchive] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -146,10 +155,6 @@ void Updater::downloadArchive(const QUrl& url, const std::shared_ptr<Download>& 
             download->tooLarge = true;
             reply->abort();
         }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, isArchive](qint64 received, qint64 total) {
-        if (total > 0 && isArchive())
-            handleDownloadProgress(double(received) / double(total));
     });
     connect(reply, &QIODevice::readyRead, this, takeAvailable);
     connect(reply, &QNetworkReply::finished, this, [this, reply, download, takeAvailable] {
