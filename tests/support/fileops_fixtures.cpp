@@ -111,7 +111,9 @@ QStringList names(const QString& dir)
 
 bool waitUntil(const std::function<bool()>& done, const QStringList& watched, int timeoutMs)
 {
-    QFileSystemWatcher watcher(watched);
+    QFileSystemWatcher watcher;
+    if (!watched.isEmpty())
+        watcher.addPaths(watched);
     QEventLoop loop;
     QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, &QEventLoop::quit);
     QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, &loop, &QEventLoop::quit);

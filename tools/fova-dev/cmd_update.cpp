@@ -103,9 +103,13 @@ int installCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     config.quit = [&] { handedOver = true; };
     Updater updater(config);
     waitFor(updater, &Updater::checkFinished, [&] { updater.check(true); });
-    if (updater.state().kind == Updater::State::Kind::available)
+    const std::optional<Updater::Release> offered = updater.state().release;
+    if (offered)
         waitFor(updater, &Updater::installFinished, [&] { updater.install(); });
-    print(out, stateJson(updater.state()));
+    QJsonObject o = stateJson(updater.state());
+    if (handedOver)
+        o.insert(QStringLiteral("version"), offered->surum);
+    print(out, o);
     return handedOver ? 0 : 1;
 }
 
