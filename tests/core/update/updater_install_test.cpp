@@ -32,6 +32,7 @@ const QString kUnzip = QStringLiteral("Kurulum adımı başarısız (zip açma).
 const QString kServer = QStringLiteral("Güncelleme sunucusuna ulaşılamadı.");
 const QString kChecksum = QStringLiteral("İndirilen dosya bozuk; güncelleme yapılmadı.");
 const QString kInvalid = QStringLiteral("Geçersiz indirme adresi.");
+const QString kNoConnection = QStringLiteral("İnternet bağlantısı yok ya da sunucu yanıt vermedi.");
 const QString kNotUpdatable = QStringLiteral("Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.");
 
 ZipItem item(const QByteArray& name, ZipEntry::Type type = ZipEntry::Type::file, const QByteArray& linkTarget = {})
@@ -158,12 +159,17 @@ TEST_F(Install, SwapsTheNewTreeInAndRelaunchesIt)
     ZipItem setuid = item("Fova/bin/yardimci");
     setuid.perm = 04755;
     const QByteArray zip = release({big, setuid});
-    const Updater::Release r = offer(zip);
+    const Updater::Release offered = offer(zip);
     // A quarter of the archive at a time, the next once the last has been reported.
     LocalHttpServer::Response paced;
     paced.body = zip;
     paced.paced = zip.size() / 4 + 1;
     server.route("/Fova.zip", paced);
+    // Redirects within the address rule are followed.
+    Updater::Release r = offered;
+    r.adres = server.url("/indir");
+    r.imza = signer.sign(r.signedMessage());
+    server.redirect("/indir", server.url("/Fova.zip").toUtf8(), 307);
 
     auto u = std::make_unique<Updater>(config());
     QList<Updater::State> states;
@@ -193,14 +199,14 @@ TEST_F(Install, SwapsTheNewTreeInAndRelaunchesIt)
     EXPECT_GE(reports.size(), 2);
     EXPECT_TRUE(std::is_sorted(reports.cbegin(), reports.cend()));
     EXPECT_EQ(reports.value(reports.size() - 1), 1.0);
-    ASSERT_EQ(server.requests().size(), 1);
+    ASSERT_EQ(server.requests().size(), 2);
 
     // Never twice: once handed over, an offer is not installed again.
     u->setState(Updater::State::available(r));
     QSignalSpy again(u.get(), &Updater::installFinished);
     u->install();
     EXPECT_EQ(again.count(), 1);
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().size(), 2);
 
     u.reset();  // this process lets go of the lock
     ASSERT_TRUE(waitForRelaunch(QStringLiteral("1.1.0"))) << fovatest::names(apps).join(' ').toStdString();
@@ -259,10 +265,21 @@ TEST_F(Install, FailuresLeaveTheInstalledTreeAlone)
         bool corrupt = false;
         qint64 ceiling = qint64(1) << 30;
         ziparchive::Limits limits = {};
+        std::function<void(LocalHttpServer&)> serve = {};  // replaces the archive's route
     };
+    const auto heldAnswer = [](LocalHttpServer& s) {
+        LocalHttpServer::Response r;
+        r.held = true;
+        s.route("/Fova.zip", r);
+    };
+    const auto redirectedAway = [](LocalHttpServer& s) { s.redirect("/Fova.zip", "http://nuv.io/fova/Fova.zip"); };
     const Case cases[] = {
         {"archive 404", [&] { return release(); }, kServer, "1.1.0", 404},
         {"over the ceiling", [&] { return release(); }, kServer, "1.1.0", 200, false, 1000},
+        {"redirected to another http host", [&] { return release(); }, kServer, "1.1.0", 200, false, qint64(1) << 30, {},
+         redirectedAway},
+        {"no answer within the idle time", [&] { return release(); }, kNoConnection, "1.1.0", 200, false,
+         qint64(1) << 30, {}, heldAnswer},
         {"one byte changed", [&] { return release(); }, kChecksum, "1.1.0", 200, true},
         {"paket.json 1.2 for 1.2.0", [&] { return release({}, "io.nuv.Fova", "1.2"); }, kBundle, "1.2.0"},
         {"another kimlik", [&] { return release({}, "io.nuv.Halvo"); }, kBundle},
@@ -286,6 +303,8 @@ TEST_F(Install, FailuresLeaveTheInstalledTreeAlone)
         QByteArray zip = c.zip();
         ASSERT_FALSE(zip.isEmpty());
         const Updater::Release r = offer(zip, c.version, c.status);
+        if (c.serve)
+            c.serve(server);
         if (c.corrupt) {
             zip[zip.size() / 2] = char(zip[zip.size() / 2] ^ 1);
             LocalHttpServer::Response resp;
@@ -295,6 +314,7 @@ TEST_F(Install, FailuresLeaveTheInstalledTreeAlone)
         Updater::Config conf = config();
         conf.maxArchiveBytes = c.ceiling;
         conf.unzipLimits = c.limits;
+        conf.downloadIdleTimeout = std::chrono::milliseconds(300);
         Updater u(conf);
         const auto filesBefore = files();
         const QStringList workBefore = workFolders();
@@ -310,7 +330,7 @@ TEST_F(Install, FailuresLeaveTheInstalledTreeAlone)
         for (const QString& w : workBefore)
             work.removeOne(w);
         ASSERT_EQ(work.size(), 1);
-        if (c.expected == kServer) {
+        if (c.expected == kServer || c.expected == kNoConnection) {
             EXPECT_TRUE(fovatest::names(tmp() + QLatin1Char('/') + work.first()).isEmpty());
         }
     }
