@@ -1,5 +1,7 @@
 #include "platform/ziparchive.h"
 
+#include "platform/utf8thread.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -10,9 +12,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <clocale>
 #include <cstring>
-#include <locale.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -30,30 +30,6 @@ Result failed(Failure f, const QString& entry = {}, const QString& detail = {})
 {
     return Result{f, entry, detail};
 }
-
-// libarchive converts names between the archive's UTF-8 and the thread's locale; under the C
-// locale a name with "ş" in it is lost. The extraction runs in C.UTF-8 on its own thread.
-class Utf8Locale {
-public:
-    Utf8Locale() : loc_(::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
-    {
-        if (loc_)
-            old_ = ::uselocale(loc_);
-    }
-    ~Utf8Locale()
-    {
-        if (loc_) {
-            ::uselocale(old_);
-            ::freelocale(loc_);
-        }
-    }
-    Utf8Locale(const Utf8Locale&) = delete;
-    Utf8Locale& operator=(const Utf8Locale&) = delete;
-
-private:
-    locale_t loc_;
-    locale_t old_ = LC_GLOBAL_LOCALE;
-};
 
 struct ReadFree {
     void operator()(archive* a) const { archive_read_free(a); }
@@ -278,7 +254,8 @@ bool staysInside(const QByteArray& root, QList<QByteArray> at, const QByteArray&
 
 Result extract(const QString& zip, const QString& destination, const QString& prefix, const Limits& limits)
 {
-    const Utf8Locale utf8;
+    // libarchive converts names through the thread's locale.
+    const Utf8Thread utf8;
     QFile file(zip);
     if (!file.open(QIODevice::ReadOnly))
         return failed(Failure::unreadable, {}, file.errorString());

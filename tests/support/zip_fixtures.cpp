@@ -1,5 +1,6 @@
 #include "support/zip_fixtures.h"
 
+#include "platform/utf8thread.h"
 #include "support/fileops_fixtures.h"
 
 #include <QDir>
@@ -11,37 +12,10 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fovatest {
-
-namespace {
-
-// libarchive reads and writes names in the thread's locale; the tests run under C.
-class Utf8Thread {
-public:
-    Utf8Thread() : loc_(::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
-    {
-        if (loc_)
-            old_ = ::uselocale(loc_);
-    }
-    ~Utf8Thread()
-    {
-        if (loc_) {
-            ::uselocale(old_);
-            ::freelocale(loc_);
-        }
-    }
-
-private:
-    locale_t loc_;
-    locale_t old_ = LC_GLOBAL_LOCALE;
-};
-
-}  // namespace
 
 QHash<QString, ZipEntry> readZip(const QString& path)
 {

@@ -28,6 +28,19 @@ QString fovaPath()
     return QDir::cleanPath(QFileInfo(fovaDevPath()).absolutePath() + QStringLiteral("/../src/app/fova"));
 }
 
+bool programsBuilt()
+{
+    return QFileInfo(fovaPath()).isExecutable() && QFileInfo(fovaDevPath()).isExecutable();
+}
+
+// A fresh Ed25519 key to sign releases with, made by the OpenSSL command line.
+QString newSigningKey(const TempEnv& env)
+{
+    const QString key = env.path(QStringLiteral("anahtar/imza.pem"));
+    EXPECT_TRUE(runTool(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", key}));
+    return key;
+}
+
 // Waits on changes of the folder (events processed) until the path is gone.
 bool waitUntilGone(const QString& path, int timeoutMs = 10000)
 {
@@ -42,12 +55,11 @@ bool waitUntilGone(const QString& path, int timeoutMs = 10000)
 // an earlier update's leftovers, and its record verifies with the OpenSSL command line.
 TEST(InstallEndToEnd, PackageUnpackStartRegister)
 {
-    if (!QFileInfo(fovaPath()).isExecutable() || !QFileInfo(fovaDevPath()).isExecutable())
+    if (!programsBuilt())
         GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
     TempEnv env;
-    const QString key = env.path(QStringLiteral("anahtar/imza.pem"));
+    const QString key = newSigningKey(env);
     const QString openssl = QStringLiteral("openssl");
-    ASSERT_TRUE(runTool(openssl, {"genpkey", "-algorithm", "ed25519", "-out", key}));
 
     // Packaged with the program of this build (building a release here would compile everything again).
     const QString out = env.root() + QStringLiteral("/cikti");
@@ -149,11 +161,10 @@ qint64 runningProgram(const QString& program)
 // and once fova-dev has exited the new program runs from the root with nothing left beside it.
 TEST(InstallEndToEnd, UpdatesAnUnpackedReleaseInPlace)
 {
-    if (!QFileInfo(fovaPath()).isExecutable() || !QFileInfo(fovaDevPath()).isExecutable())
+    if (!programsBuilt())
         GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
     TempEnv env;
-    const QString key = env.path(QStringLiteral("anahtar/imza.pem"));
-    ASSERT_TRUE(runTool(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", key}));
+    const QString key = newSigningKey(env);
     LocalHttpServer server;
     const auto package = [&](const QString& version, const QString& url) {
         const QString out = env.root() + QStringLiteral("/cikti-") + version;

@@ -3,7 +3,6 @@
 // the hand-over.
 #include "core/update/updater.h"
 
-#include "platform/buildinfo.h"
 #include "platform/desktop/desktop.h"
 #include "platform/fileops.h"
 #include "platform/hash.h"
@@ -61,15 +60,6 @@ struct Updater::Download {
         return true;
     }
 };
-
-QUrl Updater::productPage()
-{
-    QUrl u;
-    u.setScheme(QStringLiteral("https"));
-    u.setHost(buildinfo::makerHost());
-    u.setPath(QStringLiteral("/fova/"));
-    return u;
-}
 
 void Updater::install()
 {

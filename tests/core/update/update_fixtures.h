@@ -13,6 +13,10 @@
 
 namespace updatetest {
 
+// Failure texts of the checks and the installation, as the user reads them.
+inline const QString kNoConnection = QStringLiteral("İnternet bağlantısı yok ya da sunucu yanıt vermedi.");
+inline const QString kServer = QStringLiteral("Güncelleme sunucusuna ulaşılamadı.");
+
 // An Ed25519 key pair made for one test; the private half leaves the object only as the PEM file a
 // release is signed with.
 class Signer {

@@ -24,15 +24,15 @@ using fovatest::LocalHttpServer;
 using fovatest::ZipEntry;
 using fovatest::ZipItem;
 using Kind = Updater::State::Kind;
+using updatetest::kNoConnection;
+using updatetest::kServer;
 
 namespace {
 
 const QString kBundle = QStringLiteral("İndirilen paket beklenen Fova sürümü değil.");
 const QString kUnzip = QStringLiteral("Kurulum adımı başarısız (zip açma).");
-const QString kServer = QStringLiteral("Güncelleme sunucusuna ulaşılamadı.");
 const QString kChecksum = QStringLiteral("İndirilen dosya bozuk; güncelleme yapılmadı.");
 const QString kInvalid = QStringLiteral("Geçersiz indirme adresi.");
-const QString kNoConnection = QStringLiteral("İnternet bağlantısı yok ya da sunucu yanıt vermedi.");
 const QString kNotUpdatable = QStringLiteral("Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.");
 
 ZipItem item(const QByteArray& name, ZipEntry::Type type = ZipEntry::Type::file, const QByteArray& linkTarget = {})
