@@ -20,12 +20,23 @@ struct FolderRequest {
     bool canCreateFolders = false;
 };
 
+// A question with buttons, the first one the default.
+struct Question {
+    QString message;
+    QString informative;  // may be empty
+    QStringList buttons;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
     // The chosen folders (absolute paths); empty when the user cancelled.
     virtual QStringList chooseFolders(const FolderRequest& request) = 0;
     virtual void alert(const QString& message, const QString& informative) = 0;
+    // A question with buttons, asked on the UI thread; blocks until answered. The index of the
+    // button pressed; -1 when the dialog was closed without one. The base class answers -1, as a
+    // closed dialog.
+    virtual int ask(const Question& question);
 };
 
 // The installed implementation (a fake that answers "cancel" until one is installed).
@@ -38,9 +49,12 @@ public:
     std::deque<QStringList> folderAnswers;  // popped per chooseFolders call; empty → cancelled
     QList<FolderRequest> folderRequests;
     QList<QPair<QString, QString>> alerts;
+    std::deque<int> askAnswers;  // popped per ask call; empty → -1 (closed)
+    QList<Question> questions;
 
     QStringList chooseFolders(const FolderRequest& request) override;
     void alert(const QString& message, const QString& informative) override;
+    int ask(const Question& question) override;
 };
 
 }  // namespace prompts

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 QtPrompts::QtPrompts() = default;
 
@@ -94,4 +95,31 @@ void QtPrompts::showNext()
     });
     shown_ = box;
     box->open();
+}
+
+int QtPrompts::ask(const prompts::Question& question)
+{
+    QMessageBox box(parentWindow());
+    // Untitled, the box would carry the application's name, which only the main window may.
+    box.setWindowTitle(question.message);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question.message);
+    box.setInformativeText(question.informative);
+    // The informative text names files and folders: never read as markup.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < question.buttons.size(); ++i)
+        buttons << box.addButton(question.buttons.at(i), i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    // Closing the box is no choice: a hidden button takes Escape and the close button, so a refusal
+    // is only ever a button the user pressed.
+    QPushButton* closer = box.addButton(QMessageBox::Cancel);
+    closer->hide();
+    box.setEscapeButton(closer);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }

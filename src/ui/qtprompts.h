@@ -17,6 +17,8 @@ class QWidget;
 //   (its own event loop) because the engines read the answer.
 // - alert: returns at once. The text goes into a window-modal, plain-text message box opened with
 //   open(); alerts that come while one is shown wait and follow one at a time, in order.
+// - ask: a plain-text box with the question's buttons. It blocks (its own event loop) because the
+//   engines read the answer; Escape and the title bar's close give -1.
 class QtPrompts : public prompts::Prompts {
 public:
     QtPrompts();
@@ -26,6 +28,7 @@ public:
 
     QStringList chooseFolders(const prompts::FolderRequest& request) override;
     void alert(const QString& message, const QString& informative) override;
+    int ask(const prompts::Question& question) override;
 
     // The alert on screen, or null.
     QMessageBox* shownAlert() const;

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 TEST(FrameAlerts, RefusedFoldersQueueWindowModalPlainTextBoxes)
 {
@@ -57,4 +61,77 @@ TEST(FrameAlerts, RefusedFoldersQueueWindowModalPlainTextBoxes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstBox.isNull(); }));
     next->button(QMessageBox::Ok)->click();
     EXPECT_EQ(prompts.shownAlert(), nullptr);
+}
+
+namespace {
+
+// Asks the question over the window and, once the box is up, does `act` to it.
+int askAndAct(QWidget* window, const prompts::Question& q, const std::function<void(QMessageBox*)>& act)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            act(box);
+        }
+    });
+    poll.start();
+    QtPrompts prompts;
+    prompts.setWindow(window);
+    return prompts.ask(q);
+}
+
+QAbstractButton* buttonNamed(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(FrameQuestions, AnswersTheButtonPressedAndMinusOneWhenClosed)
+{
+    const prompts::Question q{QStringLiteral("Fova, Fotoğraflar arşivine erişmek istiyor."),
+                              QStringLiteral("Arşiv: /tmp/<b>kalın</b>.photoslibrary"),
+                              {QStringLiteral("Tam Erişime İzin Ver"), QStringLiteral("İzin Verme")}};
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox*)> act;
+        int expected;
+    } cases[] = {
+        {"first button", [](QMessageBox* b) { buttonNamed(b, QStringLiteral("Tam Erişime İzin Ver"))->click(); }, 0},
+        {"second button", [](QMessageBox* b) { buttonNamed(b, QStringLiteral("İzin Verme"))->click(); }, 1},
+        {"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
+        {"closed", [](QMessageBox* b) { b->close(); }, -1},
+    };
+    QMainWindow window;
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text, informative, title;
+        QWidget* parent = nullptr;
+        int visibleButtons = 0;
+        Qt::TextFormat informativeFormat = Qt::AutoText;
+        const int answer = askAndAct(&window, q, [&](QMessageBox* box) {
+            text = box->text();
+            title = box->windowTitle();
+            parent = box->parentWidget();
+            informative = box->informativeText();
+            for (QAbstractButton* b : box->buttons())
+                visibleButtons += b->isVisible();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+                informativeFormat = label->textFormat();
+            c.act(box);
+        });
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(text, q.message);
+        EXPECT_EQ(title, q.message);
+        EXPECT_EQ(parent, &window);
+        EXPECT_EQ(informative, q.informative);
+        EXPECT_EQ(visibleButtons, 2);
+        EXPECT_EQ(informativeFormat, Qt::PlainText);
+    }
 }
