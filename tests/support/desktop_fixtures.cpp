@@ -3,6 +3,7 @@
 #include "platform/desktop/execline.h"
 #include "support/fileops_fixtures.h"
 #include "support/thumbs_fixtures.h"
+#include "support/waits.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,19 +3,14 @@
 #include "platform/hash.h"
 #include "platform/storedfile.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QEventLoop>
 #include <QProcess>
-#include <QTimer>
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -107,26 +102,6 @@ QStringList names(const QString& dir)
     QStringList n = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     n.sort();
     return n;
-}
-
-bool waitUntil(const std::function<bool()>& done, const QStringList& watched, int timeoutMs)
-{
-    QFileSystemWatcher watcher;
-    if (!watched.isEmpty())
-        watcher.addPaths(watched);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, &QEventLoop::quit);
-    QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, &loop, &QEventLoop::quit);
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        // A change that no watch reports (a file appended to in a watched folder) is seen at the
-        // next look at the latest.
-        QTimer::singleShot(int(std::clamp<qint64>(deadline.remainingTime(), 1, 250)), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 OtherVolume::OtherVolume(const QString& nearPath)

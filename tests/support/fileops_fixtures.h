@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace fovatest {
@@ -33,10 +32,6 @@ QMap<QString, QString> treeDigests(const QString& root);
 
 // The names in a folder (hidden ones too), sorted.
 QStringList names(const QString& dir);
-
-// Waits on changes of the watched files and folders (events processed) until `done` holds; false
-// when timeoutMs passed first.
-bool waitUntil(const std::function<bool()>& done, const QStringList& watched, int timeoutMs = 10000);
 
 // A folder on another file system than the test's temporary root: a fresh subfolder of /dev/shm
 // when that is tmpfs on its own device; removed with everything in it at the end. Empty path when

@@ -4,6 +4,7 @@
 #include "support/fovadev.h"
 #include "support/localhttpserver.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 #include "support/thumbs_fixtures.h"
 #include "support/zip_fixtures.h"
 

@@ -1,6 +1,7 @@
 #include "core/update/installer.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 #include "update_fixtures.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "support/fileops_fixtures.h"
 #include "support/localhttpserver.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 #include "support/zip_fixtures.h"
 #include "update_fixtures.h"
 
