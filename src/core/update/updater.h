@@ -174,7 +174,7 @@ public:
     void install();
     // A download's progress: applied only while the state is still downloading.
     void handleDownloadProgress(double fraction);
-    // True from install() until it fails.
+    // True from install() until it fails; after a hand-over it stays true (the process is to end).
     bool installRunning() const { return installer_ != nullptr; }
     // https://<maker host>/fova/
     static QUrl productPage();
