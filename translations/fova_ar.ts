@@ -569,5 +569,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>نقل إلى سلة المهملات</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
+    </message>
 </context>
 </TS>

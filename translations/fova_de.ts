@@ -569,5 +569,9 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>In den Papierkorb legen</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>Move to Trash</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Persons cannot be grouped because the face model is missing.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>ゴミ箱に移動</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>顔モデルがないため、人物をまとめられません。</translation>
+    </message>
 </context>
 </TS>

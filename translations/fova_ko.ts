@@ -569,5 +569,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>휴지통으로 이동</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

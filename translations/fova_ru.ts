@@ -569,5 +569,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>Переместить в корзину</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>移到废纸篓</translation>
     </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>缺少人脸模型，无法按人物分组。</translation>
+    </message>
 </context>
 </TS>
