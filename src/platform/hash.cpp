@@ -5,8 +5,10 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -20,6 +22,10 @@ constexpr qint64 kPiece = 1 << 20;
 
 struct Fd {
     int fd = -1;
+    Fd() = default;
+    Fd(Fd&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
     ~Fd()
     {
         if (fd >= 0)
@@ -61,7 +67,10 @@ std::optional<QByteArray> Sha256::finish()
     return QByteArray(reinterpret_cast<const char*>(md), int(len));
 }
 
-std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> limit)
+namespace {
+
+// A descriptor of the regular file at the path; none when it cannot be opened or is no regular file.
+std::optional<Fd> openRegular(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -74,11 +83,31 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return f;
+}
 
+// One read into buf, retried when interrupted: the byte count (0 at the end), or -1 on an error.
+ssize_t readSome(int fd, unsigned char* buf, qint64 want)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, size_t(want));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+// The digest of what is left to read of fd, at most `limit` bytes; `reachedEnd`, when given, tells
+// whether the file ended within the limit.
+std::optional<QByteArray> digestOf(int fd, std::optional<qint64> limit, bool* reachedEnd)
+{
+    if (!limit || *limit > kPiece)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // Never filled before use: a limited read asks for a buffer no larger than its limit.
+    const qint64 piece = limit ? std::clamp<qint64>(*limit, 1, kPiece) : kPiece;
+    const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(piece));
     Sha256 digest;
-    std::vector<unsigned char> buf(static_cast<size_t>(kPiece));
     qint64 done = 0;
+    bool end = false;
     for (;;) {
         qint64 want = kPiece;
         if (limit) {
@@ -87,18 +116,66 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
                 break;
             want = std::min(want, left);
         }
-        const ssize_t n = ::read(f.fd, buf.data(), size_t(want));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = readSome(fd, buf.get(), want);
+        if (n < 0)
             return std::nullopt;
-        }
-        if (n == 0)
+        if (n == 0) {
+            end = true;
             break;
-        digest.update(QByteArrayView(buf.data(), qsizetype(n)));
+        }
+        digest.update(QByteArrayView(buf.get(), qsizetype(n)));
         done += n;
     }
+    if (reachedEnd && !end) {
+        // At the limit: one more byte tells whether the file goes on.
+        const ssize_t n = readSome(fd, buf.get(), 1);
+        if (n < 0)
+            return std::nullopt;
+        end = n == 0;
+    }
+    if (reachedEnd)
+        *reachedEnd = end;
     return digest.finish();
+}
+
+}  // namespace
+
+std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> limit)
+{
+    const auto f = openRegular(path);
+    return f ? digestOf(f->fd, limit, nullptr) : std::nullopt;
+}
+
+std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit)
+{
+    const auto f = openRegular(path);
+    if (!f)
+        return std::nullopt;
+    HeadDigest h;
+    auto d = digestOf(f->fd, limit, &h.wholeFile);
+    if (!d)
+        return std::nullopt;
+    h.digest = std::move(*d);
+    return h;
+}
+
+std::optional<quint64> fingerprint(const QString& path, qint64 bytes)
+{
+    const auto f = openRegular(path);
+    if (!f)
+        return std::nullopt;
+    const qint64 want = std::max<qint64>(bytes, 0);
+    const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(std::max<qint64>(want, 1)));
+    qint64 done = 0;
+    while (done < want) {
+        const ssize_t n = readSome(f->fd, buf.get() + done, want - done);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return quint64(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(buf.get()), size_t(done))));
 }
 
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit)

@@ -37,4 +37,19 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
 // The same as 64 lower-case hexadecimal digits.
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit = std::nullopt);
 
+// SHA-256 of a regular file's first `limit` bytes, and whether those were all the file held when
+// it was read (its end came within the limit), so the digest is also the whole file's. None as
+// for sha256File.
+struct HeadDigest {
+    QByteArray digest;
+    bool wholeFile = false;
+};
+std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit);
+
+// A cheap 64-bit fingerprint of a regular file's first `bytes` bytes (fewer when the file is
+// shorter): files whose first bytes are equal always get equal fingerprints, files whose first
+// bytes differ almost always different ones. It tells files apart, never proves them equal. None
+// as for sha256File.
+std::optional<quint64> fingerprint(const QString& path, qint64 bytes);
+
 }  // namespace hashing
