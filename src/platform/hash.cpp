@@ -86,6 +86,14 @@ std::optional<Fd> openRegular(const QString& path)
     return f;
 }
 
+// The read buffer of this thread, kept for its life: a fresh one per file costs page faults that
+// outweigh reading a small file.
+unsigned char* readBuffer()
+{
+    thread_local const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(kPiece));
+    return buf.get();
+}
+
 // One read into buf, retried when interrupted: the byte count (0 at the end), or -1 on an error.
 ssize_t readSome(int fd, unsigned char* buf, qint64 want)
 {
@@ -102,9 +110,7 @@ std::optional<QByteArray> digestOf(int fd, std::optional<qint64> limit, bool* re
 {
     if (!limit || *limit > kPiece)
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    // Never filled before use: a limited read asks for a buffer no larger than its limit.
-    const qint64 piece = limit ? std::clamp<qint64>(*limit, 1, kPiece) : kPiece;
-    const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(piece));
+    unsigned char* const buf = readBuffer();
     Sha256 digest;
     qint64 done = 0;
     bool end = false;
@@ -116,19 +122,19 @@ std::optional<QByteArray> digestOf(int fd, std::optional<qint64> limit, bool* re
                 break;
             want = std::min(want, left);
         }
-        const ssize_t n = readSome(fd, buf.get(), want);
+        const ssize_t n = readSome(fd, buf, want);
         if (n < 0)
             return std::nullopt;
         if (n == 0) {
             end = true;
             break;
         }
-        digest.update(QByteArrayView(buf.get(), qsizetype(n)));
+        digest.update(QByteArrayView(buf, qsizetype(n)));
         done += n;
     }
     if (reachedEnd && !end) {
         // At the limit: one more byte tells whether the file goes on.
-        const ssize_t n = readSome(fd, buf.get(), 1);
+        const ssize_t n = readSome(fd, buf, 1);
         if (n < 0)
             return std::nullopt;
         end = n == 0;
@@ -164,18 +170,18 @@ std::optional<quint64> fingerprint(const QString& path, qint64 bytes)
     const auto f = openRegular(path);
     if (!f)
         return std::nullopt;
-    const qint64 want = std::max<qint64>(bytes, 0);
-    const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(std::max<qint64>(want, 1)));
+    const qint64 want = std::clamp<qint64>(bytes, 0, kPiece);
+    unsigned char* const buf = readBuffer();
     qint64 done = 0;
     while (done < want) {
-        const ssize_t n = readSome(f->fd, buf.get() + done, want - done);
+        const ssize_t n = readSome(f->fd, buf + done, want - done);
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
         done += n;
     }
-    return quint64(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(buf.get()), size_t(done))));
+    return quint64(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(buf), size_t(done))));
 }
 
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit)

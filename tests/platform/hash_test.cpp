@@ -1,5 +1,8 @@
 #include "platform/hash.h"
 
+#include "support/scan_fixtures.h"
+#include "support/tempenv.h"
+
 #include <gtest/gtest.h>
 
 TEST(Sha256, PiecesGiveTheDigestOfTheWhole)
@@ -21,4 +24,61 @@ TEST(Sha256, PiecesGiveTheDigestOfTheWhole)
 
     hashing::Sha256 moved = std::move(pieces);
     EXPECT_EQ(moved.finish(), std::nullopt);
+}
+
+TEST(Sha256Head, TellsWhetherTheHeadWasTheWholeFile)
+{
+    fovatest::TempEnv env;
+    const qint64 limit = 65536;
+    struct Case {
+        const char* name;
+        qint64 size;
+        bool whole;
+    } cases[] = {
+        {"empty", 0, true},
+        {"short", 10, true},
+        {"one byte short of the limit", limit - 1, true},
+        {"exactly the limit", limit, true},
+        {"one byte past the limit", limit + 1, false},
+        {"several pieces past it", 3 * 1048576 + 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes(c.size, Qt::Uninitialized);
+        for (qint64 i = 0; i < c.size; ++i)
+            bytes[i] = char(i * 7 + i / 251);
+        const QString path = env.path(QStringLiteral("f"));
+        ASSERT_TRUE(fovatest::writeBytes(path, bytes));
+        const auto head = hashing::sha256Head(path, limit);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->wholeFile, c.whole);
+        EXPECT_EQ(head->digest, hashing::sha256File(path, limit));
+        if (c.whole) {
+            EXPECT_EQ(head->digest, hashing::sha256File(path));
+        }
+    }
+    EXPECT_FALSE(hashing::sha256Head(env.path(QStringLiteral("missing")), limit));
+    EXPECT_FALSE(hashing::sha256Head(env.root(), limit));
+}
+
+TEST(Fingerprint, EqualFirstBytesOnly)
+{
+    fovatest::TempEnv env;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString p = env.path(QString::fromLatin1(name));
+        EXPECT_TRUE(fovatest::writeBytes(p, bytes));
+        return p;
+    };
+    QByteArray base(10000, 'a');
+    QByteArray lateChange = base, earlyChange = base;
+    lateChange[4096] = 'b';  // past the bytes looked at
+    earlyChange[4095] = 'b';
+    const QString a = write("a", base), late = write("late", lateChange), early = write("early", earlyChange);
+    const QString shorter = write("short", base.left(100));
+    EXPECT_EQ(hashing::fingerprint(a, 4096), hashing::fingerprint(late, 4096));
+    EXPECT_NE(hashing::fingerprint(a, 4096), hashing::fingerprint(early, 4096));
+    // A file shorter than the look gives the fingerprint of what it holds.
+    EXPECT_EQ(hashing::fingerprint(shorter, 4096), hashing::fingerprint(a, 100));
+    EXPECT_FALSE(hashing::fingerprint(env.path(QStringLiteral("missing")), 4096));
+    EXPECT_FALSE(hashing::fingerprint(env.root(), 4096));
 }
