@@ -473,9 +473,7 @@ void Walker::walk(const QString& root)
         close(fd);
         return;
     }
-    if (!mounts_)
-        mounts_ = readMounts();
-    auto ahead = std::make_shared<Ahead>(*this, *mounts_, seenFolders_);
+    auto ahead = std::make_shared<Ahead>(*this, *mounts_, seenFolders_);  // pseudo() has read the mounts
     walkEntries(*ahead, root, ahead->listRoot(key, root, fd, dev), dev);
     ahead->finish();
 }
