@@ -46,7 +46,9 @@ BENCHMARK(BM_DecodeJpeg12MpTo768)->Unit(benchmark::kMillisecond);
 void BM_AnalyzeAllPasses(benchmark::State& state)
 {
     const QImage thumb = decode768();
-    vision::faceProvider().available();  // the model loads once, outside the timing
+    // Every model (face detector, landmarks, face print network, the text layout engine of this
+    // thread) loads on its first use: one untimed call, so the timing holds only the analysis.
+    benchmark::DoNotOptimize(Analyzer::analyze(thumb, false, true, true, true));
     std::size_t faces = 0;
     for (auto _ : state) {
         const Analysis a = Analyzer::analyze(thumb, false, true, true, true);
@@ -78,13 +80,16 @@ void BM_QualityAndFacePrints(benchmark::State& state)
     vision::FaceDetector detector;
     const QList<vision::Face> faces = detector.faces(thumb);
     state.counters["faces"] = double(faces.size());
-    for (auto _ : state) {
+    auto prints = [&] {
         benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
         for (const vision::Face& f : faces) {
             if (const auto crop = Analyzer::faceCropRect(thumb.size(), f.box))
                 benchmark::DoNotOptimize(detector.facePrint(thumb.copy(*crop), *crop, &f));
         }
-    }
+    };
+    prints();  // loads the face print network, untimed
+    for (auto _ : state)
+        prints();
 }
 BENCHMARK(BM_QualityAndFacePrints)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +97,7 @@ void BM_TextLines(benchmark::State& state)
 {
     const QImage thumb = decode768();
     vision::TextDetector detector;
+    benchmark::DoNotOptimize(detector.textLines(thumb));  // this thread's layout engine, untimed
     for (auto _ : state)
         benchmark::DoNotOptimize(detector.textLines(thumb));
 }

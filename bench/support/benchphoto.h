@@ -2,6 +2,8 @@
 
 // The shared fixture of the analysis benchmarks: a synthetic 12 MP photo encoded once, its 768 px
 // decode (the yardstick every ratio divides by), and a reporter that keeps each benchmark's time.
+// Both sides are single-threaded and timed by their CPU time, so the ratio holds while other
+// processes keep the machine's other cores busy.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -67,7 +69,7 @@ public:
     {
         for (const Run& r : runs)
             if (r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+                perIteration[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -36,4 +36,19 @@ void FakePrompts::alert(const QString& message, const QString& informative)
     alerts << qMakePair(message, informative);
 }
 
+int Prompts::ask(const Question&)
+{
+    return -1;
+}
+
+int FakePrompts::ask(const Question& question)
+{
+    questions << question;
+    if (askAnswers.empty())
+        return -1;
+    const int a = askAnswers.front();
+    askAnswers.pop_front();
+    return a;
+}
+
 }  // namespace prompts

@@ -54,4 +54,48 @@ QString trimmedBlanksAndNuls(const QString& s)
     return trimmed(s, true);
 }
 
+namespace {
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+// The digit run starting at i, without its leading zeros; i moves past the run.
+QStringView digitRun(QStringView s, qsizetype& i)
+{
+    while (i < s.size() && s[i] == QLatin1Char('0') && i + 1 < s.size() && isAsciiDigit(s[i + 1]))
+        ++i;
+    const qsizetype start = i;
+    while (i < s.size() && isAsciiDigit(s[i]))
+        ++i;
+    return s.mid(start, i - start);
+}
+}  // namespace
+
+int numericCompare(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isAsciiDigit(a[i]) && isAsciiDigit(b[j])) {
+            // Without leading zeros the longer run is the larger number; equal lengths compare digit
+            // by digit.
+            const QStringView x = digitRun(a, i);
+            const QStringView y = digitRun(b, j);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            for (qsizetype k = 0; k < x.size(); ++k) {
+                if (x[k] != y[k])
+                    return x[k] < y[k] ? -1 : 1;
+            }
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i].unicode() < b[j].unicode() ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
 }  // namespace text

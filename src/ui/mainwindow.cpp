@@ -2,6 +2,10 @@
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("ana"));
     setWindowTitle(QStringLiteral("Fova"));
-    resize(1100, 720);
+    auto* content = new QWidget;
+    content->setMinimumSize(minimumContent);
+    setCentralWidget(content);
+    resize(firstSize);
 }

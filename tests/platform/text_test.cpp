@@ -67,6 +67,36 @@ TEST(Text, TrimsBlanksTabsAndNulsButNotLineBreaks)
     EXPECT_EQ(text::trimmedBlanksAndNuls(QString::fromUtf8("Canon\0\0", 7)), QStringLiteral("Canon"));
 }
 
+TEST(Text, NumericCompareOrdersDigitRunsByValue)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"1.2.0", "1.2.0", 0},
+        {"1.1.9", "1.2.0", -1},
+        {"1.10.0", "1.9.0", 1},
+        {"1.2-beta", "1.2", 1},       // a longer text is never older here
+        {"1.2", "1.2.0", -1},
+        {"01.2", "1.2", 0},           // leading zeros do not count
+        {"2", "10", -1},
+        {"99999999999999999999999.1", "99999999999999999999998.9", 1},  // beyond 64 bits
+        {"1.a", "1.1", 1},            // 'a' after '1' by code unit
+        {"v1.2", "1.2", 1},
+        {"", "", 0},
+        {"", "0", -1},
+        {"ı", "i", 1},           // dotless i: no Turkish tailoring
+        {"١", "٢", -1},     // other digits are plain characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ((text::numericCompare(a, b) > 0) - (text::numericCompare(a, b) < 0), c.sign);
+        EXPECT_EQ((text::numericCompare(b, a) > 0) - (text::numericCompare(b, a) < 0), -c.sign);
+    }
+}
+
 TEST(L10n, FillsPlaceholdersWithoutPrintf)
 {
     EXPECT_EQ(l10n::t("%lld dosya tamam, %lld dosyada sorun çıktı.", {8, 2}),

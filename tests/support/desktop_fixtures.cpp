@@ -2,12 +2,14 @@
 
 #include "platform/desktop/execline.h"
 #include "support/fileops_fixtures.h"
+#include "support/thumbs_fixtures.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,21 @@ Recorder fakeXdgOpen(TempEnv& env)
     const Recorder r = writeRecorder(env.path(QStringLiteral("xdg-bin/xdg-open")));
     env.set("PATH", QFileInfo(r.program).absolutePath() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
     return r;
+}
+
+QString desktopFileProblems(const QString& path)
+{
+    // Tests narrow PATH to their own fakes; the validator is the system's.
+    QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"),
+                                                   {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    if (validator.isEmpty())
+        return QStringLiteral("desktop-file-validate is missing: scripts/setup installs it");
+    QString log;
+    if (runTool(validator, {path}, &log) && log.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("desktop-file-validate: ") + log;
 }
 
 }  // namespace fovatest

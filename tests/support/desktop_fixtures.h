@@ -42,4 +42,8 @@ FakeSibling fakeSibling(const TempEnv& env, const QString& id, const QList<QPair
 // Puts a recorder named xdg-open first on PATH (for the life of env).
 Recorder fakeXdgOpen(TempEnv& env);
 
+// What desktop-file-validate says of the file: empty when it accepts it without a remark (a missing validator
+// is a complaint too: scripts/setup installs it).
+QString desktopFileProblems(const QString& path);
+
 }  // namespace fovatest

@@ -15,12 +15,22 @@ QString fovaDevPath()
     return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
 }
 
+QString packageScriptPath()
+{
+    return qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/scripts/package");
+}
+
 DevRun fovaDev(const QStringList& args, int timeoutMs)
+{
+    return runProgram(fovaDevPath(), args, timeoutMs);
+}
+
+DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs)
 {
     QProcess p;
     // The event loop runs while it waits, so a server of the test itself can answer the tool.
     QSignalSpy finished(&p, &QProcess::finished);
-    p.start(fovaDevPath(), args);
+    p.start(program, args);
     DevRun r;
     if (p.waitForStarted(timeoutMs) && (!finished.isEmpty() || finished.wait(timeoutMs)) &&
         p.exitStatus() == QProcess::NormalExit)

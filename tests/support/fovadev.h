@@ -15,8 +15,13 @@ struct DevRun {
     QByteArray err;
 };
 
-// Runs fova-dev with the arguments in this process's environment and waits for it, running this
+// Runs a program with the arguments in this process's environment and waits for it, running this
 // thread's event loop meanwhile (a server in the test can answer it).
+DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs = 60000);
+// The same for fova-dev.
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
+
+// scripts/package of the source tree (FOVA_SOURCE_DIR).
+QString packageScriptPath();
 
 }  // namespace fovatest

@@ -68,3 +68,23 @@ TEST(FovaDevUpdate, ChecksARecordSignedWithOpenssl)
     EXPECT_EQ(server.requests().size(), 3);
     EXPECT_EQ(server.requests().value(0).headers.value("user-agent"), "Fova/1.0.0");
 }
+
+// What the application would conclude at start of a tree: a package-manager install is not
+// updatable but still says what it is; a folder without paket.json says nothing.
+TEST(FovaDevUpdate, Manifest)
+{
+    ASSERT_TRUE(QFile::exists(fovatest::fovaDevPath()));
+    fovatest::TempEnv env;
+    const QString tree = env.root() + QStringLiteral("/Fova");
+    ASSERT_TRUE(fovatest::putFile(tree + "/paket.json", R"({"kimlik": "io.nuv.Fova", "surum": "1.1.0",
+                                                            "program": "bin/fova", "guncellenebilir": false})"));
+    ASSERT_TRUE(fovatest::putFile(tree + "/bin/fova", "#!/bin/sh\n"));
+    const auto manifest = [](const QString& dir) {
+        const auto run = fovatest::fovaDev({"update", "manifest", dir});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out).object();
+    };
+    EXPECT_EQ(manifest(tree), (QJsonObject{{"updatable", false}, {"kimlik", "io.nuv.Fova"}, {"surum", "1.1.0"}}));
+    EXPECT_EQ(manifest(env.root()), (QJsonObject{{"updatable", false}, {"kimlik", QJsonValue()}, {"surum", QJsonValue()}}));
+    EXPECT_EQ(fovatest::fovaDev({"update", "manifest"}).code, 2);
+}

@@ -1,4 +1,5 @@
 #include "command.h"
+#include "urlarg.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/execline.h"
@@ -31,17 +32,6 @@ QJsonObject entryJson(const desktop::DesktopEntry& e)
             {QStringLiteral("X-Nuv-Surum"), textOrNull(e.surum)}};
 }
 
-// An absolute URL given on the command line, taken as it stands.
-std::optional<QUrl> parseUrl(const QString& text, QTextStream& err)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) {
-        err << l10n::t("Geçersiz adres: %@", {text}) << "\n";
-        return std::nullopt;
-    }
-    return url;
-}
-
 int usage(QTextStream& err)
 {
     err << "usage: fova-dev desktop find ID | launch ID [URL] | open URL\n";
@@ -59,7 +49,7 @@ FOVA_DEV_COMMAND("desktop",
                      if (sub == QLatin1String("open")) {
                          if (args.size() != 2)
                              return usage(err);
-                         const auto url = parseUrl(args[1], err);
+                         const auto url = devtool::parseUrl(args[1], err);
                          if (!url)
                              return 2;
                          if (!d.openUrl(*url)) {
@@ -73,7 +63,7 @@ FOVA_DEV_COMMAND("desktop",
                          return usage(err);
                      std::optional<QUrl> url;
                      if (args.size() == 3) {
-                         url = parseUrl(args[2], err);
+                         url = devtool::parseUrl(args[2], err);
                          if (!url)
                              return 2;
                      }

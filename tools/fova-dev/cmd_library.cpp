@@ -1,5 +1,5 @@
 // fova-dev library: the folder engine over folders, headless: scan, the analysis jobs asked for,
-// the exact and similar groups as JSON, then the plan steps.
+// the exact and similar groups, the quality lists, persons and places as JSON, then the plan steps.
 #include "command.h"
 #include "library_steps.h"
 
@@ -54,6 +54,46 @@ QJsonArray groupsJson(const Library& lib, const QList<MediaGroup>& groups, bool 
         out << o;
     }
     return out;
+}
+
+QJsonArray membersJson(const Library& lib, const QList<qint64>& ids)
+{
+    QJsonArray out;
+    for (qint64 id : ids)
+        out << member(lib, id);
+    return out;
+}
+
+// What the quality, persons and places passes found, for the passes that ran: the four quality
+// lists, the person groups with their cover faces (box normalised, origin at the lower left) and
+// the place groups.
+void insertPassResults(const Library& lib, QJsonObject& summary)
+{
+    if (lib.didQuality()) {
+        summary.insert(QStringLiteral("blurry"), membersJson(lib, lib.blurry()));
+        summary.insert(QStringLiteral("dark"), membersJson(lib, lib.dark()));
+        summary.insert(QStringLiteral("screenshots"), membersJson(lib, lib.screenshots()));
+        summary.insert(QStringLiteral("documents"), membersJson(lib, lib.documents()));
+    }
+    if (lib.didFaces()) {
+        QJsonArray persons = groupsJson(lib, lib.faceGroups(), false);
+        for (qsizetype i = 0; i < persons.size(); ++i) {
+            const auto cover = lib.faceCovers().constFind(lib.faceGroups().at(i).id);
+            if (cover == lib.faceCovers().constEnd())
+                continue;
+            QJsonObject o = persons.at(i).toObject();
+            QJsonObject c = member(lib, cover->item);
+            c.insert(QStringLiteral("box"), QJsonObject{{QStringLiteral("x"), cover->box.x()},
+                                                        {QStringLiteral("y"), cover->box.y()},
+                                                        {QStringLiteral("width"), cover->box.width()},
+                                                        {QStringLiteral("height"), cover->box.height()}});
+            o.insert(QStringLiteral("cover"), c);
+            persons[i] = o;
+        }
+        summary.insert(QStringLiteral("faceGroups"), persons);
+    }
+    if (lib.didPlaces())
+        summary.insert(QStringLiteral("placeGroups"), groupsJson(lib, lib.placeGroups(), false));
 }
 
 }  // namespace
@@ -114,6 +154,7 @@ FOVA_DEV_COMMAND("library", "library DIR… [--scan] [--similar] [--quality] [--
                                          {QStringLiteral("exactWaste"), lib.exactWaste()}};
                      if (lib.didSimilar())
                          summary.insert(QStringLiteral("similarGroups"), groupsJson(lib, lib.similarGroups(), true));
+                     insertPassResults(lib, summary);
                      out << compact(summary) << "\n";
                      out.flush();
                      return devtool::runLibraryPlanSteps(lib, rest, out, err);

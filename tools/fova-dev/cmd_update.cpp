@@ -1,10 +1,13 @@
 // `fova-dev update check`: one check of the update feed, as the application would run it.
+// `fova-dev update manifest DIR`: whether a tree is a self-updating install, and what it says it is.
 #include "command.h"
 
+#include "core/update/installroot.h"
 #include "core/update/updater.h"
 #include "platform/signature.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -24,7 +27,25 @@ QString stateName(Updater::State::Kind k)
     return {};
 }
 
-const char* const kUsage = "usage: fova-dev update check [--auto] [--key BASE64] [--version V]\n";
+const char* const kUsage = "usage: fova-dev update check [--auto] [--key BASE64] [--version V] | manifest DIR\n";
+
+// What the application would conclude at start had it been started from DIR/bin/fova.
+int manifestCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 2) {
+        err << kUsage;
+        return 2;
+    }
+    const QString dir = QFileInfo(args[1]).absoluteFilePath();
+    const auto root = InstallRoot::detect(dir + QStringLiteral("/bin/fova"));
+    const auto info = InstallRoot::manifest(dir);
+    const QJsonValue none(QJsonValue::Null);
+    const QJsonObject o{{QStringLiteral("updatable"), root.has_value()},
+                        {QStringLiteral("kimlik"), info ? QJsonValue(info->kimlik) : none},
+                        {QStringLiteral("surum"), info ? QJsonValue(info->surum) : none}};
+    out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << "\n";
+    return 0;
+}
 
 }  // namespace
 
@@ -32,8 +53,12 @@ FOVA_DEV_COMMAND("update",
                  "update check [--auto] [--key BASE64] [--version V]   one check of the configured feed "
                  "(\"guncellemeAdresi\" or the built-in address) as a user (--auto: as the timer) would run it, "
                  "verified with the built-in key or --key, against the running version or --version; prints "
-                 "{\"state\": …} with \"version\" when a release is available and \"text\" when it failed",
+                 "{\"state\": …} with \"version\" when a release is available and \"text\" when it failed\n"
+                 "  fova-dev update manifest DIR   whether DIR is a self-updating install: "
+                 "{\"updatable\": …, \"kimlik\": …, \"surum\": …} (null where paket.json says nothing usable)",
                  [](const QStringList& args, QTextStream& out, QTextStream& err) {
+                     if (args.value(0) == QLatin1String("manifest"))
+                         return manifestCommand(args, out, err);
                      if (args.value(0) != QLatin1String("check")) {
                          err << kUsage;
                          return 2;

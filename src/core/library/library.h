@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +35,8 @@ namespace work {
 class CancelFlag;
 }
 
-// The cover face of a person group.
+// The cover face of a person group (keyed by the group's id: several persons can start in one
+// group photo).
 struct FaceCover {
     qint64 item = 0;
     QRectF box;  // normalised, origin lower left
@@ -71,7 +74,7 @@ class Library : public QObject {
     Q_PROPERTY(bool didQuality READ didQuality WRITE setDidQuality NOTIFY didQualityChanged)
     Q_PROPERTY(bool didFaces READ didFaces WRITE setDidFaces NOTIFY didFacesChanged)
     Q_PROPERTY(bool didPlaces READ didPlaces WRITE setDidPlaces NOTIFY didPlacesChanged)
-    Q_PROPERTY(QHash<qint64, FaceCover> faceCovers READ faceCovers WRITE setFaceCovers NOTIFY faceCoversChanged)
+    Q_PROPERTY(QHash<QUuid, FaceCover> faceCovers READ faceCovers WRITE setFaceCovers NOTIFY faceCoversChanged)
     Q_PROPERTY(QSet<qint64> marked READ marked WRITE setMarked NOTIFY markedChanged)
     Q_PROPERTY(std::optional<Plan> plan READ plan WRITE setPlan NOTIFY planChanged)
     Q_PROPERTY(std::optional<Operation> lastOp READ lastOp WRITE setLastOp NOTIFY lastOpChanged)
@@ -82,6 +85,7 @@ class Library : public QObject {
     Q_PROPERTY(bool orgVideosApart READ orgVideosApart WRITE setOrgVideosApart NOTIFY orgVideosApartChanged)
     Q_PROPERTY(QString renameTemplate READ renameTemplate WRITE setRenameTemplate NOTIFY renameTemplateChanged)
     Q_PROPERTY(qint64 similarity READ similarity WRITE setSimilarity NOTIFY similarityChanged)
+    Q_PROPERTY(bool writing READ writing NOTIFY writingChanged)
 public:
     enum class Job { similar, quality, faces };
 
@@ -106,7 +110,8 @@ public:
     const Io& io() const { return io_; }
     Io& io() { return io_; }
     settings::Store& store() const { return store_; }
-    Journal& journal() const { return *journal_; }
+    // The journal given, else the shared one, loaded when first asked for: not at start-up.
+    Journal& journal() const;
 
     // --- stored fields (in order) ---
     const QStringList& sources() const { return sources_; }
@@ -151,8 +156,8 @@ public:
     void setDidFaces(bool v);
     bool didPlaces() const { return didPlaces_; }
     void setDidPlaces(bool v);
-    const QHash<qint64, FaceCover>& faceCovers() const { return faceCovers_; }
-    void setFaceCovers(const QHash<qint64, FaceCover>& v);
+    const QHash<QUuid, FaceCover>& faceCovers() const { return faceCovers_; }
+    void setFaceCovers(const QHash<QUuid, FaceCover>& v);
     const QSet<qint64>& marked() const { return marked_; }
     void setMarked(const QSet<qint64>& v);
     const std::optional<Plan>& plan() const { return plan_; }
@@ -174,8 +179,16 @@ public:
     qint64 similarity() const { return similarity_; }
     void setSimilarity(qint64 v);
 
+    // True from the start of an apply or undo until just before its finished signal, its journal
+    // entry written: quitting before then would cut the file work short or lose its record.
+    bool writing() const { return writing_; }
+
     // The atomic mirror of `cancelled` that workers read.
     bool cancelRequested() const;
+    // Asks the running scans and jobs to stop at their next unit of work and waits until every
+    // background task of this engine has ended (apply and undo run to their end). Their posts to the
+    // UI thread are still queued; the caller quits without running them. UI thread; blocks.
+    void stopTasks();
     // How long a flashed message stays (5 s; tests shorten it).
     void setFlashDelay(int ms) { flashDelayMs_ = ms; }
 
@@ -230,6 +243,8 @@ public:
     static const QSet<QString>& screenSizes();
     void buildQuality();
     bool isScreenshot(const MediaItem& item) const;
+    // The text-line rule of the document class: text boxes over a tenth of the image or 12 lines.
+    static bool readsAsDocument(const Analysis& a);
     double blurThreshold() const;
     void buildFaces();
     void renameFace(const MediaGroup& group, const QString& name);
@@ -282,6 +297,7 @@ Q_SIGNALS:
     void orgVideosApartChanged();
     void renameTemplateChanged();
     void similarityChanged();
+    void writingChanged();
     // Events: a scan, job, apply or undo has ended (after its last state change).
     void scanFinished();
     void jobFinished();
@@ -290,6 +306,7 @@ Q_SIGNALS:
 
 private:
     prompts::Prompts& ask() const;  // the injected prompts, else the installed ones
+    void setWriting(bool v);
     void absorb(const Operation& op);
     // Adds to the plan what its steps' files are now (size and time from the scan, the twin of an
     // exact copy), for the steps that have no check yet (library_apply.cpp).
@@ -311,6 +328,7 @@ private:
     struct Tasks;
     std::unique_ptr<Tasks> tasks_;
     void background(std::function<void()> task);
+    void endFailedTask();
 
     QStringList sources_;
     QList<MediaItem> items_;
@@ -333,7 +351,7 @@ private:
     bool didQuality_ = false;
     bool didFaces_ = false;
     bool didPlaces_ = false;
-    QHash<qint64, FaceCover> faceCovers_;
+    QHash<QUuid, FaceCover> faceCovers_;
     QSet<qint64> marked_;
     std::optional<Plan> plan_;
     std::optional<Operation> lastOp_;
@@ -344,5 +362,12 @@ private:
     bool orgVideosApart_ = false;
     QString renameTemplate_;
     qint64 similarity_ = 1;
+    bool writing_ = false;
     int flashDelayMs_ = 5000;
+    // An organise planning task runs: the other planners wait for it (library_plans.cpp).
+    bool planning_ = false;
+    // Counts the changes of `sources`; a scan publishes only while it still has the number it
+    // started with (library_scan.cpp). Read by the scan task, written on the UI thread.
+    std::atomic<quint64> sourcesGeneration_{0};
+    void endStaleScan();
 };

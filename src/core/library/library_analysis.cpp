@@ -45,6 +45,44 @@ bool lacksResult(Library::Job job, const Analysis* a)
     return true;
 }
 
+// A similar-job entry without the passes its second phase adds: faces for the best-shot choice
+// (a faces job's prints serve as well) and text lines for the document rule.
+bool lacksSecondPhase(const Analysis& a)
+{
+    return (!a.didFacePass && !a.didFaces) || !a.didQuality;
+}
+
+// The second phase of a similar job on one photo: the passes `base` lacks, merged onto it.
+Analysis withSecondPhase(const Analysis& base, const std::function<QImage()>& thumbnail, const Library::Io& io)
+{
+    Analysis out = base;
+    try {
+        const QImage thumb = thumbnail();
+        if (thumb.isNull() || !io.analyze)
+            return out;
+        if (!base.didFacePass && !base.didFaces) {
+            const Analyzer::ScopedFacePass pass(Analyzer::FacePass::only);
+            const Analysis f = io.analyze(thumb, false, true, false, false);
+            // Merged as a single pass would store them: these faces unless none were found.
+            if (!f.faces.isEmpty())
+                out.faces = f.faces;
+            out.didFacePass = out.didFacePass || f.didFacePass;
+        }
+        if (!base.didQuality) {
+            const Analyzer::ScopedFacePass pass(Analyzer::FacePass::skip);
+            const Analysis q = io.analyze(thumb, false, false, true, false);
+            if (q.didQuality) {
+                out.textCoverage = q.textCoverage;
+                out.textLines = q.textLines;
+                out.didQuality = true;
+            }
+        }
+    } catch (...) {
+        // What this phase did not finish is asked for again by the next similar job.
+    }
+    return out;
+}
+
 QString busyText(Library::Job job)
 {
     switch (job) {
@@ -76,6 +114,7 @@ Analysis Library::merged(Analysis fresh, const std::optional<Analysis>& old)
         fresh.brightness = old->brightness;
         fresh.darkTail = old->darkTail;
     }
+    fresh.didFacePass = fresh.didFacePass || old->didFacePass;
     if (old->didFaces && !fresh.didFaces) {
         fresh.faces = old->faces;
         fresh.didFaces = true;
@@ -142,9 +181,9 @@ void Library::run(Job job)
             return old == snapshot.constEnd() ? std::nullopt : std::optional<Analysis>(*old);
         };
 
-        // The similar job's faces only serve the best-shot choice, so the face pass waits until the
-        // groups are known: phase 1 takes prints and measures of every candidate, phase 2 faces of
-        // the candidates that landed in a group.
+        // The similar job's faces only serve the best-shot choice and its text only the document
+        // rule, so both wait until the groups are known: phase 1 takes prints and measures of every
+        // candidate, phase 2 faces and text of the photos that landed in a group.
         const bool twoPhases = job == Job::similar;
         const double firstShare = twoPhases ? kPrintShare : 1.0;
         loop(total, 0, firstShare, [&](qint64 i, qint64& id) {
@@ -166,46 +205,32 @@ void Library::run(Job job)
         });
 
         if (twoPhases && !cancelRequested()) {
-            // Grouped at the loosest level: its sets contain those of every level, so a later
-            // change of the level finds the faces it needs.
+            // Every photo in a group at the loosest level (its sets contain those of every level,
+            // so a later change of the level finds what it needs) that lacks the face or the text
+            // pass: this job's candidates, and photos whose earlier job was cancelled in phase 2.
             QHash<qint64, Analysis> after = snapshot;
             for (auto it = results.constBegin(); it != results.constEnd(); ++it)
                 after.insert(it.key(), it.value());
-            QSet<qint64> grouped;
+            QSet<qsizetype> grouped;
             for (const QList<qsizetype>& set : similarSets(items, after, exactGroups, kLoosestLevel))
                 for (qsizetype k : set)
-                    grouped.insert(items.at(k).id);
+                    grouped.insert(k);
             QList<MediaItem> second;
-            for (const MediaItem& m : candidates) {
-                const auto r = results.constFind(m.id);
-                // An entry from a faces job keeps its faces (with prints): nothing to add.
-                if (grouped.contains(m.id) && r != results.constEnd() && !r->didFaces)
-                    second << m;
-            }
+            for (qsizetype k = 0; k < items.size(); ++k)
+                if (grouped.contains(k) && lacksSecondPhase(after.value(items.at(k).id)))
+                    second << items.at(k);
             if (!second.isEmpty())
                 work::post(this, [this, p = firstShare] { setProgress(p); });
             loop(second.size(), firstShare, 1.0, [&](qint64 i, qint64& id) {
                 const MediaItem& m = second.at(i);
                 id = m.id;
-                Analysis first;
+                Analysis base;
                 {
                     std::lock_guard<std::mutex> g(lock);
-                    first = results.value(m.id);
+                    const auto r = results.constFind(m.id);
+                    base = r != results.constEnd() ? *r : snapshot.value(m.id);
                 }
-                // Only the faces count from this pass; merged onto phase 1 they give what a single
-                // pass stores (these faces unless none were found).
-                Analysis fresh = first;
-                fresh.faces.clear();
-                try {
-                    const QImage thumb = thumbnailOf(m);
-                    if (!thumb.isNull() && io.analyze) {
-                        const Analyzer::ScopedFacePass pass(Analyzer::FacePass::only);
-                        fresh.faces = io.analyze(thumb, false, true, false, false).faces;
-                    }
-                } catch (...) {
-                    fresh.faces.clear();
-                }
-                return merged(std::move(fresh), first);
+                return withSecondPhase(base, [&] { return thumbnailOf(m); }, io);
             });
         }
 

@@ -112,6 +112,7 @@ void Library::apply(const Plan& given)
     setPlan(std::nullopt);
     setBusy(plan.title + QStringLiteral("…"));
     setProgress(0);
+    setWriting(true);
 
     const QPointer<Library> self(this);
     const QString title = plan.title;
@@ -141,6 +142,7 @@ void Library::apply(const Plan& given)
                 lib.flash(l10n::t("İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.", {fileops::reason(error)}));
             }
             TestHook::dump();
+            lib.setWriting(false);
             Q_EMIT lib.applyFinished();
         });
     });
@@ -214,6 +216,7 @@ void Library::undo(const Operation& op)
     if (op.undone || busy_)
         return;
     setBusy(l10n::t("Geri alınıyor…"));
+    setWriting(true);
 
     const QPointer<Library> self(this);
     background([self, op] {
@@ -240,6 +243,7 @@ void Library::undo(const Operation& op)
                 text += QLatin1Char(' ') + l10n::t("Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.");
             lib.flash(text);
             lib.scan();
+            lib.setWriting(false);
             Q_EMIT lib.undoFinished();
         });
     });

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -52,11 +54,11 @@ void writeNames(settings::Store& store, const QHash<QString, QString>& names)
     store.setMap(key(kPersonNames), obj);
 }
 
-// The naming key of a person group started by this photo. Item ids are positions in the scan
+// The photo a person group starts in, as naming keys see it. Item ids are positions in the scan
 // listing and shift when files come or go, and paths change with every organise or rename, so the
-// key is the photo's byte size with its capture date, which survive a rescan, a move and a rename.
-// Without a size or a date the path has to do.
-QString personKey(const MediaItem& m)
+// photo is its byte size with its capture date, which survive a rescan, a move and a rename.
+// Without a size or a date the path has to do. (Alone, this was the naming key of older versions.)
+QString photoKey(const MediaItem& m)
 {
     if (m.size > 0 && m.date.isValid())
         return QStringLiteral("foto:") + QString::number(m.size) + QLatin1Char('@') +
@@ -64,7 +66,38 @@ QString personKey(const MediaItem& m)
     return QStringLiteral("yol:") + m.url;
 }
 
-// The key form of older versions: the decimal id of the group's first item.
+// The naming key of a person group: the photo and the face within it that starts the group, so
+// each person starting in one group photo has a name of their own.
+QString personKey(const MediaItem& m, qsizetype faceRank)
+{
+    return photoKey(m) + QLatin1Char('#') + QString::number(faceRank);
+}
+
+// The photo part of a person key.
+QString photoKeyOf(const QString& personKey)
+{
+    const qsizetype hash = personKey.lastIndexOf(QLatin1Char('#'));
+    return hash < 0 ? personKey : personKey.left(hash);
+}
+
+// The rank of each face of a photo, left to right and then top to bottom: the detector's order
+// may change between versions, the faces' places do not.
+QList<qsizetype> faceRanks(const QList<FaceInfo>& faces)
+{
+    QList<qsizetype> order(faces.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto place = [&](qsizetype i) {
+        const QRectF& b = faces[i].box;
+        return std::make_pair(b.center().x(), -b.center().y());  // origin at the lower left
+    };
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return place(a) < place(b); });
+    QList<qsizetype> rank(faces.size());
+    for (qsizetype r = 0; r < order.size(); ++r)
+        rank[order[r]] = r;
+    return rank;
+}
+
+// The key form of the first versions: the decimal id of the group's first item.
 QString legacyPersonKey(qint64 id)
 {
     return QString::number(id);
@@ -127,6 +160,11 @@ bool Library::isScreenshot(const MediaItem& item) const
            sizes.contains(QString::number(b) + x + QString::number(a));
 }
 
+bool Library::readsAsDocument(const Analysis& a)
+{
+    return a.textCoverage > 0.1 || a.textLines > 11;
+}
+
 double Library::blurThreshold() const
 {
     const auto v = store_.doubleValue(key(kBlurThreshold));
@@ -147,7 +185,7 @@ void Library::buildQuality()
         if (it == analysis_.constEnd())
             continue;
         const Analysis& a = *it;
-        if (a.textCoverage > 0.1 || a.textLines > 11)
+        if (readsAsDocument(a))
             documents << m.id;
         else if (a.brightness < 0.13 && a.darkTail < 0.32)
             dark << m.id;
@@ -166,6 +204,7 @@ void Library::buildFaces()
     struct Entry {
         qint64 item;
         qsizetype index;  // of the item in items_
+        qsizetype rank;   // of the face among the photo's faces (faceRanks)
         QRectF box;
         QVector<float> print;
     };
@@ -177,9 +216,10 @@ void Library::buildFaces()
         const auto it = analysis_.constFind(m.id);
         if (it == analysis_.constEnd())
             continue;
-        for (const FaceInfo& f : it->faces)
-            if (f.print)
-                entries.append({m.id, i, f.box, *f.print});
+        const QList<qsizetype> ranks = faceRanks(it->faces);
+        for (qsizetype k = 0; k < it->faces.size(); ++k)
+            if (const FaceInfo& f = it->faces[k]; f.print)
+                entries.append({m.id, i, ranks[k], f.box, *f.print});
     }
 
     const auto stored = store_.doubleValue(key(kFaceThreshold));
@@ -210,9 +250,11 @@ void Library::buildFaces()
             clusters.append(QList<qsizetype>{e});
     }
 
-    const QHash<QString, QString> names = readNames(store_);
-    QHash<qint64, FaceCover> covers;
-    QList<MediaGroup> groups;
+    // Clusters that make a person, and how many persons start in each photo: a key of the older
+    // forms names a photo, not a face, so it can only name the one person starting there.
+    QList<const QList<qsizetype>*> persons;
+    QList<QList<qint64>> personItems;
+    QHash<qint64, int> startsIn;
     for (const QList<qsizetype>& cluster : clusters) {
         QList<qint64> ids;
         for (qsizetype e : cluster)
@@ -220,15 +262,25 @@ void Library::buildFaces()
                 ids << entries[e].item;
         if (ids.size() < 2)
             continue;  // several faces in one photo make no person
-        const Entry& first = entries[cluster.first()];
-        const QString k = personKey(items_[first.index]);
-        covers.insert(first.item, FaceCover{first.item, first.box});
+        persons << &cluster;
+        personItems << ids;
+        ++startsIn[entries[cluster.first()].item];
+    }
+
+    const QHash<QString, QString> names = readNames(store_);
+    QHash<QUuid, FaceCover> covers;
+    QList<MediaGroup> groups;
+    for (qsizetype p = 0; p < persons.size(); ++p) {
+        const Entry& first = entries[persons[p]->first()];
+        const MediaItem& photo = items_[first.index];
+        const QString k = personKey(photo, first.rank);
         MediaGroup g;
+        covers.insert(g.id, FaceCover{first.item, first.box});
         if (names.contains(k))
             g.title = names.value(k);
-        else
-            g.title = names.value(legacyPersonKey(first.item));
-        g.items = ids;
+        else if (startsIn.value(first.item) == 1)
+            g.title = names.value(photoKey(photo), names.value(legacyPersonKey(first.item)));
+        g.items = personItems[p];
         g.best = first.item;
         g.detail = k;
         groups << g;
@@ -248,10 +300,12 @@ void Library::renameFace(const MediaGroup& group, const QString& name)
     QHash<QString, QString> names = readNames(store_);
     const QString k = group.detail.value_or(QString());
     names.insert(k, name);
-    // A name kept under the old id key would pass to whichever person starts with that id after
-    // the next rescan.
+    // A name kept under an older key would pass to whichever person starts with that id after the
+    // next rescan, or to another person of the same photo.
     if (group.best && legacyPersonKey(*group.best) != k)
         names.remove(legacyPersonKey(*group.best));
+    if (photoKeyOf(k) != k)
+        names.remove(photoKeyOf(k));
     writeNames(store_, names);
 
     QList<MediaGroup> groups = faceGroups_;

@@ -192,17 +192,26 @@ void Library::makeOrganizePlan()
         in.relFolders << folderPath(m);
 
     setBusy(l10n::t("Plan hazırlanıyor…"));
+    planning_ = true;
     QPointer<Library> self(this);
     background([self, in = std::move(in)]() mutable {
         if (in.dest)
             in.destRoot = paths::resolved(*in.dest);
-        Plan plan = buildOrganizePlan(in);
+        // A planner that fails still hands the engine back: no plan, and not busy for ever.
+        std::optional<Plan> plan;
+        try {
+            plan = buildOrganizePlan(in);
+        } catch (...) {
+            plan.reset();
+        }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, plan = std::move(plan)] {
                 if (!self)
                     return;
-                self->setPlan(plan);
+                self->planning_ = false;
+                if (plan)
+                    self->setPlan(*plan);
                 self->setBusy(std::nullopt);
             },
             Qt::QueuedConnection);
@@ -211,6 +220,10 @@ void Library::makeOrganizePlan()
 
 void Library::makeTrashPlan(const QList<qint64>& ids, const QString& title)
 {
+    // While an organise plan is being made the engine is busy: a plan made now would be replaced
+    // by it under the user's eyes.
+    if (planning_)
+        return;
     Plan plan;
     plan.title = title;
     plan.root = sources_;
@@ -233,6 +246,8 @@ void Library::makeTrashPlan(const QList<qint64>& ids, const QString& title)
 
 void Library::makeMovePlanInto(const QList<qint64>& ids, const QString& folderName, bool copy, const QString& title)
 {
+    if (planning_)
+        return;
     bool any = false;
     for (qint64 id : ids)
         any = any || item(id).has_value();
@@ -254,6 +269,8 @@ void Library::makeMovePlanInto(const QList<qint64>& ids, const QString& folderNa
 
 void Library::makeMovePlanTo(const QList<qint64>& ids, const QString& folder, bool copy, const QString& title)
 {
+    if (planning_)
+        return;
     Plan plan;
     plan.title = title;
     plan.destination = folder;

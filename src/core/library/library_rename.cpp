@@ -1,6 +1,7 @@
 #include "core/library/library.h"
 
 #include "platform/clock.h"
+#include "platform/fileops.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -60,6 +61,8 @@ QString Library::renamed(const MediaItem& item, const QString& templ, qint64 ind
 
 void Library::makeRenamePlan()
 {
+    if (planning_)  // the organise plan being made would replace this one
+        return;
     Plan plan;
     plan.title = l10n::t("Yeniden adlandır");
     plan.root = sources_;
@@ -72,7 +75,9 @@ void Library::makeRenamePlan()
             plan.skipped << Plan::Skip{paths::lastComponent(m.url), l10n::t("adı zaten böyle")};
             continue;
         }
-        const bool clash = (paths::exists(dest) && text::folded(dest) != text::folded(m.url)) ||
+        // Only the file itself may answer at its new name (a case-only rename where case is
+        // ignored); beside a.JPG on a volume that keeps case, a.jpg is another file.
+        const bool clash = (paths::exists(dest) && !fileops::isCaseAlias(dest, m.url)) ||
                            taken.contains(text::folded(dest));
         if (clash) {
             const QString stem = paths::stem(dest);

@@ -67,7 +67,8 @@ void Library::scan()
     setCancelled(false);
 
     const Io io = io_;
-    background([this, roots, io] {
+    const quint64 generation = sourcesGeneration_;
+    background([this, roots, io, generation] {
         QStringList files;
         try {
             files = io.listFiles ? io.listFiles(roots) : QStringList();
@@ -129,7 +130,13 @@ void Library::scan()
             takeOne();
 
         std::stable_sort(read.begin(), read.end(), [](const MediaItem& a, const MediaItem& b) { return a.date < b.date; });
-        work::post(this, [this, read] {
+        if (sourcesGeneration_ != generation) {
+            work::post(this, [this] { endStaleScan(); });
+            return;
+        }
+        work::post(this, [this, read, generation] {
+            if (sourcesGeneration_ != generation)
+                return;  // the last post of this scan ends it
             setItems(read);
             rebuildByID();
             setScanDate(sysclock::now());
@@ -139,7 +146,11 @@ void Library::scan()
         const QList<MediaGroup> groups = findExact(
             read, [this](double f) { work::post(this, [this, f] { setProgress(0.7 + 0.3 * f); }); }, io.sha256);
 
-        work::post(this, [this, groups] {
+        work::post(this, [this, groups, generation] {
+            if (sourcesGeneration_ != generation) {
+                endStaleScan();
+                return;
+            }
             setExactGroups(groups);
             buildPlaces();
             setBusy(std::nullopt);
@@ -148,4 +159,19 @@ void Library::scan()
             Q_EMIT scanFinished();
         });
     });
+}
+
+// A scan whose sources changed while it ran (one was removed or added): what it read is not
+// published, since it may name files of a folder that is no source any more; the current sources
+// are scanned afresh.
+void Library::endStaleScan()
+{
+    setBusy(std::nullopt);
+    setProgress(0);
+    if (!sources_.isEmpty()) {
+        scan();
+        return;
+    }
+    reset();
+    Q_EMIT scanFinished();
 }

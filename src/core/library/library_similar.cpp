@@ -24,6 +24,9 @@ constexpr qsizetype kFullCompareLimit = 3000;
 constexpr qsizetype kWindow = 200;
 constexpr double kQuickJoinSeconds = 2.0;
 constexpr double kNearSeconds = 10.0;
+// The "same picture" band of the print: re-encodes and resized copies of one picture print closer
+// than this (calibration maximum 0.128).
+constexpr float kSamePicture = 0.15f;
 constexpr qsizetype kParallelFrom = 256;
 constexpr qsizetype kRowsPerChunk = 64;
 
@@ -69,6 +72,8 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
         const QVector<float>* print;
         qint64 ms;
         qsizetype index;
+        bool capture;   // the date came from the picture (EXIF, video, name), not from the file
+        bool document;  // its text pass ran and it reads as a document
     };
     std::vector<Candidate> c;
     c.reserve(size_t(items.size()));
@@ -78,7 +83,8 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
             continue;
         const auto it = analysis.constFind(m.id);
         if (it != analysis.constEnd() && it->print)
-            c.push_back({&m, &*it->print, m.date.toMSecsSinceEpoch(), k});
+            c.push_back({&m, &*it->print, m.date.toMSecsSinceEpoch(), k, m.dateSource != DateSource::file,
+                         it->didQuality && readsAsDocument(*it)});
     }
     const qsizetype n = qsizetype(c.size());
 
@@ -124,10 +130,20 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
         if (sameExactGroup(i, j))
             return false;
         const double dt = double(std::abs(b.ms - a.ms)) / 1000.0;
+        const bool bothCaptured = a.capture && b.capture;
+        if (a.document || b.document) {
+            // Pages photographed alike (one table, one light, one angle) print as close as a burst
+            // of one page does: the print sees the page, not its text. So documents join only as
+            // copies of one picture, and only when their capture dates make them one burst. One
+            // document is enough: the text test misses some photos of a page that others of it pass.
+            return bothCaptured && dt <= kQuickJoinSeconds && Analyzer::distance(*a.print, *b.print) < kSamePicture;
+        }
         if (dt <= kQuickJoinSeconds && a.item->dateSource == DateSource::exif && b.item->dateSource == DateSource::exif &&
             a.item->camera == b.item->camera && a.item->width == b.item->width && a.item->height == b.item->height)
             return true;
-        return Analyzer::distance(*a.print, *b.print) < (dt <= kNearSeconds ? near : base);
+        // Files copied together share their file dates: only capture dates tell that two shots
+        // were taken moments apart.
+        return Analyzer::distance(*a.print, *b.print) < (dt <= kNearSeconds && bothCaptured ? near : base);
     };
     // One bit per pair of rows [from, to), in pair order (a few MB even when every pair joins).
     auto rowRange = [&](qsizetype k) {

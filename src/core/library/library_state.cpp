@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 #include "platform/work.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <condition_variable>
@@ -49,7 +51,6 @@ QString key(const char* k)
             Q_EMIT name##Changed();              \
     }
 
-FOVA_SETTER(const QStringList&, sources, Sources)
 FOVA_SETTER(const QList<MediaItem>&, items, Items)
 FOVA_SETTER(const ByIdMap&, byID, ByID)
 FOVA_SETTER(const std::optional<QString>&, busy, Busy)
@@ -74,7 +75,7 @@ FOVA_SETTER(const std::optional<QDateTime>&, scanDate, ScanDate)
 
 Library& Library::shared()
 {
-    static Library* lib = new Library(settings::Store::shared(), nullptr, &Journal::shared());
+    static Library* lib = new Library(settings::Store::shared(), nullptr, nullptr);
     return *lib;
 }
 
@@ -82,7 +83,7 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     : QObject(parent),
       store_(store),
       prompts_(prompts),
-      journal_(journal ? journal : &Journal::shared()),
+      journal_(journal),
       io_(std::move(io)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<Tasks>())
@@ -116,11 +117,20 @@ void Library::background(std::function<void()> task)
         ++tasks_->running;
     }
     Tasks* tasks = tasks_.get();
-    work::run([tasks, task = std::move(task)] {
+    const QPointer<Library> self(this);
+    work::run([tasks, self, task = std::move(task)] {
         try {
             task();
         } catch (...) {
-            // A task never takes the engine down; what it did not finish is simply not published.
+            // A task never takes the engine down; what it did not finish is not published. Busy and
+            // writing end here, or every later job and every quit would wait for it for good.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self)
+                        self->endFailedTask();
+                },
+                Qt::QueuedConnection);
         }
         std::lock_guard lock(tasks->mutex);
         if (--tasks->running == 0)
@@ -128,10 +138,22 @@ void Library::background(std::function<void()> task)
     });
 }
 
+void Library::endFailedTask()
+{
+    setBusy(std::nullopt);
+    setWriting(false);
+    flash(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı."));
+}
+
 Library::~Library()
 {
-    // Scans and jobs stop at their next unit of work; apply and undo run to their end. Their posts to
-    // this object are dropped once it is gone.
+    // Their posts to this object are dropped once it is gone.
+    stopTasks();
+}
+
+void Library::stopTasks()
+{
+    // Scans and jobs stop at their next unit of work; apply and undo run to their end.
     cancelFlag_->set(true);
     std::unique_lock lock(tasks_->mutex);
     tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
@@ -150,9 +172,22 @@ Library::Io Library::Io::standard()
     return io;
 }
 
+Journal& Library::journal() const
+{
+    return journal_ ? *journal_ : Journal::shared();
+}
+
 prompts::Prompts& Library::ask() const
 {
     return prompts_ ? *prompts_ : prompts::current();
+}
+
+void Library::setSources(const QStringList& v)
+{
+    if (!assign(sources_, v))
+        return;
+    ++sourcesGeneration_;  // a scan under way no longer scans the sources
+    Q_EMIT sourcesChanged();
 }
 
 void Library::setSection(Section v)
@@ -161,6 +196,12 @@ void Library::setSection(Section v)
         return;
     section_ = v;
     Q_EMIT sectionChanged();
+}
+
+void Library::setWriting(bool v)
+{
+    if (assign(writing_, v))
+        Q_EMIT writingChanged();
 }
 
 void Library::setCancelled(bool v)
@@ -181,7 +222,7 @@ void Library::setAnalysis(const QHash<qint64, Analysis>& v)
     Q_EMIT analysisChanged();
 }
 
-void Library::setFaceCovers(const QHash<qint64, FaceCover>& v)
+void Library::setFaceCovers(const QHash<QUuid, FaceCover>& v)
 {
     faceCovers_ = v;
     Q_EMIT faceCoversChanged();
@@ -264,8 +305,9 @@ void Library::addSources(const QStringList& given)
         // The resolved path is tested too: a link into a library must not slip through.
         if (io_.isInsidePhotosLibrary(p) || io_.isInsidePhotosLibrary(r)) {
             ask().alert(l10n::t("Fotoğraflar arşivine doğrudan dokunulmaz"),
-                        l10n::t("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da "
-                                "silmez; arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+                        l10n::t("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da "
+                                "silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o "
+                                "klasörü seç."));
             continue;
         }
         accepted << r;

@@ -27,6 +27,9 @@ struct Analysis {
     qint64 textLines = 0;
     bool didQuality = false;
     bool didFaces = false;
+    // The face pass ran (faces, eye state and capture quality are known, face prints only with
+    // didFaces), so an empty `faces` means nobody is in the picture rather than not looked for.
+    bool didFacePass = false;
 
     friend bool operator==(const Analysis&, const Analysis&) = default;
 };

@@ -1,9 +1,8 @@
 #include "core/media/analyzer.h"
 
+#include "platform/vision/areareduce.h"
 #include "platform/vision/featureprint.h"
 #include "platform/vision/providers.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -115,6 +114,7 @@ Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQua
     }
     a.didQuality = wantQuality && !only;
     a.didFaces = wantFaces && pass != FacePass::skip;
+    a.didFacePass = runFaces;
     return a;
 }
 
@@ -200,19 +200,8 @@ QImage greyReduction(const QImage& image)
 {
     if (image.isNull())
         return {};
-    const QSize size = greyReductionSize(image.size());
-    // Transparent pixels count as black, as when drawing into a grey bitmap without alpha.
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    {
-        QPainter p(&canvas);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QImage scaled = image.size() == size
-            ? image
-            : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QPoint(0, 0), scaled);
-    }
-    return canvas.convertToFormat(QImage::Format_Grayscale8);
+    // One box-filter pass straight to grey: drawing a smooth-scaled copy cost more than the measures.
+    return vision::greyAreaReduced(image, greyReductionSize(image.size()));
 }
 
 GreyMeasures sharpnessAndBrightness(const QImage& image)
@@ -246,7 +235,8 @@ GreyMeasures sharpnessAndBrightness(const QImage& image)
     }
     m.darkTail = level / 255.0;
 
-    auto p = [&](int x, int y) { return double(px[size_t(y) * size_t(w) + size_t(x)]); };
+    // Whole numbers: exact, and several times faster than summing doubles.
+    auto p = [&](int x, int y) { return int(px[size_t(y) * size_t(w) + size_t(x)]); };
     double best = 0;
     for (int k = 0; k < 4; ++k) {
         const int y0 = h * k < 4 ? 1 : h * k / 4;
@@ -254,19 +244,19 @@ GreyMeasures sharpnessAndBrightness(const QImage& image)
         for (int l = 0; l < 4; ++l) {
             const int x0 = w * l < 4 ? 1 : w * l / 4;
             const int x1 = std::min(w * (l + 1) / 4, w - 1);
-            double s = 0, s2 = 0;
+            qint64 s = 0, s2 = 0;
             qint64 n = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) {
-                    const double L = 4 * p(x, y) - p(x, y - 1) - p(x, y + 1) - p(x - 1, y) - p(x + 1, y);
+                    const qint64 L = 4 * p(x, y) - p(x, y - 1) - p(x, y + 1) - p(x - 1, y) - p(x + 1, y);
                     s += L;
                     s2 += L * L;
                     ++n;
                 }
             if (n == 0)
                 continue;
-            const double mean = s / double(n);
-            best = std::max(best, s2 / double(n) - mean * mean);
+            const double mean = double(s) / double(n);
+            best = std::max(best, double(s2) / double(n) - mean * mean);
         }
     }
     m.sharpness = std::max(0.0, best);

@@ -28,7 +28,8 @@ namespace Analyzer {
 // flags ask: the print when wantPrint; text when wantQuality and not a video; faces (with eye state
 // and capture quality) when not a video and wantPrint or wantFaces; face prints only when wantFaces;
 // the grey measures when wantPrint or wantQuality. Faces are kept when their box covers more than
-// 0.25 % of the image. A detector that fails (or throws) leaves its part at the defaults.
+// 0.25 % of the image. didFacePass tells whether the face pass ran. A detector that fails (or
+// throws) leaves its part at the defaults.
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
 
 // Which face pass `analyze` runs. `standard`: as the flags say. `skip`: none, so a print pass costs

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktopentry.h"
 
+#include "platform/storedfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -8,45 +10,11 @@
 
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace desktop {
 
 namespace {
 
 constexpr qint64 maxFileSize = 64 * 1024;
-
-// The whole file when it is a regular file of at most maxFileSize bytes. O_NONBLOCK keeps a FIFO
-// put in an entry's place from stalling the caller; it does not change reads of a regular file.
-std::optional<QByteArray> readSmallFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> result;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxFileSize) {
-        QByteArray bytes(maxFileSize + 1, Qt::Uninitialized);
-        qint64 total = 0;
-        while (total < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            total += n;
-        }
-        // The file may have grown since fstat.
-        if (total <= maxFileSize) {
-            bytes.truncate(total);
-            result = bytes;
-        }
-    }
-    ::close(fd);
-    return result;
-}
 
 bool isBlank(QChar c)
 {
@@ -168,10 +136,11 @@ const std::pair<const char*, QString DesktopEntry::*> textKeys[] = {
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString& filePath)
 {
-    const auto bytes = readSmallFile(filePath);
-    if (!bytes)
+    // A FIFO or device put in an entry's place is refused without blocking.
+    const auto file = storedfile::read(filePath, maxFileSize);
+    if (!file.ok())
         return std::nullopt;
-    return parse(*bytes, filePath);
+    return parse(file.bytes, filePath);
 }
 
 std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& bytes, const QString& filePath)

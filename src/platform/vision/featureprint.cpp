@@ -1,5 +1,6 @@
 #include "platform/vision/featureprint.h"
 
+#include "platform/vision/areareduce.h"
 #include "platform/vision/featureprint_blocks.h"
 #include "platform/vision/featureprint_constants.h"
 
@@ -17,30 +18,7 @@ constexpr int kWork = 128;  // side of the square working reduction
 
 static_assert(fpconst::kLength == kRawLength, "regenerate featureprint_constants.h with fova-calibrate");
 
-struct Tap {
-    int src;
-    float weight;
-};
-
-// Box-filter weights from n source samples to m target samples (also upsamples: then one tap).
-std::vector<std::vector<Tap>> areaTaps(int n, int m)
-{
-    std::vector<std::vector<Tap>> taps(static_cast<size_t>(m));
-    const double step = double(n) / m;
-    for (int i = 0; i < m; ++i) {
-        const double a = i * step, b = (i + 1) * step;
-        int s0 = int(std::floor(a));
-        int s1 = std::min(n, int(std::ceil(b)));
-        for (int s = s0; s < s1; ++s) {
-            const double w = std::min(b, double(s + 1)) - std::max(a, double(s));
-            if (w > 1e-9)
-                taps[size_t(i)].push_back({s, float(w / step)});
-        }
-        if (taps[size_t(i)].empty())
-            taps[size_t(i)].push_back({std::min(s0, n - 1), 1.0f});
-    }
-    return taps;
-}
+using Tap = AreaTap;
 
 constexpr int kFine = 2 * kWork;  // side of the reduction the fine texture is read from
 

@@ -89,6 +89,7 @@ struct FakeAnalyser {
             if ((p || f) && pass != Analyzer::FacePass::skip)
                 a.faces = {face(f)};
             a.didFaces = f && pass != Analyzer::FacePass::skip;
+            a.didFacePass = (p || f) && pass != Analyzer::FacePass::skip;
             return a;
         };
         return io;
@@ -146,6 +147,17 @@ TEST(LibraryAnalysisMerge, Table)
         {"similar after faces keeps the faces", similarNew, facesJob, simAfterFaces},
         {"failed read keeps everything", fallback, qualityOld, qualityOld},
         {"quality results survive a print pass", similarNew, qualityOld, printOverQuality},
+        {"a face pass survives a later print pass", similarNew,
+         [&] {
+             Analysis old = similarNew;
+             old.didFacePass = true;
+             return old;
+         }(),
+         [&] {
+             Analysis w = similarNew;
+             w.didFacePass = true;
+             return w;
+         }()},
         {"faces job without faces keeps earlier faces", facesNone, similarNew,
          [&] {
              Analysis w = facesNone;
@@ -192,26 +204,31 @@ TEST(LibraryAnalysisJob, GuardsAndCandidates)
     ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
 
     // 18 candidates: the video and the photo with a print are skipped. All share one print, so all
-    // form one group and come back for the face pass.
-    EXPECT_EQ(QSet<QString>(fake.thumbnailed.begin(), fake.thumbnailed.end()).size(), 18);
-    EXPECT_EQ(fake.thumbnailed.size(), 36);
-    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::skip), 18);
-    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::only), 18);
-    EXPECT_FALSE(fake.thumbnailed.contains(QStringLiteral("/src/p1.jpg")));
+    // form one group and come back for the second phase, the photo that had its print too: one
+    // thumbnail each for the face pass and the text pass.
+    EXPECT_EQ(QSet<QString>(fake.thumbnailed.begin(), fake.thumbnailed.end()).size(), 19);
+    EXPECT_EQ(fake.thumbnailed.size(), 18 + 19);
+    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::skip), 18 + 19);
+    EXPECT_EQ(fake.passes.count(Analyzer::FacePass::only), 19);
     EXPECT_FALSE(fake.thumbnailed.contains(QStringLiteral("/src/p3.jpg")));
-    for (const auto& [isVideo, p, q, f] : fake.asked) {
-        EXPECT_FALSE(isVideo);
-        EXPECT_TRUE(p);
-        EXPECT_FALSE(q || f);
+    for (qsizetype k = 0; k < fake.asked.size(); ++k) {
+        const auto& [isVideo, p, q, f] = fake.asked.at(k);
+        EXPECT_FALSE(isVideo || f);
+        EXPECT_NE(p, q);  // a print pass (phase 1 or faces), or the text pass
+        EXPECT_EQ(q, fake.passes.at(k) == Analyzer::FacePass::skip && !p);
     }
     EXPECT_EQ(lib.analysis().size(), 19);
-    EXPECT_EQ(lib.analysis().value(1), has);
-    EXPECT_TRUE(lib.analysis().value(0).print.has_value());
+    for (qint64 id : lib.analysis().keys()) {
+        const Analysis a = lib.analysis().value(id);
+        EXPECT_TRUE(a.print && a.didFacePass && a.didQuality) << id;
+    }
+    EXPECT_EQ(lib.analysis().value(1).print, has.print);
+    EXPECT_EQ(lib.analysis().value(1).textLines, 3);
     EXPECT_TRUE(lib.didSimilar());
     EXPECT_EQ(busy, (QList<std::optional<QString>>{QStringLiteral("Benzer fotoğraflar aranıyor…"), std::nullopt}));
-    // Every 8 completions of each phase, the print pass on the first half of the bar and the face
-    // pass on the second, in order; then back to 0.
-    EXPECT_EQ(progress, (QList<double>{0.5 * 8 / 18, 0.5 * 16 / 18, 0.5, 0.5 + 0.5 * 8 / 18, 0.5 + 0.5 * 16 / 18, 0}));
+    // Every 8 completions of each phase, the print pass on the first half of the bar and the second
+    // phase on the other, in order; then back to 0.
+    EXPECT_EQ(progress, (QList<double>{0.5 * 8 / 18, 0.5 * 16 / 18, 0.5, 0.5 + 0.5 * 8 / 19, 0.5 + 0.5 * 16 / 19, 0}));
     EXPECT_FALSE(lib.busy().has_value());
 
     // Everything has its print now: the job still shows busy, rebuilds and clears.
@@ -291,11 +308,12 @@ TEST(LibraryAnalysisJob, CancelStopsBeforeTheNextCandidate)
 
 namespace {
 
-// What the analyser finds in one photo of the two-phase test.
+// What the analyser finds in one photo of the two-phase tests.
 struct Shot {
     float x = 0;  // the print is (x, 0): distances are differences of x
     double sharpness = 0;
     QList<FaceInfo> faces;
+    qint64 textLines = 0;
 };
 
 FaceInfo eyes(bool open, float quality)
@@ -307,13 +325,89 @@ FaceInfo eyes(bool open, float quality)
     return f;
 }
 
+// An analyser that answers from a table of shots as the real one would for each pass, and records
+// every question; "/src/pN.jpg" is shot N. With a gate, each face pass waits on it.
+struct ShotAnalyser {
+    QHash<qint64, Shot> shots;
+    std::mutex lock;
+    struct Ask {
+        qint64 id;
+        Analyzer::FacePass pass;
+        bool print, quality;
+        friend auto operator<=>(const Ask&, const Ask&) = default;
+    };
+    QList<Ask> asked;
+    QSemaphore* gate = nullptr;
+    std::atomic<int> gated{0};
+
+    Analysis answer(qint64 id, Analyzer::FacePass pass, bool p, bool q, bool f) const
+    {
+        const Shot s = shots.value(id);
+        const bool only = pass == Analyzer::FacePass::only;
+        Analysis a;
+        if (p && !only)
+            a.print = QVector<float>{s.x, 0.f};
+        if ((p || q) && !only) {
+            a.sharpness = s.sharpness;
+            a.brightness = 0.45;
+        }
+        if (q && !only) {
+            a.textLines = s.textLines;
+            a.didQuality = true;
+        }
+        if ((p || f) && pass != Analyzer::FacePass::skip) {
+            a.faces = s.faces;
+            a.didFacePass = true;
+        }
+        a.didFaces = f && pass != Analyzer::FacePass::skip;
+        return a;
+    }
+
+    Library::Io io()
+    {
+        Library::Io io = fovatest::emptyIo();
+        io.thumbnail = [this](const QString& path, MediaKind, int) {
+            const qint64 id = QStringView(path).mid(6).chopped(4).toInt();
+            if (!shots.contains(id) || shots.value(id).sharpness < 0)
+                return QImage();
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(qRgb(int(id % 256), int(id / 256), 0));
+            return img;
+        };
+        io.analyze = [this](const QImage& img, bool, bool p, bool q, bool f) {
+            const qint64 id = qRed(img.pixel(0, 0)) + 256 * qGreen(img.pixel(0, 0));
+            const Analyzer::FacePass pass = Analyzer::currentFacePass();
+            {
+                std::lock_guard<std::mutex> g(lock);
+                asked << Ask{id, pass, p, q};
+            }
+            if (gate && pass == Analyzer::FacePass::only) {
+                ++gated;
+                gate->acquire();
+            }
+            return answer(id, pass, p, q, f);
+        };
+        return io;
+    }
+};
+
+QList<MediaItem> shotItems(qint64 count, qint64 video = -1)
+{
+    QList<MediaItem> items;
+    for (qint64 id = 0; id < count; ++id)
+        items << photo(id, id == video ? MediaKind::video : MediaKind::photo);
+    return items;
+}
+
 }  // namespace
 
-// The similar job takes faces only for photos in a group (at the loosest level), and stores
-// groups, best shots and explanations exactly as a single pass with faces for every photo would.
-TEST(LibraryAnalysisJob, FacePassOnlyForGroupMembers)
+// The similar job takes faces and text only for photos in a group (at the loosest level), and
+// stores groups, best shots and explanations exactly as a single pass with every pass for every
+// photo would.
+TEST(LibraryAnalysisJob, SecondPhaseOnlyForGroupMembers)
 {
-    const QHash<qint64, Shot> shots = {
+    ShotAnalyser fake;
+    fake.shots = {
         {0, {0.0f, 100, {eyes(false, 0.5f)}}},  // sharper, eyes shut
         {1, {0.1f, 90, {eyes(true, 0.5f)}}},    // best only because of open eyes
         {2, {5.0f, 50, {eyes(false, 0.9f)}}},   // a faces job was here first
@@ -321,51 +415,16 @@ TEST(LibraryAnalysisJob, FacePassOnlyForGroupMembers)
         {4, {30.0f, 100, {eyes(false, 0.5f)}}},  // 0.55 apart: a group at level 2 only
         {5, {30.55f, 95, {eyes(true, 0.5f)}}},
         {6, {60.0f, 70, {eyes(true, 0.8f)}}},  // alone
-        {8, {90.0f, 10, {}}},                  // no thumbnail
+        {8, {90.0f, -1, {}}},                  // no thumbnail
     };
-    auto full = [&](qint64 id, Analyzer::FacePass pass) {
-        const Shot& s = shots.value(id);
-        Analysis a;
-        if (pass != Analyzer::FacePass::only) {
-            a.print = QVector<float>{s.x, 0.f};
-            a.sharpness = s.sharpness;
-            a.brightness = 0.45;
-        }
-        if (pass != Analyzer::FacePass::skip)
-            a.faces = s.faces;
-        return a;
-    };
-
-    std::mutex lock;
-    QList<std::pair<qint64, Analyzer::FacePass>> asked;
-    Library::Io io = fovatest::emptyIo();
-    io.thumbnail = [](const QString& path, MediaKind, int) {
-        if (path.endsWith(QStringLiteral("p8.jpg")))
-            return QImage();
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(qRgb(QStringView(path).mid(6).chopped(4).toInt(), 0, 0));  // "/src/pN.jpg" → N
-        return img;
-    };
-    io.analyze = [&](const QImage& img, bool, bool p, bool, bool) {
-        const qint64 id = qRed(img.pixel(0, 0));
-        const Analyzer::FacePass pass = Analyzer::currentFacePass();
-        {
-            std::lock_guard<std::mutex> g(lock);
-            asked << std::make_pair(id, pass);
-        }
-        EXPECT_TRUE(p);
-        return full(id, pass);
-    };
-
-    QList<MediaItem> items;
-    for (qint64 id = 0; id <= 8; ++id)
-        items << photo(id, id == 7 ? MediaKind::video : MediaKind::photo);
+    const QList<MediaItem> items = shotItems(9, 7);
     Analysis facesJob;
     facesJob.didFaces = true;
+    facesJob.didFacePass = true;
     facesJob.faces = {face(true)};
     facesJob.faces.first().eyesOpen = true;
 
-    LibraryEnv e(io);
+    LibraryEnv e(fake.io());
     Library& lib = *e.lib;
     fovatest::setItems(lib, items);
     lib.setAnalysis({{2, facesJob}});
@@ -373,25 +432,25 @@ TEST(LibraryAnalysisJob, FacePassOnlyForGroupMembers)
     lib.run(Library::Job::similar);
     ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
 
-    QList<std::pair<qint64, Analyzer::FacePass>> faceAsks;
-    for (const auto& a : asked)
-        if (a.second != Analyzer::FacePass::skip)
-            faceAsks << a;
-    std::sort(faceAsks.begin(), faceAsks.end());
+    using Ask = ShotAnalyser::Ask;
+    const auto skip = Analyzer::FacePass::skip, only = Analyzer::FacePass::only;
+    QList<Ask> asked = fake.asked;
+    std::sort(asked.begin(), asked.end());
     // Every photo with a thumbnail once for its print; the face pass for group members only, not
-    // for the one a faces job saw nor for the loner.
-    EXPECT_EQ(asked.size() - faceAsks.size(), 7);
-    EXPECT_EQ(faceAsks, (QList<std::pair<qint64, Analyzer::FacePass>>{{0, Analyzer::FacePass::only},
-                                                                      {1, Analyzer::FacePass::only},
-                                                                      {3, Analyzer::FacePass::only},
-                                                                      {4, Analyzer::FacePass::only},
-                                                                      {5, Analyzer::FacePass::only}}));
+    // for the one a faces job saw nor for the loner; the text pass for every group member.
+    EXPECT_EQ(asked, (QList<Ask>{{0, skip, false, true}, {0, skip, true, false}, {0, only, true, false},
+                                 {1, skip, false, true}, {1, skip, true, false}, {1, only, true, false},
+                                 {2, skip, false, true}, {2, skip, true, false},
+                                 {3, skip, false, true}, {3, skip, true, false}, {3, only, true, false},
+                                 {4, skip, false, true}, {4, skip, true, false}, {4, only, true, false},
+                                 {5, skip, false, true}, {5, skip, true, false}, {5, only, true, false},
+                                 {6, skip, true, false}}));
 
-    // The single pass: every photo's faces from the start, merged with what was there.
+    // The single pass: every photo's every pass from the start, merged with what was there.
     QHash<qint64, Analysis> single{{2, facesJob}};
-    for (qint64 id : shots.keys())
+    for (qint64 id : fake.shots.keys())
         if (id != 8)
-            single.insert(id, Library::merged(full(id, Analyzer::FacePass::standard),
+            single.insert(id, Library::merged(fake.answer(id, Analyzer::FacePass::standard, true, true, false),
                                               id == 2 ? std::optional<Analysis>(facesJob) : std::nullopt));
     LibraryEnv r;
     Library& ref = *r.lib;
@@ -426,4 +485,54 @@ TEST(LibraryAnalysisJob, FacePassOnlyForGroupMembers)
         bests << g.best;
     EXPECT_EQ(bests, (QList<std::optional<qint64>>{1, 3, 5}));
     EXPECT_EQ(lib.explainBest(1), QStringLiteral("en keskin · gözler açık"));
+}
+
+// A similar job cancelled in its second phase leaves photos without faces; the next similar job
+// gives them their face and text passes, so the two jobs end where one uncancelled job ends.
+TEST(LibraryAnalysisJob, CancelInTheSecondPhaseThenRerunEqualsOneRun)
+{
+    // Pairs of shots: the sharper one has its eyes shut, so only the faces make the other best.
+    QHash<qint64, Shot> shots;
+    for (qint64 id = 0; id < 80; ++id)
+        shots.insert(id, {float(id / 2) * 10 + (id % 2 ? 0.1f : 0.0f), id % 2 ? 80.0 : 100.0,
+                          {eyes(id % 2 == 1, 0.5f)}, id % 4 == 0 ? 5 : 0});
+    const QList<MediaItem> items = shotItems(80);
+
+    ShotAnalyser once;
+    once.shots = shots;
+    LibraryEnv r(once.io());
+    fovatest::setItems(*r.lib, items);
+    r.lib->run(Library::Job::similar);
+    ASSERT_TRUE(fovatest::waitFor(*r.lib, &Library::jobFinished));
+
+    QSemaphore gate;
+    ShotAnalyser twice;
+    twice.shots = shots;
+    twice.gate = &gate;
+    LibraryEnv e(twice.io());
+    Library& lib = *e.lib;
+    fovatest::setItems(lib, items);
+    lib.run(Library::Job::similar);
+    // The workers that took a photo of phase 2 wait inside its face pass; cancel, then let them go.
+    ASSERT_TRUE(fovatest::spinUntil([&] { return twice.gated.load() >= 1; }));
+    lib.setCancelled(true);
+    gate.release(1000);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
+    qsizetype withoutFaces = 0;
+    for (const Analysis& a : lib.analysis())
+        withoutFaces += a.didFacePass ? 0 : 1;
+    ASSERT_GT(withoutFaces, 0) << "the cancel came after the last photo was taken";
+
+    twice.gate = nullptr;
+    lib.run(Library::Job::similar);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
+    EXPECT_EQ(lib.analysis(), r.lib->analysis());
+    const QList<MediaGroup> got = lib.similarGroups(), want = r.lib->similarGroups();
+    ASSERT_EQ(got.size(), 40);
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype g = 0; g < got.size(); ++g) {
+        EXPECT_EQ(got[g].items, want[g].items);
+        EXPECT_EQ(got[g].best, want[g].best);
+        EXPECT_EQ(*got[g].best % 2, 1);  // the open eyes
+    }
 }

@@ -1,6 +1,11 @@
 #include "core/library/library.h"
 
+#include "platform/vision/providers.h"
+#include "support/libscan_fixtures.h"
 #include "support/libstate_fixtures.h"
+#include "support/vision_fixtures.h"
+
+#include <QFile>
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -274,10 +279,11 @@ TEST(LibraryBuilders, FacesClusterAndNumber)
     EXPECT_EQ(titles(lib.faceGroups()), (QStringList{QStringLiteral("Kişi 1"), QStringLiteral("Kişi 2")}));
     EXPECT_EQ(lib.faceGroups()[0].best, a1);
     EXPECT_EQ(lib.faceGroups()[1].best, b1);
-    EXPECT_FALSE(lib.faceCovers().contains(lone));
     ASSERT_EQ(lib.faceCovers().size(), 2);
-    EXPECT_EQ(lib.faceCovers().value(a1), (FaceCover{a1, QRectF(0.5, 0.5, 0.1, 0.1)}));
-    EXPECT_EQ(lib.faceCovers().value(b1).item, b1);
+    EXPECT_EQ(lib.faceCovers().value(lib.faceGroups()[0].id), (FaceCover{a1, QRectF(0.5, 0.5, 0.1, 0.1)}));
+    EXPECT_EQ(lib.faceCovers().value(lib.faceGroups()[1].id).item, b1);
+    for (const FaceCover& c : lib.faceCovers())
+        EXPECT_NE(c.item, lone);
 
     // A rebuild gives new group ids and the same content.
     const QUuid before = lib.faceGroups()[0].id;
@@ -401,6 +407,137 @@ TEST(LibraryBuilders, OlderNameKeysAreStillRead)
     EXPECT_EQ(names.value(*lib.faceGroups()[1].detail), QStringLiteral("Yeni"));
     lib.buildFaces();
     EXPECT_EQ(titles(lib.faceGroups()), (QStringList{QStringLiteral("Kişi 1"), QStringLiteral("Yeni")}));
+}
+
+// Persons who all start in one group photo (their second photo is its copy) have names of their
+// own: naming one leaves the others numbered, also after a rebuild that lists the faces in another
+// order.
+TEST(LibraryBuilders, NamesArePerFaceInAGroupPhoto)
+{
+    const QList<FaceInfo> people = {face({0, 0}, QRectF(0.1, 0.4, 0.1, 0.1)), face({5, 0}, QRectF(0.4, 0.4, 0.1, 0.1)),
+                                    face({10, 0}, QRectF(0.7, 0.4, 0.1, 0.1))};
+    FaceScene s;
+    const qint64 group = s.photo(people);
+    s.photo(people);
+    Library& lib = s.build();
+    ASSERT_EQ(lib.faceGroups().size(), 3);
+    QSet<QString> keys;
+    for (const MediaGroup& g : lib.faceGroups()) {
+        EXPECT_EQ(g.best, group);
+        keys << g.detail.value_or(QString());
+    }
+    EXPECT_EQ(keys.size(), 3);
+
+    const MediaGroup middle = lib.faceGroups()[1];  // the second face from the left
+    lib.renameFace(middle, QStringLiteral("Ayşe"));
+    EXPECT_EQ(titles(lib.faceGroups()), (QStringList{QStringLiteral("Kişi 1"), QStringLiteral("Ayşe"), QStringLiteral("Kişi 3")}));
+
+    // The detector lists the faces of the first photo the other way round now.
+    QList<FaceInfo> reversed = people;
+    std::reverse(reversed.begin(), reversed.end());
+    s.analysis.insert(group, withFaces(reversed));
+    lib.setAnalysis(s.analysis);
+    lib.buildFaces();
+    QStringList named;
+    for (const MediaGroup& g : lib.faceGroups())
+        if (!g.title.startsWith(QStringLiteral("Kişi ")))
+            named << g.title;
+    EXPECT_EQ(named, QStringList{QStringLiteral("Ayşe")});
+    // Each person's cover is their own face.
+    for (const MediaGroup& g : lib.faceGroups()) {
+        const QRectF box = lib.faceCovers().value(g.id).box;
+        if (g.title == QStringLiteral("Ayşe"))
+            EXPECT_EQ(box, people[1].box);
+        else
+            EXPECT_TRUE(box == people[0].box || box == people[2].box);
+    }
+    EXPECT_EQ(lib.faceCovers().size(), 3);
+}
+
+// A name stored under the photo key of the version before names the person starting in that
+// photo when only one does; when several start there it names none of them, and renaming one
+// drops it.
+TEST(LibraryBuilders, PhotoKeysOfTheVersionBefore)
+{
+    FaceScene s;
+    const qint64 alone = s.photo({face({0, 0})});
+    s.photo({face({0, 0})});
+    const qint64 together = s.photo({face({5, 0}, QRectF(0.1, 0.4, 0.1, 0.1)), face({9, 0}, QRectF(0.6, 0.4, 0.1, 0.1))});
+    s.photo({face({5, 0}), face({9, 0})});
+    auto photoKey = [&](qint64 id) {
+        const MediaItem& m = s.items.at(id / 10 - 1);
+        return QStringLiteral("foto:%1@%2").arg(m.size).arg(m.date.toMSecsSinceEpoch());
+    };
+    s.e.store.setMap(QStringLiteral("kisiAdlari"), QJsonObject{{photoKey(alone), QStringLiteral("Tek")},
+                                                              {photoKey(together), QStringLiteral("İkisi")}});
+    Library& lib = s.build();
+    ASSERT_EQ(lib.faceGroups().size(), 3);
+    QStringList sorted = titles(lib.faceGroups());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("Kişi 2"), QStringLiteral("Kişi 3"), QStringLiteral("Tek")}));
+
+    MediaGroup pair;
+    for (const MediaGroup& g : lib.faceGroups())
+        if (g.best == together)
+            pair = g;
+    lib.renameFace(pair, QStringLiteral("Deniz"));
+    const QJsonObject names = s.e.reopenedStore()->map(QStringLiteral("kisiAdlari")).value_or(QJsonObject());
+    EXPECT_FALSE(names.contains(photoKey(together)));
+    EXPECT_TRUE(names.contains(photoKey(alone)));
+    EXPECT_EQ(names.value(*pair.detail), QStringLiteral("Deniz"));
+    lib.buildFaces();
+    sorted = titles(lib.faceGroups());
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted.size(), 3);
+    EXPECT_EQ(sorted[0], QStringLiteral("Deniz"));
+    EXPECT_TRUE(sorted[1].startsWith(QStringLiteral("Kişi ")));
+    EXPECT_EQ(sorted[2], QStringLiteral("Tek"));
+}
+
+// The same with the real services: a group photo and its byte copy, scanned and searched for
+// faces, give one person per face, all starting in the first photo; naming one names only them.
+TEST(LibraryBuilders, GroupPhotoAndItsCopyNamedOnePersonAtATime)
+{
+    const QString sample = fovatest::dlibExample(QStringLiteral("faces/2008_002470.jpg"));
+    if (sample.isEmpty())
+        GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
+    if (!vision::faceProvider().available())
+        GTEST_SKIP() << "face detection is unavailable: skipping";
+    Env e;
+    const QString dir = e.dir(QStringLiteral("grup"));
+    ASSERT_TRUE(QFile::copy(sample, dir + QStringLiteral("/grup.jpg")));
+    ASSERT_TRUE(QFile::copy(sample, dir + QStringLiteral("/grup kopya.jpg")));
+    e.io = Library::Io::standard();
+    Library& lib = e.make();
+    lib.setSources({dir});
+    lib.scan();
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished, 60000));
+    ASSERT_EQ(lib.items().size(), 2);
+    lib.run(Library::Job::faces);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished, 60000));
+
+    const QList<MediaGroup> persons = lib.faceGroups();
+    ASSERT_GE(persons.size(), 5);
+    QSet<QString> keys;
+    QList<QRectF> covers;
+    for (const MediaGroup& g : persons) {
+        EXPECT_EQ(g.best, persons.first().best);  // every person starts in the same photo
+        EXPECT_EQ(g.items.size(), 2);
+        keys << g.detail.value_or(QString());
+        covers << lib.faceCovers().value(g.id).box;
+    }
+    EXPECT_EQ(keys.size(), persons.size());
+    for (qsizetype i = 0; i < covers.size(); ++i)
+        for (qsizetype j = i + 1; j < covers.size(); ++j)
+            EXPECT_NE(covers[i], covers[j]) << "two persons share a cover face";
+
+    lib.renameFace(persons[2], QStringLiteral("Elif"));
+    lib.buildFaces();  // as after the next persons job
+    QStringList named;
+    for (const MediaGroup& g : lib.faceGroups())
+        if (!g.title.startsWith(QStringLiteral("Kişi ")))
+            named << g.title;
+    EXPECT_EQ(named, QStringList{QStringLiteral("Elif")});
 }
 
 TEST(LibraryBuilders, RenameWithMalformedNames)

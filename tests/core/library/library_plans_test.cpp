@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <stdexcept>
 #include <vector>
 
 using fovatest::LibraryRig;
@@ -272,6 +273,51 @@ TEST_F(PlansTest, OrganiseStopsWithoutItemsOrWhileBusy)
     QCoreApplication::processEvents();
     EXPECT_EQ(planned.count(), 0);
     EXPECT_FALSE(rig.lib->plan().has_value());
+}
+
+// While the organise plan is being made the other planners do nothing, so its result never
+// replaces a plan the user made meanwhile; afterwards they work again.
+TEST_F(PlansTest, OtherPlannersWaitForTheOrganisePlanning)
+{
+    LibraryRig rig;
+    const QString a = rig.write(QStringLiteral("S/a.jpg"), "12345");
+    rig.lib->setSources({rig.path(QStringLiteral("S"))});
+    rig.setItems({LibraryRig::item(4, a, local(2024, 5, 17))});
+
+    rig.lib->makeOrganizePlan();
+    ASSERT_TRUE(rig.lib->busy().has_value());
+    // The planning task cannot hand its plan over before the event loop runs.
+    rig.lib->makeTrashPlan({4}, QStringLiteral("Çöpe at"));
+    rig.lib->makeMovePlanTo({4}, rig.path(QStringLiteral("T")), false, QStringLiteral("Taşı"));
+    rig.lib->makeMovePlanInto({4}, QStringLiteral("Seçilenler"), false, QStringLiteral("Taşı"));
+    rig.lib->makeRenamePlan();
+    EXPECT_FALSE(rig.lib->plan().has_value());
+    EXPECT_TRUE(rig.prompts.folderRequests.isEmpty());
+    ASSERT_TRUE(rig.waitFor(&Library::planChanged));
+    ASSERT_TRUE(rig.lib->plan().has_value());
+    EXPECT_EQ(rig.lib->plan()->title, QStringLiteral("Tarihe göre klasörlere taşı"));
+    EXPECT_FALSE(rig.lib->busy().has_value());
+
+    rig.lib->makeTrashPlan({4}, QStringLiteral("Çöpe at"));
+    EXPECT_EQ(rig.lib->plan()->title, QStringLiteral("Çöpe at"));
+}
+
+// A planner that fails hands the engine back without a plan.
+TEST_F(PlansTest, FailedOrganisePlanningIsNotBusyForEver)
+{
+    Library::Io io = fovatest::testIo();
+    io.sha256 = [](const QString&, std::optional<qint64>) -> std::optional<QString> { throw std::runtime_error("read"); };
+    LibraryRig rig(io);
+    const QString a = rig.write(QStringLiteral("S/a.jpg"), "12345");
+    rig.write(QStringLiteral("S/2024/05/a.jpg"), "54321");  // same size: the digests are asked for
+    rig.lib->setSources({rig.path(QStringLiteral("S"))});
+    rig.setItems({LibraryRig::item(4, a, local(2024, 5, 17))});
+    rig.lib->makeOrganizePlan();
+    ASSERT_TRUE(rig.waitFor(&Library::busyChanged));
+    EXPECT_FALSE(rig.lib->busy().has_value());
+    EXPECT_FALSE(rig.lib->plan().has_value());
+    rig.lib->makeTrashPlan({4}, QStringLiteral("Çöpe at"));
+    EXPECT_TRUE(rig.lib->plan().has_value());
 }
 
 TEST_F(PlansTest, TrashPlan)

@@ -90,6 +90,9 @@ TEST_F(RenameTest, RenamePlanTable)
          {}},
         {"one second, two folders", {"p/a.jpg", "q/b.jpg"}, {}, "{Y}", {{"p/a.jpg", "p/2024.jpg"}, {"q/b.jpg", "q/2024.jpg"}}, {}},
         {"case change only is no clash", {"p/Photo.JPG"}, {}, "{ad}", {{"p/Photo.JPG", "p/Photo.jpg"}}, {}},
+        // This volume keeps case: a.jpg is another file, and the sheet shows the name a.JPG gets.
+        {"a.jpg beside a.JPG", {"p/a.jpg", "p/a.JPG"}, {}, "{ad}", {{"p/a.JPG", "p/a-2.jpg"}}, {"a.jpg"}},
+        {"a.JPG before a.jpg", {"p/a.JPG", "p/a.jpg"}, {}, "{ad}", {{"p/a.JPG", "p/a-2.jpg"}}, {"a.jpg"}},
         {"same name skipped", {"p/2024.jpg", "p/b.png"}, {}, "{Y}", {{"p/b.png", "p/2024.png"}}, {"2024.jpg"}},
         {"own file occupies -2", {"p/X-2.jpg"}, {"p/X.jpg"}, "X", {{"p/X-2.jpg", "p/X-3.jpg"}}, {}},
         {"running index by position", {"p/a.jpg", "p/b.jpg"}, {}, "{n}", {{"p/a.jpg", "p/001.jpg"}, {"p/b.jpg", "p/002.jpg"}}, {}},
@@ -133,6 +136,25 @@ TEST_F(RenameTest, RenamePlanTable)
             EXPECT_EQ(plan.skipped.at(qsizetype(i)).reason, QStringLiteral("adı zaten böyle"));
         }
     }
+}
+
+// The name the sheet shows is the name the file gets.
+TEST_F(RenameTest, PlannedNameIsTheAppliedName)
+{
+    LibraryRig rig;
+    const QString lower = rig.write(QStringLiteral("p/a.jpg"), "one");
+    const QString upper = rig.write(QStringLiteral("p/a.JPG"), "two");
+    rig.setItems({LibraryRig::item(1, lower, local(2024, 5, 17, 9, 3, 7)), LibraryRig::item(2, upper, local(2024, 5, 17, 9, 3, 8))});
+    rig.lib->setRenameTemplate(QStringLiteral("{ad}"));
+    rig.lib->makeRenamePlan();
+    ASSERT_TRUE(rig.lib->plan().has_value());
+    ASSERT_EQ(rig.lib->plan()->steps.size(), 1);
+    const Operation op = Executor::apply(rig.lib->plan()->title, rig.lib->plan()->steps, 1);
+    ASSERT_TRUE(op.failed.isEmpty());
+    ASSERT_EQ(op.steps.size(), 1);
+    EXPECT_EQ(op.steps.first().to, rig.lib->plan()->steps.first().to);
+    EXPECT_EQ(LibraryRig::read(rig.path(QStringLiteral("p/a-2.jpg"))), "two");
+    EXPECT_EQ(LibraryRig::read(lower), "one");
 }
 
 TEST_F(RenameTest, EmptyPlanWithoutItems)

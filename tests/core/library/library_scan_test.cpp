@@ -512,3 +512,72 @@ TEST(LibraryScan, CancelKeepsWhatWasRead)
     EXPECT_TRUE(lib.cancelled());
     EXPECT_FALSE(lib.busy().has_value());
 }
+
+namespace {
+
+// Folders of 40 readable files each, named after the folder.
+Library::Io foldersIo()
+{
+    Library::Io io = fovatest::emptyIo();
+    io.listFiles = [](const QStringList& roots) {
+        QStringList out;
+        for (const QString& r : roots)
+            for (int k = 0; k < 40; ++k)
+                out << r + QStringLiteral("/x%1.jpg").arg(k);
+        return out;
+    };
+    io.read = [](const QString& p, qint64 id) -> std::optional<MediaItem> {
+        return makeItem(id, p, 1000 + id, int(id), 0);
+    };
+    return io;
+}
+
+}  // namespace
+
+// A source removed while the scan runs (here from its first progress report) never comes back:
+// the scan does not publish what it read, and scans what is left afresh.
+TEST(LibraryScan, RemovedSourceStaysRemoved)
+{
+    struct Case {
+        const char* name;
+        QStringList sources;
+        QString remaining;  // the folder whose items the scan ends with; empty for none
+    } cases[] = {
+        {"the last source", {QStringLiteral("/a")}, QString()},
+        {"one of two", {QStringLiteral("/a"), QStringLiteral("/b")}, QStringLiteral("/b")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryEnv e(foldersIo());
+        Library& lib = *e.lib;
+        lib.setSources(c.sources);
+        bool removed = false;
+        QObject::connect(&lib, &Library::progressChanged, &lib, [&] {
+            if (!removed && lib.progress() > 0) {
+                removed = true;
+                lib.removeSource(QStringLiteral("/a"));
+            }
+        });
+        qsizetype published = 0;
+        QObject::connect(&lib, &Library::itemsChanged, &lib, [&] {
+            for (const MediaItem& m : lib.items())
+                published += removed && m.url.startsWith(QStringLiteral("/a/")) ? 1 : 0;
+        });
+        int finished = 0;
+        QObject::connect(&lib, &Library::scanFinished, &lib, [&] { ++finished; });
+        lib.scan();
+        ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished));
+        EXPECT_TRUE(removed);
+        EXPECT_EQ(published, 0);
+        EXPECT_FALSE(lib.busy().has_value());
+        EXPECT_EQ(finished, 1);
+        if (c.remaining.isEmpty()) {
+            EXPECT_TRUE(lib.items().isEmpty());
+        } else {
+            ASSERT_EQ(lib.items().size(), 40);
+            for (const MediaItem& m : lib.items())
+                EXPECT_TRUE(m.url.startsWith(c.remaining + QLatin1Char('/')));
+        }
+        EXPECT_EQ(lib.byID().size(), lib.items().size());
+    }
+}

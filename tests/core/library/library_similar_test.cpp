@@ -119,6 +119,11 @@ TEST(LibrarySimilar, TimeRules)
         {"10 s uses the near limit", photo(1, 0), photo(2, 10.0), 0.6f, true},
         {"10.5 s uses the base limit", photo(1, 0), photo(2, 10.5), 0.6f, false},
         {"10.5 s below the base limit", photo(1, 0), photo(2, 10.5), 0.49f, true},
+        // Files copied together share file dates, which say nothing about when the shots were taken.
+        {"file dates 3 s apart use the base limit", photo(1, 0, DateSource::file), photo(2, 3, DateSource::file), 0.6f,
+         false},
+        {"one file date uses the base limit", photo(1, 0, DateSource::exif), photo(2, 3, DateSource::file), 0.6f, false},
+        {"video dates are capture dates", photo(1, 0, DateSource::video), photo(2, 3, DateSource::exif), 0.6f, true},
     };
     LibraryEnv e;
     for (const Case& c : cases) {
@@ -127,6 +132,60 @@ TEST(LibrarySimilar, TimeRules)
         s.add(c.a, at(0));
         s.add(c.b, at(c.distance));
         EXPECT_EQ(build(*e.lib, s), (c.joined ? Groups{{1, 2}} : Groups{}));
+    }
+}
+
+// Photos that read as documents join only as copies of one picture taken in one burst.
+TEST(LibrarySimilar, DocumentRule)
+{
+    const QString cam = QStringLiteral("Telefon");
+    auto doc = [](float x, qint64 lines = 30, double coverage = 0) {
+        Analysis a = at(x);
+        a.textLines = lines;
+        a.textCoverage = coverage;
+        a.didQuality = true;
+        return a;
+    };
+    struct Case {
+        const char* name;
+        MediaItem a, b;
+        Analysis aa, ab;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"a burst of one page", photo(1, 0, DateSource::exif, cam), photo(2, 1, DateSource::exif, cam), doc(0), doc(0.1f),
+         true},
+        {"copies of one picture", photo(1, 0, DateSource::exif), photo(2, 0, DateSource::exif, {}, 1600, 1200), doc(0),
+         doc(0.14f), true},
+        {"by coverage alone", photo(1, 0, DateSource::exif, cam), photo(2, 1, DateSource::exif, cam),
+         doc(0, 0, 0.2), doc(0.1f, 0, 0.2), true},
+        {"a burst, but farther than copies", photo(1, 0, DateSource::exif, cam), photo(2, 1, DateSource::exif, cam),
+         doc(0), doc(0.2f), false},
+        {"the next page, printed alike", photo(1, 0, DateSource::exif, cam), photo(2, 6, DateSource::exif, cam), doc(0),
+         doc(0.01f), false},
+        {"file dates", photo(1, 0, DateSource::file), photo(2, 0, DateSource::file), doc(0), doc(0.01f), false},
+        {"one of the two reads as a document", photo(1, 0, DateSource::exif, cam), photo(2, 6, DateSource::exif, cam),
+         doc(0), at(0.01f), false},
+        {"eleven lines are no document", photo(1, 0, DateSource::exif, cam), photo(2, 6, DateSource::exif, cam),
+         doc(0, 11, 0.1), doc(0.3f, 11, 0.1), true},
+        {"text not looked at", photo(1, 0, DateSource::exif, cam), photo(2, 6, DateSource::exif, cam),
+         [] {
+             Analysis a = at(0);
+             a.textLines = 30;  // not from a text pass: didQuality is false
+             return a;
+         }(),
+         at(0.3f), true},
+    };
+    LibraryEnv e;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (qint64 level : {0, 1, 2}) {
+            SCOPED_TRACE(level);
+            Scene s;
+            s.add(c.a, c.aa);
+            s.add(c.b, c.ab);
+            EXPECT_EQ(build(*e.lib, s, level), (c.joined ? Groups{{1, 2}} : Groups{}));
+        }
     }
 }
 

@@ -166,8 +166,8 @@ TEST(LibraryState, PhotosLibraryFoldersAreRefused)
     ASSERT_EQ(e.prompts.alerts.size(), 1);
     EXPECT_EQ(e.prompts.alerts[0].first, QStringLiteral("Fotoğraflar arşivine doğrudan dokunulmaz"));
     EXPECT_EQ(e.prompts.alerts[0].second,
-              QStringLiteral("Bu klasör Fotoğraflar uygulamasının arşivi. Fova onun içindeki dosyaları taşımaz ya da silmez; "
-                             "arşivi bozabilir. Fotoğrafları önce Fotoğraflar'dan dışa aktar, sonra o klasörü seç."));
+              QStringLiteral("Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; "
+                             "arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç."));
     EXPECT_EQ(lib.sources(), QStringList{plain});
 
     // A link that leads into the archive is refused the same way, and nothing is saved.
@@ -279,7 +279,7 @@ TEST(LibraryState, ResetClearsResultsAndKeepsTheRest)
     lib.setDidSimilar(true);
     lib.setDidFaces(true);
     lib.setDidPlaces(true);
-    lib.setFaceCovers({{3, FaceCover{3, QRectF(0, 0, 1, 1)}}});
+    lib.setFaceCovers({{QUuid::createUuid(), FaceCover{3, QRectF(0, 0, 1, 1)}}});
     lib.setPlan(Plan{});
     lib.setLastOp(Operation{});
     lib.setScanDate(QDateTime::currentDateTimeUtc());
@@ -343,7 +343,7 @@ TEST(LibraryState, NotifyOnlyOnChange)
         {"didQuality", &Library::didQualityChanged, [](Library& l) { l.setDidQuality(true); }},
         {"didFaces", &Library::didFacesChanged, [](Library& l) { l.setDidFaces(true); }},
         {"didPlaces", &Library::didPlacesChanged, [](Library& l) { l.setDidPlaces(true); }},
-        {"faceCovers", &Library::faceCoversChanged, [](Library& l) { l.setFaceCovers({{1, FaceCover{1, {}}}}); }, true},
+        {"faceCovers", &Library::faceCoversChanged, [](Library& l) { l.setFaceCovers({{QUuid::createUuid(), FaceCover{1, {}}}}); }, true},
         {"marked", &Library::markedChanged, [](Library& l) { l.setMarked({1}); }},
         {"plan", &Library::planChanged, [](Library& l) { l.setPlan(Plan{}); }, true},
         {"lastOp", &Library::lastOpChanged, [&](Library& l) { l.setLastOp(op); }},

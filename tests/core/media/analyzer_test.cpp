@@ -132,6 +132,7 @@ TEST_F(AnalyzerTest, FlagsChooseThePasses)
         }
         EXPECT_EQ(a.didQuality, wantQuality);
         EXPECT_EQ(a.didFaces, wantFaces);
+        EXPECT_EQ(a.didFacePass, facesRan);
     }
 }
 
@@ -165,9 +166,13 @@ TEST_F(AnalyzerTest, FacePassSplitsAPrintRequest)
     EXPECT_FALSE(facePass.print.has_value());
     EXPECT_EQ(facePass.sharpness, 0);
     EXPECT_FALSE(facePass.didFaces);
+    EXPECT_FALSE(printPass.didFacePass);
+    EXPECT_TRUE(facePass.didFacePass);
+    EXPECT_TRUE(whole.didFacePass);
 
     Analysis joined = printPass;
     joined.faces = facePass.faces;
+    joined.didFacePass = facePass.didFacePass;
     EXPECT_EQ(joined, whole);
 
     // A faces request under `only` still takes its face prints, and no text.

@@ -1,5 +1,8 @@
 #include "update_fixtures.h"
 
+#include "support/fileops_fixtures.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -78,6 +81,34 @@ QString Signer::sign(const QByteArray& message) const
                            size_t(message.size())) == 1 && len == 64,
             "sign");
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(sig), 64).toBase64());
+}
+
+QByteArray Signer::privatePem() const
+{
+    Bio pem(BIO_new(BIO_s_mem()));
+    require(pem && PEM_write_bio_PrivateKey(pem.get(), key_->pkey.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+            "private key PEM");
+    return bioBytes(pem.get());
+}
+
+QByteArray manifestJson(const QString& kimlik, const QString& surum, bool guncellenebilir)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("kimlik"), kimlik},
+                                     {QStringLiteral("surum"), surum},
+                                     {QStringLiteral("program"), QStringLiteral("bin/fova")},
+                                     {QStringLiteral("guncellenebilir"), guncellenebilir}})
+        .toJson();
+}
+
+bool makeTree(const QString& dir, const QString& kimlik, const QString& surum, bool guncellenebilir)
+{
+    const QString program = dir + QStringLiteral("/bin/fova");
+    return fovatest::putFile(dir + QStringLiteral("/paket.json"), manifestJson(kimlik, surum, guncellenebilir)) &&
+           fovatest::putFile(program, "#!/bin/sh\nexit 0\n") &&
+           QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther) &&
+           fovatest::putFile(dir + QStringLiteral("/share/icons/io.nuv.Fova.svg"),
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>\n");
 }
 
 Updater::Release signedRelease(const Signer& signer, const QString& version, const QString& address)

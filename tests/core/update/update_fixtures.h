@@ -13,7 +13,8 @@
 
 namespace updatetest {
 
-// An Ed25519 key pair made for one test; the private half never leaves the object.
+// An Ed25519 key pair made for one test; the private half leaves the object only as the PEM file a
+// release is signed with.
 class Signer {
 public:
     Signer();
@@ -23,6 +24,7 @@ public:
 
     QString publicKey() const;                  // standard Base64 of the 32 raw bytes
     QString sign(const QByteArray& message) const;  // standard Base64 of the 64-byte signature
+    QByteArray privatePem() const;              // PKCS #8, as `openssl genpkey` writes it
 
 private:
     struct Key;
@@ -35,6 +37,13 @@ Updater::Release signedRelease(const Signer& signer, const QString& version,
 // The record as the feed serves it (optional fields only when set).
 QJsonObject toJson(const Updater::Release& r);
 QByteArray feedBody(const Updater::Release& r);
+
+// A self-updating install tree at dir: paket.json with these values ("program": "bin/fova"), an
+// executable stub bin/fova and the icon file. False when it could not be written.
+bool makeTree(const QString& dir, const QString& kimlik = QStringLiteral("io.nuv.Fova"),
+              const QString& surum = QStringLiteral("1.1.0"), bool guncellenebilir = true);
+// The paket.json text of such a tree.
+QByteArray manifestJson(const QString& kimlik, const QString& surum, bool guncellenebilir);
 
 // A self-signed certificate for the IP address 127.0.0.1 and its key, made with OpenSSL.
 struct TlsIdentity {

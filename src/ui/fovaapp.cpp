@@ -1,0 +1,190 @@
+#include "ui/fovaapp.h"
+
+#include "core/library/library.h"
+#include "core/library/section.h"
+#include "platform/buildinfo.h"
+#include "platform/l10n.h"
+#include "platform/settings.h"
+#include "ui/appdelegate.h"
+#include "ui/brand.h"
+#include "ui/kit/symbols.h"
+#include "ui/kit/theme.h"
+#include "ui/mainwindow.h"
+#include "ui/qtprompts.h"
+#include "ui/quitguard.h"
+#include "ui/settings/settingswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace {
+
+void applyIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Fova"));
+    QCoreApplication::setOrganizationDomain(buildinfo::makerHost());
+    QCoreApplication::setApplicationVersion(buildinfo::version());
+    QGuiApplication::setDesktopFileName(buildinfo::appId());
+    // Only the quit guard ends the application.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(Symbols::applicationIcon());
+}
+
+void applyLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The platform's palette, with the brand blue as its one change.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, Theme::color(PaletteColor::blue));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Theme::color(PaletteColor::blue));
+    QApplication::setPalette(palette);
+}
+
+Library& sharedEngines()
+{
+    // The overrides must be in before the settings store is first read.
+    settings::Store::setCommandLine(QCoreApplication::arguments().mid(1));
+    return Library::shared();
+}
+
+void setShortcut(QAction* action, const QKeySequence& keys)
+{
+    action->setShortcut(keys);
+    // The settings window has no menu bar; the menus' keys work there too.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+}  // namespace
+
+FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
+
+FovaApp::FovaApp(Library& lib, FrameHooks hooks) : lib_(lib), hooks_(std::move(hooks))
+{
+    applyIdentity();
+    applyLook();
+    prompts_ = std::make_unique<QtPrompts>();
+    main_ = std::make_unique<MainWindow>();
+    settings_ = std::make_unique<SettingsWindow>();
+    delegate_ = new AppDelegate(lib_, hooks_, this);
+    guard_ = new QuitGuard(lib_, this);
+
+    prompts_->setWindow(main_.get());
+    prompts::install(prompts_.get());
+    buildMenus();
+
+    guard_->watch(main_.get());
+    guard_->watchSignals();
+    connect(guard_, &QuitGuard::stopping, this, [this] {
+        if (about_)
+            about_->close();
+        settings_->close();
+        main_->hide();
+    });
+}
+
+FovaApp::~FovaApp()
+{
+    if (&prompts::current() == prompts_.get())
+        prompts::install(nullptr);
+}
+
+void FovaApp::start()
+{
+    main_->show();
+    delegate_->finishLaunching(main_.get());
+}
+
+int FovaApp::exec()
+{
+    start();
+    const int rc = QCoreApplication::exec();
+    // Whatever ended the loop, no task may outlive it.
+    guard_->quitNow();
+    return rc;
+}
+
+void FovaApp::buildMenus()
+{
+    QMenuBar* bar = main_->menuBar();
+
+    // There is no application menu on this desktop: the first menu, named after the program, holds
+    // its items. The settings item is its first with ",".
+    QMenu* appMenu = bar->addMenu(QStringLiteral("Fova"));
+    connect(appMenu->addAction(l10n::t("Fova Hakkında")), &QAction::triggered, this, &FovaApp::showAbout);
+    QAction* settingsItem = appMenu->addAction(l10n::t("Ayarlar…"));
+    setShortcut(settingsItem, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(settingsItem, &QAction::triggered, this, [] { SettingsWindow::showShared(); });
+    QAction* updateItem = appMenu->addAction(l10n::t("Güncellemeleri Denetle…"));
+    updateItem->setEnabled(bool(hooks_.checkForUpdates));
+    connect(updateItem, &QAction::triggered, this, [this] {
+        if (hooks_.checkForUpdates)
+            hooks_.checkForUpdates();
+    });
+    appMenu->addSeparator();
+    QAction* quitItem = appMenu->addAction(l10n::t("Çık"));
+    setShortcut(quitItem, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitItem, &QAction::triggered, guard_, &QuitGuard::requestQuit);
+
+    QMenu* fileMenu = bar->addMenu(l10n::t("Dosya"));
+    QAction* addItem = fileMenu->addAction(l10n::t("Klasör Ekle…"));
+    setShortcut(addItem, QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(addItem, &QAction::triggered, this, [this] { lib_.chooseSource(); });
+    QAction* rescanItem = fileMenu->addAction(l10n::t("Yeniden Tara"));
+    setShortcut(rescanItem, QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Enabled while a job runs too: the engine ignores a scan then.
+    auto followSources = [this, rescanItem] { rescanItem->setEnabled(!lib_.sources().isEmpty()); };
+    connect(&lib_, &Library::sourcesChanged, rescanItem, followSources);
+    followSources();
+    connect(rescanItem, &QAction::triggered, this, [this] { lib_.scan(); });
+
+    // The trailing blank keeps this menu apart from a standard Edit menu.
+    QMenu* sectionMenu = bar->addMenu(l10n::t("Düzenle "));
+    for (const Section s : section::all()) {
+        connect(sectionMenu->addAction(section::title(s)), &QAction::triggered, this, [this, s] {
+            if (lib_.section() != s)
+                lib_.setSection(s);
+        });
+    }
+
+    QMenu* helpMenu = bar->addMenu(l10n::t("Yardım"));
+    connect(helpMenu->addAction(l10n::t("%@ Web Sayfası", {"Fova"})), &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(Brand::page()); });
+}
+
+QMessageBox* FovaApp::aboutBox() const
+{
+    return about_.data();
+}
+
+void FovaApp::showAbout()
+{
+    if (!about_) {
+        auto* box = new QMessageBox(main_.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->setWindowTitle(l10n::t("Fova Hakkında"));
+        box->setTextFormat(Qt::PlainText);
+        box->setText(QStringLiteral("Fova"));
+        box->setInformativeText(l10n::t("Sürüm %@", {buildinfo::version()}));
+        box->setIconPixmap(Symbols::applicationIcon().pixmap(64, 64));
+        if (auto* name = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            QFont font = name->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.3);
+            name->setFont(font);
+        }
+        box->setStandardButtons(QMessageBox::Ok);
+        about_ = box;
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/framehooks.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AppDelegate;
+class Library;
+class MainWindow;
+class QMessageBox;
+class QtPrompts;
+class QuitGuard;
+class SettingsWindow;
+
+// The application: the process identity, the Fusion style with the platform palette and the brand
+// blue as its only highlight, the one main window with its menus, the one settings window, the Qt
+// prompts the engines use, the launch (AppDelegate) and the one way out (QuitGuard).
+// main, the widget tests and the start-up probe build it. UI thread only; one at a time.
+// Modules built apart plug in through FrameHooks (the launch steps, the update check) and
+// quitGuard().addWriter() (another engine's writes that a quit must wait for).
+class FovaApp : public QObject {
+    Q_OBJECT
+public:
+    // Over the shared engines; the command line's "-key value" overrides reach the settings first.
+    // Creating it creates Library::shared().
+    FovaApp();
+    // Over engines of the caller's (tests, probes); they must outlive this object.
+    explicit FovaApp(Library& lib, FrameHooks hooks = {});
+    ~FovaApp() override;
+
+    // Shows the main window at its first size and schedules the launch after its first paint.
+    void start();
+    // start(), then the event loop until the quit guard ends it; returns with no task running.
+    int exec();
+
+    Library& library() const { return lib_; }
+    MainWindow& mainWindow() const { return *main_; }
+    SettingsWindow& settingsWindow() const { return *settings_; }
+    AppDelegate& delegate() const { return *delegate_; }
+    QuitGuard& quitGuard() const { return *guard_; }
+    QtPrompts& prompts() const { return *prompts_; }
+
+    // "Fova Hakkında": a non-modal box with the icon, "Fova" and the version; one at a time.
+    void showAbout();
+    QMessageBox* aboutBox() const;
+
+private:
+    void buildMenus();
+
+    Library& lib_;
+    FrameHooks hooks_;
+    std::unique_ptr<QtPrompts> prompts_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<SettingsWindow> settings_;
+    AppDelegate* delegate_ = nullptr;  // children of this object
+    QuitGuard* guard_ = nullptr;
+    QPointer<QMessageBox> about_;
+};

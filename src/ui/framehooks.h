@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What modules built apart from the frame plug into it. A null hook is skipped at launch, and the
+// menu item it would serve stays disabled.
+struct FrameHooks {
+    // At launch, first: the maker module's own-application slug, called with "fova".
+    std::function<void(const QString& slug)> setOwnApp;
+    // At launch: arms the periodic update checks (they decide themselves whether automatic checking is on).
+    std::function<void()> scheduleUpdateChecks;
+    // At launch, after the update schedule and before the scan: arms the test mode when it is asked for.
+    std::function<void()> armTestMode;
+    // "Güncellemeleri Denetle…": a check the user asked for.
+    std::function<void()> checkForUpdates;
+};

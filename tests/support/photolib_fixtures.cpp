@@ -1,0 +1,41 @@
+#include "support/photolib_fixtures.h"
+
+#include "platform/photolib/fixture.h"
+
+#include <QJsonDocument>
+
+namespace fovatest {
+
+FixtureLibrary::FixtureLibrary(const QJsonObject& spec, const QString& baseDir)
+    : folder_(dir_.path() + QStringLiteral("/Fixture.photoslibrary"))
+{
+    const photolib::fixture::Result r = photolib::fixture::build(folder_, spec, baseDir);
+    error_ = r.error;
+    assets_ = r.assets;
+    albums_ = r.albums;
+}
+
+FixtureLibrary::FixtureLibrary(const QByteArray& specJson, const QString& baseDir)
+    : FixtureLibrary(QJsonDocument::fromJson(specJson).object(), baseDir)
+{
+    QJsonParseError err{};
+    QJsonDocument::fromJson(specJson, &err);
+    if (err.error != QJsonParseError::NoError)
+        error_ = QStringLiteral("spec: ") + err.errorString();
+}
+
+photolib::PhotoLibrary::Config FixtureLibrary::config() const
+{
+    photolib::PhotoLibrary::Config c;
+    c.folder = folder_;
+    return c;
+}
+
+photolib::PhotoLibrary& FixtureLibrary::library()
+{
+    if (!library_)
+        library_ = std::make_unique<photolib::PhotoLibrary>(config());
+    return *library_;
+}
+
+}  // namespace fovatest

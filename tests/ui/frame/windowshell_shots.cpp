@@ -1,0 +1,111 @@
+#include "support/shots.h"
+#include "ui/mainwindow.h"
+#include "ui/support/framefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <optional>
+#include <ostream>
+
+using fovatest::FrameFixture;
+
+namespace {
+
+struct Look {
+    const char* name;
+    bool dark;
+    Qt::LayoutDirection direction;
+};
+
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.name;
+}
+
+class WindowShellShot : public ::testing::TestWithParam<Look> {};
+
+}  // namespace
+
+// The main window with the section menu open, as a user opens it from the menu bar. The menu is a
+// window of its own: both are drawn into one picture at their places on the screen (a grab of the
+// screen would take in the windows of other shots running at the same time).
+TEST_P(WindowShellShot, SectionMenuOpen)
+{
+    FOVA_SHOTS_OR_SKIP();
+    const Look look = GetParam();
+    std::optional<fovatest::shots::ScopedPalette> dark;
+    if (look.dark)
+        dark.emplace(fovatest::shots::darkPalette());
+    QApplication::setLayoutDirection(look.direction);
+    {
+        FrameFixture f;
+        MainWindow& w = f.app().mainWindow();
+        f.app().start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QMenu* menu = f.menu(QStringLiteral("Düzenle "));
+        ASSERT_NE(menu, nullptr);
+        w.menuBar()->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        menu->repaint();
+        w.repaint();
+        QCoreApplication::processEvents();
+
+        // Nothing clipped: every entry inside the menu, the menu on the screen, every title fitting.
+        const QRect screen = w.screen()->geometry();
+        EXPECT_TRUE(screen.contains(menu->geometry())) << menu->geometry().height();
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 21);
+        for (QAction* a : items) {
+            EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(a))) << a->text().toStdString();
+            EXPECT_LE(menu->fontMetrics().horizontalAdvance(a->text()), menu->actionGeometry(a).width())
+                << a->text().toStdString();
+        }
+
+        const QRect area = w.geometry().united(menu->geometry());
+        QImage shot(area.size(), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        {
+            QPainter painter(&shot);
+            painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
+            painter.drawPixmap(menu->geometry().topLeft() - area.topLeft(), menu->grab());
+        }
+        const QString path = fovatest::shots::folder() + QLatin1Char('/') + QString::fromLatin1(look.name) +
+                             QStringLiteral(".png");
+        EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+        menu->hide();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, WindowShellShot,
+                         ::testing::Values(Look{"window-shell", false, Qt::LeftToRight},
+                                           Look{"window-shell-dark", true, Qt::LeftToRight},
+                                           Look{"window-shell-rtl", false, Qt::RightToLeft}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.dark                            ? "dark"
+                                                : info.param.direction == Qt::RightToLeft ? "rtl"
+                                                                                          : "light");
+                         });
+
+// The about box as the menu opens it.
+TEST(AboutBoxShot, IconNameAndVersion)
+{
+    FOVA_SHOTS_OR_SKIP();
+    FrameFixture f;
+    f.app().start();
+    f.app().showAbout();
+    QMessageBox* about = f.app().aboutBox();
+    ASSERT_NE(about, nullptr);
+    fovatest::shots::save(*about, QStringLiteral("about-box"));
+}
