@@ -20,7 +20,7 @@ endfunction()
 
 # A folder's files named *_shots.cpp become an executable of their own, <name>_shots, whose tests
 # carry the label "shots": scripts/shots runs them under a virtual X server, every other run skips
-# them (ctest -LE shots).
+# them (ctest -LE shots). The other tests carry the labels in _fova_labels when the caller set it.
 function(_fova_test_folder name dir main)
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(_shots ${_srcs})
@@ -30,9 +30,13 @@ function(_fova_test_folder name dir main)
     _fova_test_executable(${name} "${_srcs}" ${main} ${ARGN})
     # FOVA_SOURCE_DIR and FOVA_BINARY_DIR reach the tests through the test main (a list-valued
     # ENVIRONMENT property does not survive test discovery).
+    set(_labels)
+    if(_fova_labels)
+      set(_labels LABELS ${_fova_labels})
+    endif()
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${_labels} TIMEOUT 300)
   endif()
   if(_shots)
     _fova_test_executable(${name}_shots "${_shots}" ${main} ${ARGN})
@@ -47,4 +51,24 @@ function(_fova_test_executable name srcs main)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${FOVA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${main} fova_test_support ${ARGN} GTest::gtest GTest::gmock)
+endfunction()
+
+# An executable that hosts the registered section views and sheets links fova_ui whole: a view's
+# registration is an object file nothing refers to, which the linker would otherwise drop. Such a
+# target must not also link fova_ui plainly.
+function(fova_link_ui_whole target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,fova_ui>")
+endfunction()
+
+# End-to-end tests: a folder's tests drive the built program (the e2e main runs each one on a
+# session bus of its own) and carry the label "e2e"; its *_shots.cpp files, as above, the label
+# "shots". Building them builds the program.
+function(fova_e2e_test_folder name dir main)
+  set(_fova_labels e2e)
+  _fova_test_folder(${name} ${dir} ${main} ${ARGN})
+  foreach(t ${name} ${name}_shots)
+    if(TARGET ${t})
+      add_dependencies(${t} fova)
+    endif()
+  endforeach()
 endfunction()

@@ -1,11 +1,11 @@
 #include "platform/fs.h"
 
 #include <QFile>
-
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -130,6 +130,45 @@ QString join(const QString& folder, const QString& name)
 }
 
 }  // namespace
+
+int openRegular(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return -1;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QByteArray readHead(const QString& path, qint64 bytes)
+{
+    const int fd = openRegular(path);
+    if (fd < 0 || bytes <= 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return {};
+    }
+    QByteArray head(qsizetype(bytes), '\0');
+    qsizetype done = 0;
+    while (done < head.size()) {
+        const ssize_t n = ::pread(fd, head.data() + done, size_t(head.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    head.resize(done);
+    return head;
+}
 
 std::optional<FileInfo> stat(const QString& path)
 {

@@ -26,6 +26,14 @@ std::optional<FileInfo> stat(const QString& path);
 // makes before opening it, so a FIFO or a device cannot block or flood it.
 bool isRegularFile(const QString& path);
 
+// A read-only descriptor of the regular file at the path (links followed), -1 for anything else.
+// Opened without blocking, so a FIFO or a device named like a photo cannot hold the caller; the
+// caller closes it.
+int openRegular(const QString& path);
+// The first `bytes` bytes of the regular file at the path (fewer when it is shorter); empty for
+// anything else.
+QByteArray readHead(const QString& path, qint64 bytes);
+
 // True when the path lies on a kernel pseudo file system (proc, sysfs, devtmpfs, cgroup, ...).
 bool isPseudoFileSystem(const QString& path);
 

@@ -1,5 +1,11 @@
 #include "platform/imagedecode.h"
 
+#include "platform/bytebudget.h"
+#include "platform/fs.h"
+#include "platform/imagebands.h"
+#include "platform/imageformat.h"
+#include "platform/imagemeta.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -12,17 +18,73 @@
 #include <memory>
 #include <mutex>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace imagedecode {
 namespace {
 
-bool isRegularFile(const QString& path)
+// What a JPEG's frame header says: progressive files keep every coefficient of the picture while
+// they decode, whatever size is asked for.
+struct JpegFrame {
+    bool found = false;
+    bool progressive = false;
+    int components = 3;
+};
+
+JpegFrame jpegFrameIn(const QByteArray& head)
 {
-    struct stat st {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    JpegFrame f;
+    const qsizetype n = head.size();
+    const auto* b = reinterpret_cast<const uchar*>(head.constData());
+    qsizetype i = 2;
+    while (i + 9 < n) {
+        if (b[i] != 0xff) {
+            ++i;
+            continue;
+        }
+        const uchar m = b[i + 1];
+        if (m == 0xff || m == 0x01 || (m >= 0xd0 && m <= 0xd8)) {
+            ++i;  // fill byte or a marker without a length
+            continue;
+        }
+        const int length = (b[i + 2] << 8) | b[i + 3];
+        if (m >= 0xc0 && m <= 0xcf && m != 0xc4 && m != 0xc8 && m != 0xcc) {
+            f.found = true;
+            f.progressive = m == 0xc2 || m == 0xc6 || m == 0xca || m == 0xce;
+            f.components = std::max(1, int(b[i + 9]));
+            return f;
+        }
+        if (m == 0xda || length < 2)
+            break;
+        i += 2 + length;
+    }
+    return f;
+}
+
+JpegFrame jpegFrame(const QString& path)
+{
+    // The frame header follows the application segments (EXIF, ICC): mostly within the first
+    // kilobytes, seldom beyond 256 KiB.
+    const QByteArray head = fs::readHead(path, 16 * 1024);
+    const JpegFrame f = jpegFrameIn(head);
+    if (f.found || head.size() < 16 * 1024)
+        return f;
+    return jpegFrameIn(fs::readHead(path, 256 * 1024));
+}
+
+// The peak of a Qt decode of a picture of `stored` pixels fit into maxPixel: JPEG scales in the
+// decoder (a progressive one keeps its coefficients, two bytes per sample); the other readers
+// decode whole, and the conversion to our format copies that once.
+qint64 qtDecodeBytes(const QString& path, const QByteArray& format, QSize stored, int maxPixel)
+{
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    const QSize out = fitted(stored, maxPixel);
+    const qint64 outBytes = qint64(out.width()) * out.height() * 4;
+    if (format == "jpeg") {
+        const JpegFrame f = jpegFrame(path);
+        const qint64 coefficients = !f.found || f.progressive ? pixels * f.components * 2 : 0;
+        // libjpeg scales by eighths: at worst twice the size asked for on each side.
+        return coefficients + outBytes * 4 * 2;
+    }
+    return pixels * 4 * 2 + outBytes;
 }
 
 // Palettes and some writers declare alpha that no pixel uses.
@@ -54,15 +116,19 @@ void setUpOnce()
     });
 }
 
-// Reads from an open reader, scaled in the decoder where the format allows it.
-QImage readScaled(QImageReader& reader, int maxPixel)
+// Reads from an open reader, scaled in the decoder where the format allows it, under the byte
+// budget when `path` names the file (an in-memory preview is counted by its caller).
+QImage readScaled(QImageReader& reader, int maxPixel, const QString& path = {})
 {
     const QSize stored = reader.size();
+    ByteBudget::Reservation reservation;
     if (stored.isValid()) {
         if (tooLarge(stored.width(), stored.height()))
             return {};
         if (std::max(stored.width(), stored.height()) > maxPixel)
             reader.setScaledSize(fitted(stored, maxPixel));
+        if (!path.isEmpty())
+            reservation = ByteBudget::shared().reserve(qtDecodeBytes(path, reader.format(), stored, maxPixel));
     }
     QImage img;
     if (!reader.read(&img))
@@ -169,28 +235,16 @@ QImage normalized(QImage image, int maxPixel)
     return image;
 }
 
-bool looksLikeHeif(const QString& path)
-{
-    QFile f(path);
-    if (!isRegularFile(path) || !f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(64);
-    if (head.size() < 12)
-        return false;
-    const auto r = heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size()));
-    return r == heif_filetype_yes_supported || r == heif_filetype_maybe;
-}
-
 QImage decodeQt(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         reader.setAutoTransform(true);
-        return readScaled(reader, maxPixel);
+        return readScaled(reader, maxPixel, path);
     } catch (...) {
         return {};
     }
@@ -198,7 +252,7 @@ QImage decodeQt(const QString& path, int maxPixel)
 
 QImage decodeHeif(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
@@ -239,6 +293,9 @@ QImage decodeHeif(const QString& path, int maxPixel)
             }
         }
         heif_image_handle* handle = chosen ? chosen.get() : primary.get();
+        // libheif decodes whole: its planes, the interleaved copy, ours and the conversion.
+        const ByteBudget::Reservation reservation = ByteBudget::shared().reserve(
+            qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle) * 12);
 
         const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
         heif_image* imgRaw = nullptr;
@@ -264,7 +321,7 @@ QImage decodeHeif(const QString& path, int maxPixel)
 
 QImage decodeRaw(const QString& path, int maxPixel)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     setUpOnce();
     try {
@@ -280,7 +337,10 @@ QImage decodeRaw(const QString& path, int maxPixel)
         if (!preview.isNull() && previewSide * 2 >= maxPixel)
             return applyRawFlip(std::move(preview), flip);
         // No preview, or one below half the size asked for: analysis should not measure a postage
-        // stamp, so develop at half size; the small preview stays the answer when that fails.
+        // stamp, so develop at half size; the small preview stays the answer when that fails. The
+        // develop holds the mosaic (2 bytes a pixel), then a quarter-size picture in 16 and in 8 bits.
+        const ByteBudget::Reservation reservation
+            = ByteBudget::shared().reserve(qint64(s.raw_width) * s.raw_height * 7);
         QImage developed = rawDevelopHalf(*raw, maxPixel);
         if (!developed.isNull())
             return developed;
@@ -290,17 +350,57 @@ QImage decodeRaw(const QString& path, int maxPixel)
     }
 }
 
+QImage oriented(QImage image, int orientation)
+{
+    // The EXIF values as the JPEG reader turns them: mirror, flip and quarter turns clockwise.
+    switch (orientation) {
+    case 2: return image.mirrored(true, false);
+    case 3: return image.transformed(QTransform().rotate(180));
+    case 4: return image.mirrored(false, true);
+    case 5: return image.mirrored(false, true).transformed(QTransform().rotate(90));
+    case 6: return image.transformed(QTransform().rotate(90));
+    case 7: return image.mirrored(true, false).transformed(QTransform().rotate(90));
+    case 8: return image.transformed(QTransform().rotate(270));
+    default: return image;
+    }
+}
+
 QImage decode(const QString& path, int maxPixel, Source source)
 {
-    if (maxPixel <= 0 || !isRegularFile(path))
+    if (maxPixel <= 0 || !fs::isRegularFile(path))
         return {};
     if (source == Source::raw) {
         QImage img = decodeRaw(path, maxPixel);
         if (!img.isNull())
             return img;
     }
-    if (looksLikeHeif(path))
-        return decodeHeif(path, maxPixel);
+    setUpOnce();
+    imagebands::Result r;
+    // Qt's PNG and WebP readers leave the EXIF orientation alone, so it comes from the metadata
+    // reader, as the scan's upright size does.
+    auto exifOriented = [&](QImage img) {
+        return img.isNull() ? img : oriented(std::move(img), imagemeta::orientation(path));
+    };
+    switch (imageformat::ofFile(path)) {
+    case imageformat::Format::heif:
+        return decodeHeif(path, maxPixel);  // libheif applies the container's transforms itself
+    case imageformat::Format::png:
+        // libpng is what the Qt reader would use too: a file it refuses has nothing more to give.
+        r = imagebands::decodePng(path, maxPixel);
+        return exifOriented(normalized(std::move(r.image), maxPixel));
+    case imageformat::Format::webp:
+        r = imagebands::decodeWebp(path, maxPixel);
+        if (!r.image.isNull())
+            return exifOriented(normalized(std::move(r.image), maxPixel));
+        return exifOriented(decodeQt(path, maxPixel));  // animations: their first frame
+    case imageformat::Format::tiff:
+        r = imagebands::decodeTiff(path, maxPixel);
+        if (!r.image.isNull())
+            return oriented(normalized(std::move(r.image), maxPixel), r.orientation);
+        break;  // layouts read only whole; the Qt reader turns TIFF files itself
+    default:
+        break;
+    }
     return decodeQt(path, maxPixel);
 }
 

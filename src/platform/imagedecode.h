@@ -15,10 +15,13 @@ constexpr qint64 kMaxPixels = 400'000'000;
 enum class Source { automatic, raw };
 
 // A decoded image whose larger side is at most maxPixel (smaller images keep their size), with the
-// EXIF orientation (HEIF transforms, raw flip) applied. Format RGB32, or ARGB32_Premultiplied
-// when some pixel is not opaque. `raw` tries the camera-raw decoder first (embedded preview, or a
-// half-size develop when the preview's larger side is below maxPixel / 2); `automatic` reads HEIF
-// containers with libheif and everything else with the Qt readers. Regular files only.
+// orientation applied once: the EXIF orientation of JPEG, TIFF, PNG (eXIf) and WebP files, HEIF's
+// own transforms, a raw file's flip. Format RGB32, or ARGB32_Premultiplied when some pixel is not
+// opaque. `raw` tries the camera-raw decoder first (embedded preview, or a half-size develop when
+// the preview's larger side is below maxPixel / 2); `automatic` decides by the file's content:
+// HEIF containers go to libheif, PNG, TIFF and WebP to the band decoders (platform/imagebands),
+// everything else to the Qt readers. Every decode that needs much memory first reserves it from
+// the process's byte budget (platform/bytebudget), so it may wait for others. Regular files only.
 QImage decode(const QString& path, int maxPixel, Source source = Source::automatic);
 
 // The parts, for callers that know the container.
@@ -26,8 +29,8 @@ QImage decodeQt(const QString& path, int maxPixel);
 QImage decodeHeif(const QString& path, int maxPixel);
 QImage decodeRaw(const QString& path, int maxPixel);
 
-// True when the file starts like a HEIF/AVIF container.
-bool looksLikeHeif(const QString& path);
+// The image turned as an EXIF orientation value (1–8) asks for display; other values leave it.
+QImage oriented(QImage image, int orientation);
 
 // The size that fits `size` into maxPixel × maxPixel keeping its aspect (never larger, never 0).
 QSize fitted(QSize size, int maxPixel);

@@ -1,5 +1,10 @@
 #include "platform/imagemeta.h"
 
+#include "platform/fs.h"
+#include "platform/imageformat.h"
+#include "platform/storedfile.h"
+
+#include <QDateTime>
 #include <QFile>
 
 // exiv2 0.27 hands images and streams over in std::auto_ptr; its API leaves no other way.
@@ -12,8 +17,6 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
-
-#include <sys/stat.h>
 
 namespace imagemeta {
 
@@ -145,13 +148,23 @@ void fromExif(const Exiv2::ExifData& exif, Properties& p)
     p.longitudeRef = text(exif, "Exif.GPSInfo.GPSLongitudeRef");
 }
 
-void readImage(Exiv2::Image& image, Properties& p)
+// exiv2 gives up on the first box or directory it refuses, but what it read before stays: a raw
+// file's dates and offsets sit in its first ones, so a later broken part must not cost them.
+bool readImage(Exiv2::Image& image, Properties& p)
 {
-    image.readMetadata();
+    bool complete = true;
+    try {
+        image.readMetadata();
+    } catch (...) {
+        complete = false;
+    }
+    if (!complete && image.exifData().empty())
+        return false;
     p.opened = true;
     p.pixelWidth = std::max(0, image.pixelWidth());
     p.pixelHeight = std::max(0, image.pixelHeight());
     fromExif(image.exifData(), p);
+    return true;
 }
 
 bool readExiv2(const QString& path, Properties& p)
@@ -160,21 +173,11 @@ bool readExiv2(const QString& path, Properties& p)
         // Through FileIo: exiv2 treats names that look like URLs as remote resources.
         Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(QFile::encodeName(path).toStdString()));
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(io);
-        if (!image.get())
-            return false;
-        readImage(*image, p);
-        return true;
+        return image.get() && readImage(*image, p);
     } catch (...) {
         p = Properties{};
         return false;
     }
-}
-
-bool isHeifName(const QString& path)
-{
-    const QString ext = path.section(u'.', -1).toLower();
-    return !path.section(u'/', -1).startsWith(u'.') && path.section(u'/', -1).contains(u'.')
-           && (ext == u"heic" || ext == u"heif" || ext == u"avif" || ext == u"hif");
 }
 
 // libheif applies the rotation and mirroring properties itself, so its size is the displayed one.
@@ -197,6 +200,77 @@ bool heifSize(const QString& path, qint64& w, qint64& h)
     }
     heif_context_free(ctx);
     return ok;
+}
+
+// A CIFF (CRW) file keeps its capture time as the camera's wall clock counted in seconds from 1970
+// as if it were UTC, with the camera's zone beside it when the camera knew one (the top bit of the
+// third word). exiv2 and LibRaw both read the count as a moment, which puts it hours off: read it
+// here as the wall-clock text it stands for.
+struct CiffTime {
+    QString wallClock;  // "yyyy:MM:dd HH:mm:ss"
+    std::optional<QString> offset;
+};
+
+std::optional<CiffTime> ciffCaptureTime(const QString& path)
+{
+    // Only the headers are wanted, but the directories sit at the end of each heap: read the file
+    // once, CRW files are a few megabytes.
+    const QByteArray file = storedfile::read(path, 256 * 1024 * 1024).bytes;
+    if (file.size() < 26)
+        return std::nullopt;
+    const bool little = file.startsWith("II");
+    const auto* b = reinterpret_cast<const uchar*>(file.constData());
+    auto u16 = [&](qint64 at) -> quint32 {
+        return little ? quint32(b[at] | b[at + 1] << 8) : quint32(b[at] << 8 | b[at + 1]);
+    };
+    auto u32 = [&](qint64 at) -> quint32 {
+        return little ? quint32(b[at]) | quint32(b[at + 1]) << 8 | quint32(b[at + 2]) << 16 | quint32(b[at + 3]) << 24
+                      : quint32(b[at]) << 24 | quint32(b[at + 1]) << 16 | quint32(b[at + 2]) << 8 | quint32(b[at + 3]);
+    };
+    // Finds a record of a heap [start, end): its data's position and length.
+    auto find = [&](qint64 start, qint64 end, quint32 id, qint64& at, qint64& length) {
+        if (end - start < 4)
+            return false;
+        const qint64 dir = start + u32(end - 4);
+        if (dir < start || dir + 2 > end)
+            return false;
+        const qint64 count = u16(dir);
+        if (dir + 2 + count * 10 > end)
+            return false;
+        for (qint64 i = 0; i < count; ++i) {
+            const qint64 e = dir + 2 + i * 10;
+            const quint32 tag = u16(e);
+            if ((tag & 0x3fff) != id)
+                continue;
+            if ((tag & 0xc000) == 0x4000) {  // stored in the record itself
+                at = e + 2;
+                length = 8;
+                return true;
+            }
+            at = start + u32(e + 6);
+            length = u32(e + 2);
+            return at >= start && length >= 0 && at + length <= end - 4;
+        }
+        return false;
+    };
+    const qint64 heap = u32(2);
+    qint64 props = 0, propsLength = 0, at = 0, length = 0;
+    if (heap < 14 || heap >= file.size() || !find(heap, file.size(), 0x300a, props, propsLength)
+        || !find(props, props + propsLength, 0x180e, at, length) || length < 12)
+        return std::nullopt;
+    const quint32 seconds = u32(at);
+    const qint64 zone = qint32(u32(at + 4));
+    const quint32 zoneInfo = u32(at + 8);
+    CiffTime t;
+    t.wallClock = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if ((zoneInfo & 0x80000000u) && std::abs(zone) <= 14 * 3600) {
+        const int minutes = int(std::abs(zone) / 60);
+        t.offset = QStringLiteral("%1%2:%3")
+                       .arg(QLatin1Char(zone < 0 ? '-' : '+'))
+                       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return t;
 }
 
 // Camera raw files exiv2 cannot parse (or whose size it cannot find): LibRaw parses the headers
@@ -258,21 +332,20 @@ Properties read(const QString& path, bool rawHint)
 {
     initOnce();
     Properties p;
-    // A FIFO or a device would block the reader: regular files only.
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fs::isRegularFile(path))  // a FIFO or a device would block the readers
         return p;
     const bool exivOk = readExiv2(path, p);
     try {
-        if (isHeifName(path)) {
+        const imageformat::Format format = imageformat::ofFile(path);
+        if (format == imageformat::Format::heif) {
+            // Decided by content, as the decoder decides: a JPEG named .heic is a JPEG.
             qint64 w = 0, h = 0;
             if (heifSize(path, w, h)) {
                 p.opened = true;
                 p.pixelWidth = w;
                 p.pixelHeight = h;
+                p.upright = true;
             }
-            p.upright = true;
         } else if (rawHint && !exivOk) {
             Properties r;
             if (readLibRaw(path, r))
@@ -284,6 +357,14 @@ Properties read(const QString& path, bool rawHint)
                 p.pixelHeight = r.pixelHeight;
                 if (!p.orientation)
                     p.orientation = r.orientation;
+            }
+        }
+        if (format == imageformat::Format::ciff) {
+            if (const auto t = ciffCaptureTime(path)) {
+                p.opened = true;
+                p.dateTimeOriginal = t->wallClock;
+                p.dateTimeDigitized.reset();
+                p.offsetTimeOriginal = t->offset;
             }
         }
     } catch (...) {
@@ -307,6 +388,16 @@ Properties readBuffer(const QByteArray& data)
         p = Properties{};
     }
     return p;
+}
+
+int orientation(const QString& path)
+{
+    initOnce();
+    Properties p;
+    if (!fs::isRegularFile(path))  // a FIFO or a device would block the readers
+        return 1;
+    readExiv2(path, p);
+    return p.orientation && *p.orientation >= 1 && *p.orientation <= 8 ? int(*p.orientation) : 1;
 }
 
 namespace {

@@ -49,6 +49,9 @@ void initialize();
 Properties read(const QString& path, bool rawHint = false);
 // The same for an image held in memory (exiv2 only; for fuzzing and tests).
 Properties readBuffer(const QByteArray& data);
+// The EXIF orientation (1–8) exiv2 reads from the file, as `read` does; 1 when there is none or
+// the value means nothing.
+int orientation(const QString& path);
 
 // Writes EXIF entries into an image held in memory: pairs of exiv2 keys ("Exif.Image.Make",
 // "Exif.Photo.DateTimeOriginal", "Exif.GPSInfo.GPSLatitude") and values in exiv2's text form

@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include <cmath>
+#include <iterator>
+
 namespace text {
 
 QString canonical(const QString& s)
@@ -52,6 +55,45 @@ QString trimmedBlanks(const QString& s)
 QString trimmedBlanksAndNuls(const QString& s)
 {
     return trimmed(s, true);
+}
+
+QString byteCount(qint64 bytes, const QLocale& locale)
+{
+    if (bytes > -1000 && bytes < 1000)
+        return locale.formattedDataSize(bytes, 0, QLocale::DataSizeSIFormat);
+    struct Unit {
+        const char* name;
+        int decimals;
+    };
+    static constexpr Unit kUnits[] = {{"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}, {"EB", 2}};
+    constexpr int kLast = int(std::size(kUnits)) - 1;
+    const double magnitude = std::abs(double(bytes));
+    int unit = 0;
+    double scale = 1000;
+    while (unit < kLast && magnitude >= scale * 1000) {
+        scale *= 1000;
+        ++unit;
+    }
+    auto rounded = [&](int u, double s) {
+        const double f = std::pow(10.0, kUnits[u].decimals);
+        return std::round(magnitude / s * f) / f;
+    };
+    double value = rounded(unit, scale);
+    if (value >= 1000 && unit < kLast) {
+        scale *= 1000;
+        ++unit;
+        value = rounded(unit, scale);
+    }
+    QString number = locale.toString(bytes < 0 ? -value : value, 'f', kUnits[unit].decimals);
+    const QString point = locale.decimalPoint();
+    if (kUnits[unit].decimals > 0 && number.contains(point)) {
+        const QString zero = locale.zeroDigit();
+        while (number.endsWith(zero))
+            number.chop(zero.size());
+        if (number.endsWith(point))
+            number.chop(point.size());
+    }
+    return number + QLatin1Char(' ') + QLatin1String(kUnits[unit].name);
 }
 
 namespace {

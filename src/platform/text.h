@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Text comparisons that do not depend on the user's locale.
@@ -18,6 +19,12 @@ bool startsWithCanonical(const QString& haystack, const QString& prefix);
 QString trimmedBlanks(const QString& s);
 // Blanks, tabs and NUL characters (metadata fields padded by cameras).
 QString trimmedBlanksAndNuls(const QString& s);
+
+// The program's one text for a number of bytes, in the given locale (by default the application's):
+// powers of 1000, below 1000 the locale's word for bytes ("0 bayt", "532 bayt"), then KB with no
+// decimals, MB with one, GB and above with two, trailing zeros dropped ("12 KB", "1,2 MB",
+// "1,23 GB", "2 MB"). A value that rounds up to 1000 of a unit is written in the next one.
+QString byteCount(qint64 bytes, const QLocale& locale = QLocale());
 
 // Orders texts the way people read numbered names and version strings: runs of ASCII digits by
 // their value (any length, no overflow; leading zeros do not count), every other character by its

@@ -1,5 +1,8 @@
 #include "ui/fovaapp.h"
 
+#include "core/media/thumbcache.h"
+
+#include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
 #include "platform/buildinfo.h"
@@ -10,9 +13,11 @@
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
+#include "ui/photosport.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
 #include "ui/settings/settingswindow.h"
+#include "ui/testmode/testmode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +71,11 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
 
-FovaApp::FovaApp(Library& lib, FrameHooks hooks) : lib_(lib), hooks_(std::move(hooks))
+FovaApp::FovaApp(Library& lib, FrameHooks hooks)
+    : lib_(lib), hooks_(std::move(hooks)), photos_(std::make_unique<NullPhotosPort>())
 {
+    if (!hooks_.armTestMode)
+        hooks_.armTestMode = [this] { TestHook::installIfEnabled(engines(), this); };
     applyIdentity();
     applyLook();
     prompts_ = std::make_unique<QtPrompts>();
@@ -75,6 +83,7 @@ FovaApp::FovaApp(Library& lib, FrameHooks hooks) : lib_(lib), hooks_(std::move(h
     settings_ = std::make_unique<SettingsWindow>();
     delegate_ = new AppDelegate(lib_, hooks_, this);
     guard_ = new QuitGuard(lib_, this);
+    guard_->addWriter([p = photos_.get()] { return p->writing(); }, photos_.get(), &PhotosPort::changed);
 
     prompts_->setWindow(main_.get());
     prompts::install(prompts_.get());
@@ -94,6 +103,11 @@ FovaApp::~FovaApp()
 {
     if (&prompts::current() == prompts_.get())
         prompts::install(nullptr);
+}
+
+Engines FovaApp::engines() const
+{
+    return {lib_, lib_.journal(), *photos_, lib_.store(), ThumbCache::shared()};
 }
 
 void FovaApp::start()

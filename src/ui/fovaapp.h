@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/engines.h"
 #include "ui/framehooks.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 class AppDelegate;
 class Library;
 class MainWindow;
+class PhotosPort;
 class QMessageBox;
 class QtPrompts;
 class QuitGuard;
@@ -20,7 +22,10 @@ class SettingsWindow;
 // prompts the engines use, the launch (AppDelegate) and the one way out (QuitGuard).
 // main, the widget tests and the start-up probe build it. UI thread only; one at a time.
 // Modules built apart plug in through FrameHooks (the launch steps, the update check) and
-// quitGuard().addWriter() (another engine's writes that a quit must wait for).
+// quitGuard().addWriter() (another engine's writes that a quit must wait for). The Photos engine is
+// reached through a PhotosPort (for now the empty NullPhotosPort), whose writing() the quit guard
+// waits for. A null armTestMode hook becomes the frame's own test mode (ui/testmode/testmode.h),
+// which arms only when "testModu" reads true.
 class FovaApp : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +42,9 @@ public:
     int exec();
 
     Library& library() const { return lib_; }
+    PhotosPort& photos() const { return *photos_; }
+    // The engines the views and the test mode use. Asking loads the journal when it was not yet.
+    Engines engines() const;
     MainWindow& mainWindow() const { return *main_; }
     SettingsWindow& settingsWindow() const { return *settings_; }
     AppDelegate& delegate() const { return *delegate_; }
@@ -52,6 +60,7 @@ private:
 
     Library& lib_;
     FrameHooks hooks_;
+    std::unique_ptr<PhotosPort> photos_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<SettingsWindow> settings_;

@@ -1,5 +1,8 @@
 #include "platform/imagedecode.h"
 
+#include "platform/bytebudget.h"
+#include "platform/imageformat.h"
+
 #include "support/samples.h"
 #include "support/tempenv.h"
 #include "support/thumbs_fixtures.h"
@@ -7,6 +10,9 @@
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -54,6 +60,37 @@ TEST(ImageDecode, JpegOrientationComesOutUpright)
         EXPECT_EQ(img.size(), c.size);
         EXPECT_TRUE(reddish(img.pixel(c.redAt)));
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    }
+}
+
+// Our own turn (PNG, WebP and TIFF read by the band decoders) matches the JPEG reader's for all
+// eight values, mirrored ones included: the same picture, pixel for pixel, in every corner.
+TEST(ImageDecode, OwnTurnMatchesTheJpegReaderForAllEight)
+{
+    fovatest::TempEnv env;
+    QImage stored = markedImage(64, 32);
+    stored.setPixel(63, 0, qRgb(0, 255, 0));  // a green top-right pixel tells mirror from turn
+    for (int o = 1; o <= 8; ++o) {
+        SCOPED_TRACE(o);
+        const QString jpeg = env.path(QStringLiteral("o%1.jpg").arg(o));
+        ASSERT_TRUE(fovatest::writeFile(jpeg, fovatest::jpegWithOrientation(stored, o, 100)));
+        const QString png = env.path(QStringLiteral("o%1.png").arg(o));
+        ASSERT_TRUE(fovatest::writeFile(png, fovatest::pngWithOrientation(stored, o)));
+        const QImage a = imagedecode::decode(jpeg, 100), b = imagedecode::decode(png, 100);
+        ASSERT_EQ(a.size(), b.size());
+        const QList<QPoint> probes{{2, 2}, {a.width() - 3, 2}, {2, a.height() - 3}, {a.width() - 3, a.height() - 3}};
+        for (const QPoint& at : probes)
+            EXPECT_EQ(reddish(a.pixel(at)), reddish(b.pixel(at))) << at.x() << "," << at.y();
+        // The lone green pixel lands on the same corner.
+        auto greenCorner = [](const QImage& img) {
+            for (const QPoint& c : {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1),
+                                    QPoint(img.width() - 1, img.height() - 1)})
+                if (qGreen(img.pixel(c)) > 150 && qRed(img.pixel(c)) < 100)
+                    return c;
+            return QPoint(-1, -1);
+        };
+        EXPECT_EQ(greenCorner(a), greenCorner(b));
+        EXPECT_NE(greenCorner(b), QPoint(-1, -1));
     }
 }
 
@@ -200,7 +237,7 @@ TEST(ImageDecode, HeifAndAvifFromHeifEnc)
         QString log;
         if (!fovatest::runTool(QStringLiteral("heif-enc"), c.args + QStringList{QStringLiteral("-o"), c.out, png}, &log))
             GTEST_SKIP() << "heif-enc could not write " << c.name << ": " << log.toStdString();
-        EXPECT_TRUE(imagedecode::looksLikeHeif(c.out));
+        EXPECT_EQ(imageformat::ofFile(c.out), imageformat::Format::heif);
         for (int side : {160, 320, 2000}) {
             SCOPED_TRACE(side);
             const QImage img = imagedecode::decode(c.out, side);
@@ -210,7 +247,7 @@ TEST(ImageDecode, HeifAndAvifFromHeifEnc)
             EXPECT_TRUE(bluish(img.pixel(img.width() * 7 / 8, img.height() * 7 / 8)));
         }
     }
-    EXPECT_FALSE(imagedecode::looksLikeHeif(png));
+    EXPECT_EQ(imageformat::ofFile(png), imageformat::Format::png);
 }
 
 // The camera's preview serves sizes up to twice its own; far above that a half-size develop of the
@@ -276,4 +313,115 @@ TEST(ImageDecode, CmykJpegAndTiffBecomeRgb32)
         EXPECT_TRUE(reddish(img.pixel(20, 20))) << std::hex << img.pixel(20, 20);
         EXPECT_TRUE(bluish(img.pixel(140, 100))) << std::hex << img.pixel(140, 100);
     }
+}
+
+// PNG, TIFF and WebP are read a band of rows at a time (or scaled by their own decoder) in every
+// layout they come in, and give the picture a whole decode would. The two 4100 × 4100 TIFFs hold
+// one strip too large for a band, so they are read scanline by scanline.
+TEST(ImageDecode, BandDecodersReadEveryLayout)
+{
+    fovatest::TempEnv env;
+    const QImage colour = markedImage(1700, 900);
+    const QImage grey = markedImage(1700, 900, Qt::white).convertToFormat(QImage::Format_Grayscale8);
+    const QString src = env.path(QStringLiteral("src.png"));
+    ASSERT_TRUE(colour.save(src));
+    const QImage big = markedImage(4100, 4100, Qt::white);
+    const QString frame2 = env.path(QStringLiteral("frame2.png"));
+    ASSERT_TRUE(markedImage(1700, 900, Qt::green).save(frame2));
+
+    enum class Look { colour, grey };
+    struct Case {
+        const char* name;
+        QString path;
+        Look look;
+        QSize full = {1700, 900};
+    };
+    std::vector<Case> cases;
+    auto qt = [&](const char* name, const QImage& img, const char* fmt, Look look, int quality = -1) {
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + u'.' + QString::fromLatin1(fmt));
+        QImageWriter w(p, fmt);
+        if (quality >= 0)
+            w.setQuality(quality);
+        ASSERT_TRUE(w.write(img)) << name;
+        cases.push_back({name, p, look});
+    };
+    auto magick = [&](const char* name, const QStringList& args, const char* ext, Look look, QSize full = {1700, 900}) {
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + u'.' + QString::fromLatin1(ext));
+        QString log;
+        ASSERT_TRUE(fovatest::runTool(QStringLiteral("convert"), args + QStringList{p}, &log)) << name << log.toStdString();
+        cases.push_back({name, p, look, full});
+    };
+    qt("png rgb", colour, "png", Look::colour);
+    qt("png alpha", colour.convertToFormat(QImage::Format_ARGB32), "png", Look::colour);
+    qt("png 16-bit", colour.convertToFormat(QImage::Format_RGBX64), "png", Look::colour);
+    qt("png grey", grey, "png", Look::grey);
+    qt("png palette", colour.convertToFormat(QImage::Format_Indexed8), "png", Look::colour);
+    magick("png interlaced", {src, QStringLiteral("-interlace"), QStringLiteral("PNG")}, "png", Look::colour);
+    qt("tiff strips", colour, "tiff", Look::colour);
+    magick("tiff one strip", {src, QStringLiteral("-define"), QStringLiteral("tiff:rows-per-strip=900"),
+                              QStringLiteral("-compress"), QStringLiteral("zip")}, "tif", Look::colour);
+    magick("tiff tiles", {src, QStringLiteral("-define"), QStringLiteral("tiff:tile-geometry=256x256")}, "tif",
+           Look::colour);
+    magick("tiff palette", {src, QStringLiteral("-type"), QStringLiteral("Palette")}, "tif", Look::colour);
+    magick("tiff 16-bit", {src, QStringLiteral("-depth"), QStringLiteral("16")}, "tif", Look::colour);
+    for (const bool bilevel : {false, true}) {
+        const char* name = bilevel ? "tiff bilevel strip" : "tiff huge strip";
+        const QString p = env.path(QString::fromLatin1(name).replace(u' ', u'-') + QStringLiteral(".tif"));
+        ASSERT_TRUE(fovatest::writeTiffOneStrip(p, big, bilevel));
+        cases.push_back({name, p, Look::grey, big.size()});
+    }
+    qt("webp lossy", colour, "webp", Look::colour, 90);
+    qt("webp lossless", colour, "webp", Look::colour, 100);
+    magick("webp animated", {QStringLiteral("-delay"), QStringLiteral("10"), src, frame2}, "webp", Look::colour);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = imagedecode::decode(c.path, 400);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), imagedecode::fitted(c.full, 400));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        const QRgb marked = img.pixel(10, 10), rest = img.pixel(img.width() - 10, img.height() - 10);
+        if (c.look == Look::colour) {
+            EXPECT_TRUE(reddish(marked)) << std::hex << marked;
+            EXPECT_TRUE(bluish(rest)) << std::hex << rest;
+        } else {
+            EXPECT_LT(qGray(marked), 160) << std::hex << marked;
+            EXPECT_GT(qGray(rest), 200) << std::hex << rest;
+        }
+    }
+}
+
+// A decode that must hold much memory (a progressive JPEG keeps every coefficient) waits while the
+// process's byte budget is spoken for; a baseline JPEG scaled in its decoder does not.
+TEST(ImageDecode, LargeDecodesWaitForTheByteBudget)
+{
+    fovatest::TempEnv env;
+    const QImage img = markedImage(2400, 2400);
+    const QString progressive = env.path(QStringLiteral("progressive.jpg"));
+    {
+        QImageWriter w(progressive, "jpeg");
+        w.setProgressiveScanWrite(true);
+        ASSERT_TRUE(w.write(img));
+    }
+    const QString baseline = env.path(QStringLiteral("baseline.jpg"));
+    ASSERT_TRUE(img.save(baseline, "JPEG"));
+
+    ByteBudget& budget = ByteBudget::shared();
+    auto all = std::make_unique<ByteBudget::Reservation>(budget.reserve(budget.total()));
+    EXPECT_EQ(imagedecode::decode(baseline, 400).size(), QSize(400, 400));
+    std::atomic<bool> done{false};
+    QImage out;
+    std::thread t([&] {
+        out = imagedecode::decode(progressive, 400);
+        done = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (budget.waiting() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(budget.waiting(), 1);
+    EXPECT_FALSE(done);
+    all.reset();
+    t.join();
+    EXPECT_EQ(out.size(), QSize(400, 400));
+    EXPECT_TRUE(reddish(out.pixel(20, 20)));
 }

@@ -105,3 +105,32 @@ TEST(L10n, FillsPlaceholdersWithoutPrintf)
     EXPECT_EQ(l10n::t("Kişi %lld", {1234567890123LL}), QString::fromUtf8("Kişi 1234567890123"));
     EXPECT_EQ(l10n::t("%d stays"), QStringLiteral("%d stays"));
 }
+
+TEST(Text, ByteCountInDecimalUnits)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        qint64 bytes;
+        const char* turkish;
+        const char* english;
+    } cases[] = {
+        {0, "0 bayt", "0 bytes"},
+        {532, "532 bayt", "532 bytes"},
+        {999, "999 bayt", "999 bytes"},
+        {1000, "1 KB", "1 KB"},
+        {12'345, "12 KB", "12 KB"},
+        {999'499, "999 KB", "999 KB"},
+        {999'500, "1 MB", "1 MB"},  // rounds up into the next unit
+        {1'234'567, "1,2 MB", "1.2 MB"},
+        {2'000'000, "2 MB", "2 MB"},  // no trailing zero
+        {1'230'000'000, "1,23 GB", "1.23 GB"},
+        {1'200'000'000, "1,2 GB", "1.2 GB"},
+        {5'000'000'000'000, "5 TB", "5 TB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(text::byteCount(c.bytes, tr), QString::fromUtf8(c.turkish));
+        EXPECT_EQ(text::byteCount(c.bytes, en), QString::fromUtf8(c.english));
+    }
+}

@@ -7,12 +7,27 @@
 
 namespace fovatest {
 
-QString fovaDevPath()
+namespace {
+
+// A path under the build folder the tests run from (build/tests/… → build/…).
+QString buildPath(const QString& relative)
 {
     const QString dir = qEnvironmentVariableIsEmpty("FOVA_BINARY_DIR")
                             ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
                             : qEnvironmentVariable("FOVA_BINARY_DIR");
-    return QDir::cleanPath(dir + QStringLiteral("/tools/fova-dev"));
+    return QDir::cleanPath(dir + QLatin1Char('/') + relative);
+}
+
+}  // namespace
+
+QString fovaDevPath()
+{
+    return buildPath(QStringLiteral("tools/fova-dev"));
+}
+
+QString viewLabPath()
+{
+    return buildPath(QStringLiteral("tools/fova-viewlab/fova-viewlab"));
 }
 
 QString packageScriptPath()
@@ -23,6 +38,11 @@ QString packageScriptPath()
 DevRun fovaDev(const QStringList& args, int timeoutMs)
 {
     return runProgram(fovaDevPath(), args, timeoutMs);
+}
+
+DevRun viewLab(const QStringList& args, int timeoutMs)
+{
+    return runProgram(viewLabPath(), args, timeoutMs);
 }
 
 DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs)

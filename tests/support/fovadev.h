@@ -21,6 +21,10 @@ DevRun runProgram(const QString& program, const QStringList& args, int timeoutMs
 // The same for fova-dev.
 DevRun fovaDev(const QStringList& args, int timeoutMs = 60000);
 
+// The view lab beside the tests' build folder (build/tools/fova-viewlab/fova-viewlab), and a run of it.
+QString viewLabPath();
+DevRun viewLab(const QStringList& args, int timeoutMs = 60000);
+
 // scripts/package of the source tree (FOVA_SOURCE_DIR).
 QString packageScriptPath();
 

@@ -11,12 +11,11 @@
 #include "platform/prompts.h"
 #include "platform/settings.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -51,38 +50,6 @@ inline Library::Io testIo()
     Library::Io io = Library::Io::standard();
     io.sha256 = testSha256;
     return io;
-}
-
-// Runs the event loop until obj emits the signal; false after ms without it.
-template <class Obj, class Signal>
-bool waitForSignal(Obj* obj, Signal signal, int ms = 10000)
-{
-    QEventLoop loop;
-    bool fired = false;
-    QObject::connect(obj, signal, &loop, [&] {
-        fired = true;
-        loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return fired;
-}
-
-// Runs the event loop until pred holds; false after ms.
-inline bool spinUntil(const std::function<bool()>& pred, int ms = 10000)
-{
-    if (pred())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (pred())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return pred();
 }
 
 // Counts the emissions of one signal.

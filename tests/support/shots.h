@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/palettes.h"
+
 #include <QPalette>
 #include <QString>
 
@@ -15,7 +17,7 @@ QString folder();
 // folder()/<name>.png. False (with a test failure) when the picture cannot be made.
 bool save(QWidget& widget, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
-QPalette darkPalette();
+using fovatest::darkPalette;
 // Sets the palette on the application for the scope of the object (as a platform theme would) and
 // restores the one before.
 class ScopedPalette {

@@ -1,83 +1,27 @@
 #include "support/thumbs_fixtures.h"
 
+#include "support/tiffwriter.h"
+
+#include "platform/imagemeta.h"
+
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <libheif/heif.h>
+#include <tiffio.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <vector>
 
 namespace fovatest {
 namespace {
-
-// Little-endian TIFF writer, just enough for the two IFDs of a DNG.
-class Tiff {
-public:
-    struct Field {
-        quint16 tag;
-        quint16 type;  // 1 BYTE, 2 ASCII, 3 SHORT, 4 LONG, 10 SRATIONAL
-        quint32 count;
-        QByteArray data;  // little-endian values, padded by the writer
-    };
-
-    static QByteArray u16(quint16 v)
-    {
-        const char b[2] = {char(v & 0xff), char(v >> 8)};
-        return QByteArray(b, 2);
-    }
-    static QByteArray u32(quint32 v)
-    {
-        const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
-        return QByteArray(b, 4);
-    }
-    static Field shorts(quint16 tag, std::initializer_list<quint16> v)
-    {
-        QByteArray d;
-        for (quint16 x : v)
-            d += u16(x);
-        return {tag, 3, quint32(v.size()), d};
-    }
-    static Field longs(quint16 tag, std::initializer_list<quint32> v)
-    {
-        QByteArray d;
-        for (quint32 x : v)
-            d += u32(x);
-        return {tag, 4, quint32(v.size()), d};
-    }
-    static Field bytes(quint16 tag, const QByteArray& v) { return {tag, 1, quint32(v.size()), v}; }
-    static Field ascii(quint16 tag, const QByteArray& v) { return {tag, 2, quint32(v.size() + 1), v + '\0'}; }
-
-    // Appends an IFD at the current end and returns its offset; `patch` offsets inside `out` are
-    // filled with the IFD's offset afterwards by the caller.
-    static quint32 appendIfd(QByteArray& out, std::vector<Field> fields)
-    {
-        std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
-        if (out.size() % 2)
-            out += '\0';
-        const quint32 at = quint32(out.size());
-        const quint32 extraAt = at + 2 + quint32(fields.size()) * 12 + 4;
-        QByteArray dir = u16(quint16(fields.size()));
-        QByteArray extra;
-        for (const Field& f : fields) {
-            dir += u16(f.tag) + u16(f.type) + u32(f.count);
-            if (f.data.size() <= 4) {
-                QByteArray v = f.data;
-                v.resize(4, '\0');
-                dir += v;
-            } else {
-                dir += u32(extraAt + quint32(extra.size()));
-                extra += f.data;
-                if (extra.size() % 2)
-                    extra += '\0';
-            }
-        }
-        dir += u32(0);
-        out += dir + extra;
-        return at;
-    }
-};
 
 void putU32(QByteArray& out, int at, quint32 v)
 {
@@ -104,12 +48,140 @@ QByteArray jpegWithOrientation(const QImage& image, int orientation, int quality
     buf.open(QIODevice::WriteOnly);
     image.save(&buf, "JPEG", quality);
 
-    QByteArray tiff = QByteArray("II*\0", 4) + Tiff::u32(8);
-    Tiff::appendIfd(tiff, {Tiff::shorts(0x0112, {quint16(orientation)})});
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + exifWithOrientation(orientation);
     const int len = int(payload.size()) + 2;
     QByteArray app1 = QByteArray("\xff\xe1", 2) + QByteArray(1, char(len >> 8)) + QByteArray(1, char(len & 0xff)) + payload;
     return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+QByteArray exifWithOrientation(int orientation)
+{
+    return Tiff::withIfd({Tiff::shorts(0x0112, {quint16(orientation)})});
+}
+
+QByteArray pngWithOrientation(const QImage& image, int orientation)
+{
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "PNG");
+    const QByteArray exif = exifWithOrientation(orientation);
+    QByteArray chunk = QByteArray("eXIf") + exif;
+    quint32 crc = 0xffffffffu;  // PNG's CRC-32 over the chunk type and data
+    for (const char c : chunk) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    auto be32 = [](quint32 v) {
+        const char b[4] = {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+        return QByteArray(b, 4);
+    };
+    chunk = be32(quint32(exif.size())) + chunk + be32(crc);
+    // After the signature (8 bytes) and IHDR (25).
+    return png.left(33) + chunk + png.mid(33);
+}
+
+QByteArray webpWithOrientation(const QImage& image, int orientation, bool lossless)
+{
+    QByteArray simple;
+    QBuffer buf(&simple);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "webp");
+    w.setQuality(lossless ? 100 : 90);
+    if (!w.write(image) || !simple.startsWith("RIFF"))
+        return {};
+    auto le24 = [](quint32 v) { return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff) + char((v >> 16) & 0xff); };
+    // The extended layout: a VP8X header whose flags announce EXIF, the picture, the EXIF chunk.
+    QByteArray vp8x = QByteArray("VP8X") + Tiff::u32(10) + QByteArray("\x08\0\0\0", 4)
+                      + le24(quint32(image.width() - 1)) + le24(quint32(image.height() - 1));
+    QByteArray exif = exifWithOrientation(orientation);
+    QByteArray exifChunk = QByteArray("EXIF") + Tiff::u32(quint32(exif.size())) + exif;
+    if (exif.size() % 2)
+        exifChunk += '\0';
+    const QByteArray body = QByteArray("WEBP") + vp8x + simple.mid(12) + exifChunk;
+    return QByteArray("RIFF") + Tiff::u32(quint32(body.size())) + body;
+}
+
+bool writeTiffWithOrientation(const QString& path, const QImage& image, int orientation)
+{
+    return image.save(path, "TIFF") && imagemeta::writeTags(path, {{QStringLiteral("Exif.Image.Orientation"),
+                                                                    QString::number(orientation)}});
+}
+
+bool writeTiffOneStrip(const QString& path, const QImage& image, bool bilevel)
+{
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tif)
+        return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width(), h = rgb.height();
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(w));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(h));
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(h));
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(bilevel ? 1 : 8));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(bilevel ? 1 : 3));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, bilevel ? COMPRESSION_CCITTFAX4 : COMPRESSION_ADOBE_DEFLATE);
+    std::vector<uint8_t> line(size_t(w) * 3);
+    bool ok = true;
+    for (int y = 0; y < h && ok; ++y) {
+        const uchar* px = rgb.constScanLine(y);
+        if (bilevel) {
+            std::fill(line.begin(), line.end(), 0);
+            for (int x = 0; x < w; ++x)
+                if (qGray(px[x * 3], px[x * 3 + 1], px[x * 3 + 2]) < 128)
+                    line[size_t(x) >> 3] |= uint8_t(0x80 >> (x & 7));  // a set bit is black
+        } else {
+            std::memcpy(line.data(), px, line.size());
+        }
+        ok = TIFFWriteScanline(tif, line.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+QByteArray heicWithOrientation(const QImage& image, int orientation)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    heif_context* ctx = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* img = nullptr;
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    QByteArray out;
+    auto cleanup = qScopeGuard([&] {
+        heif_encoding_options_free(options);
+        if (img)
+            heif_image_release(img);
+        if (encoder)
+            heif_encoder_release(encoder);
+        heif_context_free(ctx);
+    });
+    if (heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code != heif_error_Ok
+        || heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &img).code
+               != heif_error_Ok
+        || heif_image_add_plane(img, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code != heif_error_Ok)
+        return {};
+    heif_encoder_set_lossy_quality(encoder, 90);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(img, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+    // libheif stores the picture as given and records the turn as the container's irot/imir.
+    options->image_orientation = heif_orientation(orientation);
+    if (heif_context_encode_image(ctx, img, encoder, options, nullptr).code != heif_error_Ok)
+        return {};
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = [](heif_context*, const void* data, size_t size, void* userdata) {
+        static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data), qsizetype(size));
+        return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+    };
+    if (heif_context_write(ctx, &writer, &out).code != heif_error_Ok)
+        return {};
+    return out;
 }
 
 QByteArray dngWithPreview(const QImage& preview, int rawWidth, int rawHeight, int orientation, bool jpegPreview)

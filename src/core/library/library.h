@@ -112,6 +112,9 @@ public:
     settings::Store& store() const { return store_; }
     // The journal given, else the shared one, loaded when first asked for: not at start-up.
     Journal& journal() const;
+    // The prompts this engine asks with (the injected ones, else the installed ones); views that ask
+    // the user for a folder go through the same, so a test or the view lab scripts both.
+    prompts::Prompts& prompts() const { return ask(); }
 
     // --- stored fields (in order) ---
     const QStringList& sources() const { return sources_; }

@@ -16,3 +16,13 @@ size_t qHash(const MediaGroup& g, size_t seed)
         seed = combine(seed, *g.detail);
     return seed;
 }
+
+QList<qint64> idsExceptBest(const QList<MediaGroup>& groups)
+{
+    QList<qint64> out;
+    for (const MediaGroup& g : groups)
+        for (qint64 id : g.items)
+            if (!g.best || id != *g.best)
+                out << id;
+    return out;
+}

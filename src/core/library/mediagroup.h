@@ -20,3 +20,7 @@ struct MediaGroup {
 };
 
 size_t qHash(const MediaGroup& g, size_t seed = 0);
+
+// Every member id except each group's best, in group order and member order; a group without a best
+// gives all its ids. What "mark all but the best" marks.
+QList<qint64> idsExceptBest(const QList<MediaGroup>& groups);

@@ -30,9 +30,12 @@ void setPosition(MediaItem& item, double lat, double lon)
     item.lon = lon;
 }
 
+// How a date text without a zone is read: not at all, as UTC (MP4's creation_time), or as the
+// user's wall clock (a camera's own clock, as AVI keeps it).
+enum class Bare { refused, utc, local };
+
 // ISO 8601 date and time with a zone: 2023-07-14T18:22:05+03:00, ...+0300, ...Z, fractions allowed.
-// Without a zone the text is read as UTC only when `defaultUtc` is set.
-std::optional<QDateTime> parseIso8601(const QString& s, bool defaultUtc = false)
+std::optional<QDateTime> parseIso8601(const QString& s, Bare bare = Bare::refused)
 {
     static const QRegularExpression re(QStringLiteral(
         R"(^\s*(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2}):(\d{2})(?:[.,](\d+))?\s*(Z|[+-]\d{2}(?::?\d{2})?)?\s*$)"));
@@ -49,8 +52,12 @@ std::optional<QDateTime> parseIso8601(const QString& s, bool defaultUtc = false)
     qint64 offset = 0;
     const QString zone = m.captured(8);
     if (zone.isEmpty()) {
-        if (!defaultUtc)
+        if (bare == Bare::refused)
             return std::nullopt;
+        if (bare == Bare::local) {
+            const auto t = DateParser::localMoment(date.year(), date.month(), date.day(), h, mi, std::min(sec, 59));
+            return t ? std::optional(t->addMSecs(ms).addSecs(sec == 60 ? 1 : 0)) : std::nullopt;
+        }
     } else if (zone != u"Z") {
         const QString digits = QString(zone).remove(u':');
         const int zh = digits.mid(1, 2).toInt();
@@ -168,11 +175,13 @@ void readVideoMeta(MediaItem& item)
         // Nothing loads: only the file name can still give a date (the caller tries it).
         return;
     }
+    // A camera's wall clock is local time, as a JPEG's EXIF date is; MP4 and MOV keep UTC.
+    const Bare bare = p.localTimes ? Bare::local : Bare::refused;
     std::optional<QDateTime> metaDate;
     for (const auto& [key, value] : p.metadata) {
         if (!isCreationDateKey(key))
             continue;
-        if (auto d = parseIso8601(value); d && DateParser::isPlausible(*d)) {
+        if (auto d = parseIso8601(value, bare); d && DateParser::isPlausible(*d)) {
             metaDate = d;
             break;
         }
@@ -184,7 +193,7 @@ void readVideoMeta(MediaItem& item)
         item.date = *d;
         item.dateSource = DateSource::filename;
     } else if (p.creationTime) {
-        if (auto c = parseIso8601(*p.creationTime, true);
+        if (auto c = parseIso8601(*p.creationTime, p.localTimes ? Bare::local : Bare::utc);
             c && DateParser::isPlausible(*c) && std::abs(c->secsTo(item.fileCreated)) > 120) {
             item.date = *c;
             item.dateSource = DateSource::video;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <atomic>
 #include <list>
 
 struct ThumbCache::Private {
@@ -28,6 +29,10 @@ struct ThumbCache::Private {
 
     std::function<QImage(const QString&, MediaKind, int)> maker;
     QThreadPool pool;
+
+    std::atomic<qint64> requested{0};
+    std::atomic<qint64> decoded{0};
+    std::atomic<qint64> pending{0};
 
     void dropLocked(std::list<Entry>::iterator it)
     {
@@ -67,7 +72,10 @@ void ThumbCache::load(const QString& path, MediaKind kind, int size, QObject* ct
     QPointer<QObject> guard(ctx);
     // Completions go through this object (which lives on the UI thread) and check the guard there:
     // ctx may die on the UI thread while a worker runs.
-    auto deliver = [guarded, guard, done = std::move(done)](const QImage& image) {
+    ++d->requested;
+    ++d->pending;
+    auto deliver = [d = d.get(), guarded, guard, done = std::move(done)](const QImage& image) {
+        --d->pending;
         if (guarded && !guard)
             return;
         if (done)
@@ -87,6 +95,7 @@ void ThumbCache::load(const QString& path, MediaKind kind, int size, QObject* ct
         } catch (...) {
             image = QImage();
         }
+        ++d->decoded;
         if (!image.isNull())
             store(path, image);
         QMetaObject::invokeMethod(
@@ -144,6 +153,15 @@ qint64 ThumbCache::bytes() const
 {
     QMutexLocker lock(&d->mutex);
     return d->bytes;
+}
+
+ThumbCache::Stats ThumbCache::stats() const
+{
+    Stats s;
+    s.requested = d->requested;
+    s.decoded = d->decoded;
+    s.pending = d->pending;
+    return s;
 }
 
 void ThumbCache::setMaker(std::function<QImage(const QString&, MediaKind, int)> maker)

@@ -35,6 +35,18 @@ public:
     int count() const;
     qint64 bytes() const;
 
+    // What the cache did since it was made: loads asked for, thumbnails made, loads dropped before
+    // they started and loads joined to one already under way (the cache does neither yet, so both
+    // stay 0), and loads whose completion has not run yet. Thread-safe.
+    struct Stats {
+        qint64 requested = 0;
+        qint64 decoded = 0;
+        qint64 cancelled = 0;
+        qint64 coalesced = 0;
+        qint64 pending = 0;
+    };
+    Stats stats() const;
+
     // Tests replace the thumbnail maker; loads started earlier keep the maker they began with.
     void setMaker(std::function<QImage(const QString&, MediaKind, int)> maker);
 

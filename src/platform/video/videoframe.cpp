@@ -2,7 +2,6 @@
 
 #include "platform/imagedecode.h"
 
-#include <QFile>
 #include <QTransform>
 
 extern "C" {
@@ -13,106 +12,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <cerrno>
 #include <cmath>
-#include <mutex>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
 
 namespace video {
 namespace {
 
-constexpr int kIoBuffer = 64 * 1024;
-
-class FileSource final : public ByteSource {
-public:
-    explicit FileSource(const QString& path)
-    {
-        // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        struct stat st {};
-        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        if (fd_ >= 0)
-            size_ = st.st_size;
-    }
-    ~FileSource() override
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-
-    int read(uint8_t* buf, int size, Clock::time_point deadline) override
-    {
-        for (;;) {
-            if (Clock::now() > deadline)
-                return -1;
-            const ssize_t n = ::read(fd_, buf, size_t(size));
-            if (n >= 0)
-                return int(n);
-            if (errno != EINTR)
-                return -1;
-        }
-    }
-    bool seek(int64_t pos) override { return ::lseek(fd_, off_t(pos), SEEK_SET) == off_t(pos); }
-    int64_t size() const override { return size_; }
-
-private:
-    int fd_ = -1;
-    int64_t size_ = -1;
-};
-
-struct Io {
-    ByteSource* source = nullptr;
-    Clock::time_point deadline;
-    int64_t pos = 0;
-};
-
-int readPacket(void* opaque, uint8_t* buf, int size)
-{
-    auto* io = static_cast<Io*>(opaque);
-    const int n = io->source->read(buf, size, io->deadline);
-    if (n < 0)
-        return Clock::now() > io->deadline ? AVERROR_EXIT : AVERROR(EIO);
-    if (n == 0)
-        return AVERROR_EOF;
-    io->pos += n;
-    return n;
-}
-
-int64_t seekPacket(void* opaque, int64_t offset, int whence)
-{
-    auto* io = static_cast<Io*>(opaque);
-    whence &= ~AVSEEK_FORCE;
-    if (whence == AVSEEK_SIZE)
-        return io->source->size() >= 0 ? io->source->size() : AVERROR(ENOSYS);
-    int64_t target = -1;
-    if (whence == SEEK_SET)
-        target = offset;
-    else if (whence == SEEK_CUR)
-        target = io->pos + offset;
-    else if (whence == SEEK_END && io->source->size() >= 0)
-        target = io->source->size() + offset;
-    if (target < 0 || !io->source->seek(target))
-        return AVERROR(EIO);
-    io->pos = target;
-    return target;
-}
-
-int interrupted(void* opaque)
-{
-    return Clock::now() > static_cast<Io*>(opaque)->deadline ? 1 : 0;
-}
-
-// Owns every FFmpeg object of one call, freed in the right order whatever way the call ends.
+// Owns the decoding objects of one call, freed in the right order whatever way the call ends.
 struct Session {
-    AVIOContext* avio = nullptr;
-    AVFormatContext* fmt = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* pkt = nullptr;
     AVFrame* frame = nullptr;
@@ -126,11 +33,6 @@ struct Session {
         av_frame_free(&frame);
         av_packet_free(&pkt);
         avcodec_free_context(&codec);
-        avformat_close_input(&fmt);  // custom I/O: leaves avio to us
-        if (avio) {
-            av_freep(&avio->buffer);
-            avio_context_free(&avio);
-        }
     }
 };
 
@@ -187,47 +89,35 @@ QImage frameAt(ByteSource& source, double seconds, int maxPixel, std::chrono::mi
 {
     if (maxPixel <= 0 || !std::isfinite(seconds) || seconds < 0)
         return {};
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
-
-    Io io;
-    io.source = &source;
-    io.deadline = Clock::now() + budget;
-
     try {
+        const std::unique_ptr<Input> in = Input::open(source, budget);
+        if (!in)
+            return {};
+        AVFormatContext* fmt = in->context();
         Session s;
-        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
-        if (!buffer)
-            return {};
-        s.avio = avio_alloc_context(buffer, kIoBuffer, 0, &io, &readPacket, nullptr, &seekPacket);
-        if (!s.avio) {
-            av_free(buffer);
-            return {};
+        // The stated sizes are known now; probing decodes frames, so pay for them first.
+        qint64 width = 0, height = 0;
+        for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+            const AVCodecParameters* par = fmt->streams[i]->codecpar;
+            if (par->codec_type == AVMEDIA_TYPE_VIDEO && qint64(par->width) * par->height > width * height)
+                width = par->width, height = par->height;
         }
-        s.fmt = avformat_alloc_context();
-        if (!s.fmt)
-            return {};
-        s.fmt->pb = s.avio;
-        s.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
-        s.fmt->interrupt_callback.callback = &interrupted;
-        s.fmt->interrupt_callback.opaque = &io;
-        if (avformat_open_input(&s.fmt, nullptr, nullptr, nullptr) < 0)
-            return {};  // s.fmt was freed and nulled by FFmpeg
-        if (avformat_find_stream_info(s.fmt, nullptr) < 0)
+        in->reserveFrames(width, height);
+        if (avformat_find_stream_info(fmt, nullptr) < 0)
             return {};
 
         const AVCodec* dec = nullptr;
-        const int idx = av_find_best_stream(s.fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
+        const int idx = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
         if (idx < 0 || !dec)
             return {};
-        AVStream* st = s.fmt->streams[idx];
+        AVStream* st = fmt->streams[idx];
 
         // A clip shorter than the moment asked for has no frame there.
         double duration = -1;
         if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
             duration = double(st->duration) * av_q2d(st->time_base);
-        else if (s.fmt->duration != AV_NOPTS_VALUE && s.fmt->duration > 0)
-            duration = double(s.fmt->duration) / AV_TIME_BASE;
+        else if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
+            duration = double(fmt->duration) / AV_TIME_BASE;
         if (duration >= 0 && duration < seconds)
             return {};
 
@@ -241,7 +131,7 @@ QImage frameAt(ByteSource& source, double seconds, int maxPixel, std::chrono::mi
         int64_t target = av_rescale_q(int64_t(std::llround(seconds * AV_TIME_BASE)), AV_TIME_BASE_Q, st->time_base);
         if (st->start_time != AV_NOPTS_VALUE)
             target += st->start_time;
-        if (av_seek_frame(s.fmt, idx, target, AVSEEK_FLAG_BACKWARD) >= 0)
+        if (av_seek_frame(fmt, idx, target, AVSEEK_FLAG_BACKWARD) >= 0)
             avcodec_flush_buffers(s.codec);
 
         s.pkt = av_packet_alloc();
@@ -264,11 +154,11 @@ QImage frameAt(ByteSource& source, double seconds, int maxPixel, std::chrono::mi
         };
         bool flushed = false;
         while (!reached) {
-            if (Clock::now() > io.deadline)
+            if (in->expired())
                 return {};
-            const int r = av_read_frame(s.fmt, s.pkt);
+            const int r = av_read_frame(fmt, s.pkt);
             if (r < 0) {
-                if (r == AVERROR_EXIT || Clock::now() > io.deadline)
+                if (r == AVERROR_EXIT || in->expired())
                     return {};
                 if (!flushed) {
                     avcodec_send_packet(s.codec, nullptr);
@@ -281,7 +171,7 @@ QImage frameAt(ByteSource& source, double seconds, int maxPixel, std::chrono::mi
                 drain();
             av_packet_unref(s.pkt);
         }
-        if (!haveKept || Clock::now() > io.deadline)
+        if (!haveKept || in->expired())
             return {};
         return toImage(s, s.kept, maxPixel, rotationOf(st));
     } catch (...) {
@@ -291,10 +181,10 @@ QImage frameAt(ByteSource& source, double seconds, int maxPixel, std::chrono::mi
 
 QImage frameAt(const QString& path, double seconds, int maxPixel, std::chrono::milliseconds budget)
 {
-    FileSource src(path);
-    if (!src.ok())
+    const std::unique_ptr<ByteSource> src = fileSource(path);
+    if (!src)
         return {};
-    return frameAt(src, seconds, maxPixel, budget);
+    return frameAt(*src, seconds, maxPixel, budget);
 }
 
 }  // namespace video

@@ -1,6 +1,6 @@
 #include "platform/video/videometa.h"
 
-#include <QFile>
+#include "platform/video/videoinput.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -12,34 +12,17 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <mutex>
-
-#include <sys/stat.h>
+#include <memory>
 
 namespace videometa {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The containers the video extensions stand for. Playlists and concatenation lists (which open
-// further files named inside them) are left out on purpose.
-constexpr const char* formatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,avi,matroska,webm,mpegts,mpeg,asf,mpegvideo,h264,hevc";
-
-void initOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
-int interrupted(void* opaque)
-{
-    return Clock::now() > *static_cast<Clock::time_point*>(opaque) ? 1 : 0;
-}
-
 void collect(AVFormatContext* ctx, Properties& p)
 {
     p.opened = true;
+    // AVI keeps its dates (IDIT, ICRD) as the camera's wall clock, without a zone.
+    p.localTimes = ctx->iformat && std::strcmp(ctx->iformat->name, "avi") == 0;
     const AVDictionaryEntry* e = nullptr;
     while ((e = av_dict_get(ctx->metadata, "", e, AV_DICT_IGNORE_SUFFIX))) {
         const QString key = QString::fromUtf8(e->key);
@@ -105,118 +88,35 @@ void size(AVFormatContext* ctx, Properties& p)
     }
 }
 
-Properties readContext(AVFormatContext* ctx, const char* url, int deadlineMs)
+Properties readSource(video::ByteSource& source, int deadlineMs)
 {
     Properties p;
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
-    ctx->interrupt_callback.callback = interrupted;
-    ctx->interrupt_callback.opaque = &deadline;
-    AVDictionary* opts = nullptr;
-    av_dict_set(&opts, "protocol_whitelist", "file", 0);
-    av_dict_set(&opts, "format_whitelist", formatWhitelist, 0);
-    if (avformat_open_input(&ctx, url, nullptr, &opts) < 0) {
-        av_dict_free(&opts);
-        return p;  // FFmpeg frees the context on failure
+    try {
+        const std::unique_ptr<video::Input> in = video::Input::open(source, std::chrono::milliseconds(deadlineMs));
+        if (!in)
+            return p;
+        collect(in->context(), p);
+        size(in->context(), p);
+    } catch (...) {
+        return {};
     }
-    av_dict_free(&opts);
-    collect(ctx, p);
-    size(ctx, p);
-    avformat_close_input(&ctx);
     return p;
-}
-
-struct Buffer {
-    const QByteArray* data;
-    qint64 pos = 0;
-};
-
-int readPacket(void* opaque, uint8_t* buf, int size)
-{
-    auto* b = static_cast<Buffer*>(opaque);
-    const qint64 left = b->data->size() - b->pos;
-    if (left <= 0)
-        return AVERROR_EOF;
-    const int n = int(std::min<qint64>(left, size));
-    std::memcpy(buf, b->data->constData() + b->pos, size_t(n));
-    b->pos += n;
-    return n;
-}
-
-int64_t seekPacket(void* opaque, int64_t offset, int whence)
-{
-    auto* b = static_cast<Buffer*>(opaque);
-    if (whence == AVSEEK_SIZE)
-        return b->data->size();
-    qint64 base = 0;
-    switch (whence & ~AVSEEK_FORCE) {
-    case SEEK_SET:
-        base = 0;
-        break;
-    case SEEK_CUR:
-        base = b->pos;
-        break;
-    case SEEK_END:
-        base = b->data->size();
-        break;
-    default:
-        return -1;
-    }
-    if (offset > b->data->size() || offset < -b->data->size())
-        return -1;
-    const qint64 pos = base + offset;
-    if (pos < 0 || pos > b->data->size())
-        return -1;
-    b->pos = pos;
-    return pos;
 }
 
 }  // namespace
 
 Properties read(const QString& path, int deadlineMs)
 {
-    initOnce();
-    // Reads from a FIFO or a device block where no deadline reaches them: regular files only.
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    try {
-        AVFormatContext* ctx = avformat_alloc_context();
-        if (!ctx)
-            return {};
-        // "file:" keeps a name with a colon from being taken for another protocol.
-        const QByteArray url = "file:" + name;
-        return readContext(ctx, url.constData(), deadlineMs);
-    } catch (...) {
-        return {};
-    }
+    const std::unique_ptr<video::ByteSource> source = video::fileSource(path);
+    return source ? readSource(*source, deadlineMs) : Properties{};
 }
 
 Properties readBuffer(const QByteArray& data, int deadlineMs)
 {
-    initOnce();
-    Properties p;
     if (data.isEmpty())
-        return p;
-    Buffer buffer{&data};
-    constexpr int ioSize = 32768;
-    auto* ioBuf = static_cast<uint8_t*>(av_malloc(ioSize));
-    if (!ioBuf)
-        return p;
-    AVIOContext* io = avio_alloc_context(ioBuf, ioSize, 0, &buffer, readPacket, nullptr, seekPacket);
-    if (!io) {
-        av_free(ioBuf);
-        return p;
-    }
-    AVFormatContext* ctx = avformat_alloc_context();
-    if (ctx) {
-        ctx->pb = io;
-        ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
-        p = readContext(ctx, "", deadlineMs);
-    }
-    av_freep(&io->buffer);
-    avio_context_free(&io);
-    return p;
+        return {};
+    const std::unique_ptr<video::ByteSource> source = video::bufferSource(data);
+    return readSource(*source, deadlineMs);
 }
 
 }  // namespace videometa

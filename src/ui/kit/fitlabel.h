@@ -15,6 +15,7 @@ void drawTextLine(QPainter& painter, const QRectF& rect, const QString& text, Qt
 
 class FitLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit FitLabel(qreal minScale = 1.0, QWidget* parent = nullptr);
 

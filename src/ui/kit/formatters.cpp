@@ -1,5 +1,8 @@
 #include "ui/kit/formatters.h"
 
+#include "platform/clock.h"
+#include "platform/text.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -65,12 +68,36 @@ QString withoutWeekday(const QString& format)
 
 QString fileSizeText(qint64 bytes, const QLocale& locale)
 {
-    return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return text::byteCount(bytes, locale);
 }
 
 QString longDateText(const QDate& date, const QLocale& locale)
 {
     return locale.toString(date, withoutWeekday(locale.dateFormat(QLocale::LongFormat)));
+}
+
+QString abbreviatedDateText(const QDate& date, const QLocale& locale)
+{
+    QString format = withoutWeekday(locale.dateFormat(QLocale::LongFormat));
+    return locale.toString(date, format.replace(QLatin1String("MMMM"), QLatin1String("MMM")));
+}
+
+QString dateTimeText(const QDateTime& moment, TimeStyle time, const QLocale& locale)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toTimeZone(sysclock::timeZone());
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (time == TimeStyle::standard && !format.contains(QLatin1String("ss"))) {
+        // The seconds after the minutes, with the separator the locale puts before the minutes.
+        const qsizetype minutes = format.indexOf(QLatin1String("mm"));
+        if (minutes >= 0) {
+            const QChar before = minutes > 0 ? format.at(minutes - 1) : QLatin1Char(':');
+            const QChar separator = before.isLetter() ? QLatin1Char(':') : before;
+            format.insert(minutes + 2, QString(separator) + QLatin1String("ss"));
+        }
+    }
+    return abbreviatedDateText(local.date(), locale) + QLatin1Char(' ') + locale.toString(local.time(), format);
 }
 
 }  // namespace formatters

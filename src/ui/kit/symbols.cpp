@@ -60,6 +60,8 @@ constexpr Row kTable[] = {
     {"globe", false},
     {"gearshape", false},
     {"arrow.triangle.2.circlepath", false},
+    // result views
+    {"checkmark.circle", false},
 };
 
 const Row* find(const QString& name)

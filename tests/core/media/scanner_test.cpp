@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,6 +206,57 @@ TEST_F(ScannerTest, HeifIsNotTurnedTwice)
     EXPECT_EQ(m.width, 96);
     EXPECT_EQ(m.height, 64);
     EXPECT_EQ(m.dateSource, DateSource::exif);
+}
+
+// A camera's files of one moment carry one date, whatever their container: each is read against
+// its JPEG twin. The camera runs on Tokyo time here (the machine on Istanbul's): CR3 keeps the
+// offset in its EXIF; CRW counts the camera's wall clock as if it were UTC, with the zone beside it
+// when the camera knew one; AVI's IDIT is the camera's wall clock without a zone; a MOV's
+// creation_time is UTC.
+TEST_F(ScannerTest, CaptureDatesAgreeWithTheirJpegTwins)
+{
+    const QByteArray wall = "2023:07:14 18:22:05";
+    const Tags withOffset{{"Exif.Photo.DateTimeOriginal", QString::fromLatin1(wall)},
+                          {"Exif.Photo.OffsetTimeOriginal", "+09:00"}};
+    const Tags localOnly{{"Exif.Photo.DateTimeOriginal", QString::fromLatin1(wall)}};
+    const QDateTime wallClock(QDate(2023, 7, 14), QTime(18, 22, 5), Qt::UTC);
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> write;
+        Tags twin;
+        DateSource source;
+    };
+    const Case cases[] = {
+        {"IMG_0001.CR3", [&](const QString& p) { return fovatest::writeBytes(p, fovatest::cr3(wall, "+09:00")); },
+         withOffset, DateSource::exif},
+        // exiv2 gives up at a later box it refuses; the dates it read before count.
+        {"IMG_0002.CR3", [&](const QString& p) { return fovatest::writeBytes(p, fovatest::cr3(wall, "+09:00", true)); },
+         withOffset, DateSource::exif},
+        {"CRW_0003.CRW", [&](const QString& p) { return fovatest::writeBytes(p, fovatest::crw(wallClock)); },
+         localOnly, DateSource::exif},
+        {"CRW_0004.CRW", [&](const QString& p) { return fovatest::writeBytes(p, fovatest::crw(wallClock, 9 * 3600)); },
+         withOffset, DateSource::exif},
+        {"MVI_0005.AVI", [&](const QString& p) { return fovatest::writeAviWithIdit(p, "Fri Jul 14 18:22:05 2023\n"); },
+         localOnly, DateSource::video},
+        {"MVI_0006.MOV",
+         [&](const QString& p) {
+             return fovatest::writeVideo(p, {QStringLiteral("-metadata"), QStringLiteral("creation_time=2023-07-14T09:22:05Z")});
+         },
+         withOffset, DateSource::video},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = env.path(QStringLiteral("twins/") + QString::fromLatin1(c.name));
+        const QString twin = path + QStringLiteral(".jpg");
+        ASSERT_TRUE(c.write(path));
+        ASSERT_TRUE(fovatest::writeJpeg(twin, {64, 48}, c.twin));
+        const MediaItem m = readDated(path);
+        const MediaItem t = readDated(twin);
+        EXPECT_EQ(m.dateSource, c.source);
+        EXPECT_EQ(t.dateSource, DateSource::exif);
+        EXPECT_EQ(m.date, t.date) << qPrintable(m.date.toString(Qt::ISODate)) << " vs "
+                                  << qPrintable(t.date.toString(Qt::ISODate));
+    }
 }
 
 TEST_F(ScannerTest, RawFileTakesTheTiffDateWithoutMake)

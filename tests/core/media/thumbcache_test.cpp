@@ -173,6 +173,28 @@ TEST(ThumbCache, CompletionIsDroppedWhenItsContextIsGone)
     EXPECT_FALSE(goneCalled);
 }
 
+TEST(ThumbCache, StatsCountLoadsDecodesAndWhatIsStillPending)
+{
+    ThumbCache cache;
+    CountingMaker maker;
+    cache.setMaker(maker.fn());
+    loadAndWait(cache, QStringLiteral("/p/a.jpg"), 100);  // a miss
+    loadAndWait(cache, QStringLiteral("/p/a.jpg"), 100);  // a hit
+    auto gone = std::make_unique<QObject>();
+    cache.load(QStringLiteral("/p/b.jpg"), MediaKind::photo, 100, gone.get(), [](const QImage&) {});
+    EXPECT_EQ(cache.stats().pending, 1);
+    gone.reset();
+    // A dropped completion is no longer pending once its turn came.
+    loadAndWait(cache, QStringLiteral("/p/b.jpg"), 100);
+    const ThumbCache::Stats s = cache.stats();
+    EXPECT_EQ(s.requested, 4);
+    EXPECT_EQ(s.decoded, *maker.calls);
+    EXPECT_GE(s.decoded, 2);
+    EXPECT_EQ(s.pending, 0);
+    EXPECT_EQ(s.cancelled, 0);
+    EXPECT_EQ(s.coalesced, 0);
+}
+
 TEST(ThumbCache, DefaultMakerDecodesTheFile)
 {
     fovatest::TempEnv env;

@@ -55,7 +55,7 @@ TEST(Symbols, everyNameRendersInsideItsSquareAt20And12px)
     const QStringList required = {
         "folder.badge.plus", "arrow.clockwise", "plus.circle", "folder", "externaldrive", "internaldrive",
         "xmark.circle.fill", "tray.and.arrow.down", "arrow.down.circle", "trash", "lock.shield", "wifi.slash",
-        "chevron.forward", "photo", "video", "globe", "gearshape", "arrow.triangle.2.circlepath"};
+        "chevron.forward", "photo", "video", "globe", "gearshape", "arrow.triangle.2.circlepath", "checkmark.circle"};
     for (const QString& n : required)
         EXPECT_TRUE(Symbols::has(n)) << n.toStdString();
     for (Section s : section::all())

@@ -1,0 +1,43 @@
+#include "e2e/support/e2efixtures.h"
+
+#include "support/scan_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace fovatest::e2e {
+
+bool idle(const QJsonObject& state)
+{
+    return state.value(QStringLiteral("mesgul")).toString().isEmpty();
+}
+
+QStringList texts(const QJsonValue& array)
+{
+    QStringList out;
+    for (const QJsonValue& e : array.toArray())
+        out << e.toString();
+    return out;
+}
+
+QStringList stateFiles(const QString& dir)
+{
+    return QDir(dir).entryList({QStringLiteral("fova-durum-*.json")}, QDir::Files, QDir::Name);
+}
+
+QString writeFivePhotos(const QString& dir)
+{
+    QDir().mkpath(dir);
+    const auto exif = [](const char* date) { return imagemeta::Tags{{"Exif.Photo.DateTimeOriginal", date}}; };
+    EXPECT_TRUE(writeJpeg(dir + QStringLiteral("/a.jpg"), {64, 48}, exif("2021:06:01 10:00:00")));
+    EXPECT_TRUE(writeJpeg(dir + QStringLiteral("/b.jpg"), {80, 60}, exif("2022:07:02 11:00:00")));
+    EXPECT_TRUE(QFile::copy(dir + QStringLiteral("/b.jpg"), dir + QStringLiteral("/b kopya.jpg")));
+    EXPECT_TRUE(writeJpeg(dir + QStringLiteral("/IMG_20230803_120000.jpg"), {72, 54}));
+    EXPECT_TRUE(writeJpeg(dir + QStringLiteral("/duz.jpg"), {90, 50}));
+    return dir;
+}
+
+}  // namespace fovatest::e2e

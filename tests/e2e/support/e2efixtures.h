@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+// Small helpers the end-to-end cases share: reading the state file's values and the folders they
+// scan.
+namespace fovatest::e2e {
+
+// No job runs: the folder engine's "mesgul" is "".
+bool idle(const QJsonObject& state);
+// A JSON array of texts as a list.
+QStringList texts(const QJsonValue& array);
+// The state files ("fova-durum-*.json") in a folder, sorted.
+QStringList stateFiles(const QString& dir);
+
+// Five photos in `dir` (created): "a.jpg" and "b.jpg" with EXIF capture dates, "b kopya.jpg" a
+// byte copy of "b.jpg", "IMG_20230803_120000.jpg" dated by its name and "duz.jpg" by the file
+// alone. Scanned: 5 files, date sources exif 3, filename 1, file 1, one exact pair. Gives `dir`.
+QString writeFivePhotos(const QString& dir);
+
+}  // namespace fovatest::e2e

@@ -1,0 +1,204 @@
+#include "lab.h"
+
+#include "fova-viewlab/fixtures/labengines.h"
+#include "labviews.h"
+#include "ui/kit/header.h"
+#include "ui/kit/refreshcoalescer.h"
+#include "ui/kit/uidirection.h"
+#include "ui/sectionviews.h"
+#include "ui/sheethost.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the main window shows for a section without a registered view.
+QWidget* placeholder(Section s)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("lab.placeholder"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(22, 18, 22, 8);
+    column->addWidget(new Header(s));
+    column->addStretch(1);
+    return page;
+}
+
+}  // namespace
+
+Lab::Lab(LabEngines& engines, QSize size)
+    : engines_(engines), window_(std::make_unique<QWidget>()),
+      sectionSwap_(new RefreshCoalescer([this] { followSection(); }, this))
+{
+    window_->setObjectName(QStringLiteral("lab.window"));
+    window_->setWindowTitle(QStringLiteral("Fova"));
+    window_->setLayoutDirection(uiDirection());
+    window_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    window_->resize(size);
+    Library& lib = engines_.library;
+    connect(&lib, &Library::sectionChanged, sectionSwap_, &RefreshCoalescer::schedule);
+    connect(&lib, &Library::planChanged, this, &Lab::handlePlanChanged);
+}
+
+Lab::~Lab()
+{
+    closeSheet();
+}
+
+QWidget* Lab::window() const
+{
+    return window_.get();
+}
+
+bool Lab::show(const QString& name, QString* error)
+{
+    const Engines e = engines_.engines();
+    QWidget* view = nullptr;
+    if (const auto s = section::fromRaw(name); s && SectionViews::has(*s)) {
+        {
+            // The view is built for this section; the swap that follows a section change is for later ones.
+            const QSignalBlocker quiet(&engines_.library);
+            engines_.library.setSection(*s);
+        }
+        shownSection_ = s;
+        view = SectionViews::factory(*s)(e, *s, nullptr);
+    } else if (const auto page = LabViews::find(name)) {
+        view = page->entry(e, page->argument, nullptr, error);
+        if (!view)
+            return false;
+    } else {
+        *error = QStringLiteral("unknown view \"%1\"; lab pages: %2; or a section with a registered view")
+                     .arg(name, LabViews::names().join(QStringLiteral(", ")));
+        return false;
+    }
+    setView(view);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) {
+        *error = QStringLiteral("the lab window was never shown");
+        return false;
+    }
+    settle();
+    // A plan the fixture left pending is presented as the main window would.
+    handlePlanChanged();
+    return true;
+}
+
+void Lab::setView(QWidget* view)
+{
+    if (view_) {
+        view_->hide();
+        view_->deleteLater();
+    }
+    view_ = view;
+    window_->layout()->addWidget(view);
+}
+
+void Lab::followSection()
+{
+    const Section s = engines_.library.section();
+    if (shownSection_ == s)
+        return;
+    shownSection_ = s;
+    const auto factory = SectionViews::factory(s);
+    setView(factory ? factory(engines_.engines(), s, nullptr) : placeholder(s));
+}
+
+void Lab::handlePlanChanged()
+{
+    Library& lib = engines_.library;
+    closeSheet();
+    if (!lib.plan())
+        return;
+    const auto factory = SheetHost::factory(SheetHost::Kind::plan);
+    if (!factory)
+        return;
+    QDialog* dialog = factory(engines_.engines(), window_.get());
+    if (!dialog)
+        return;
+    sheet_ = dialog;
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setLayoutDirection(uiDirection());
+    connect(dialog, &QDialog::rejected, &lib, [&lib] { lib.setPlan(std::nullopt); });
+    dialog->open();
+}
+
+void Lab::closeSheet()
+{
+    if (!sheet_)
+        return;
+    // Closing for a cleared or replaced plan is no rejection.
+    disconnect(sheet_, &QDialog::rejected, nullptr, nullptr);
+    sheet_->close();
+    sheet_->deleteLater();
+    sheet_ = nullptr;
+}
+
+QList<QWidget*> Lab::windows() const
+{
+    QList<QWidget*> out{window_.get()};
+    if (sheet_)
+        out << sheet_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !out.contains(w))
+            out << w;
+    return out;
+}
+
+QWidget* Lab::find(const QString& objectName) const
+{
+    QWidget* hidden = nullptr;
+    for (QWidget* top : windows()) {
+        QList<QWidget*> candidates = top->findChildren<QWidget*>(objectName);
+        if (top->objectName() == objectName)
+            candidates.prepend(top);
+        for (QWidget* w : candidates) {
+            if (w->isVisible())
+                return w;
+            if (!hidden)
+                hidden = w;
+        }
+    }
+    return hidden;
+}
+
+QList<QWidget*> Lab::namedWidgets() const
+{
+    QList<QWidget*> out;
+    for (QWidget* top : windows()) {
+        if (!top->objectName().isEmpty())
+            out << top;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            // Qt names some of its own parts ("qt_scrollarea_viewport").
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                out << w;
+        }
+    }
+    return out;
+}
+
+void Lab::settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool Lab::grab(const QString& path, QString* error)
+{
+    settle();
+    QWidget* target = sheet_ && sheet_->isVisible() ? static_cast<QWidget*>(sheet_) : window_.get();
+    const QPixmap picture = target->grab();
+    if (picture.isNull() || !picture.save(path, "PNG")) {
+        *error = QStringLiteral("could not write %1").arg(path);
+        return false;
+    }
+    return true;
+}
