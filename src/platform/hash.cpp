@@ -1,13 +1,11 @@
 #include "platform/hash.h"
 
-#include <QFile>
+#include "platform/fs.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include <cerrno>
@@ -69,19 +67,12 @@ std::optional<QByteArray> Sha256::finish()
 
 namespace {
 
-// A descriptor of the regular file at the path; none when it cannot be opened or is no regular file.
+// A descriptor of the regular file at the path, closed with the object; none for anything else.
 std::optional<Fd> openRegular(const QString& path)
 {
-    if (path.isEmpty())
-        return std::nullopt;
     Fd f;
-    // O_NONBLOCK so that a path that became a FIFO or device cannot hang the open; only regular files
-    // are read, and for them the flag changes nothing.
-    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    f.fd = fs::openRegular(path);
     if (f.fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return f;
 }
@@ -163,25 +154,6 @@ std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit)
         return std::nullopt;
     h.digest = std::move(*d);
     return h;
-}
-
-std::optional<quint64> fingerprint(const QString& path, qint64 bytes)
-{
-    const auto f = openRegular(path);
-    if (!f)
-        return std::nullopt;
-    const qint64 want = std::clamp<qint64>(bytes, 0, kPiece);
-    unsigned char* const buf = readBuffer();
-    qint64 done = 0;
-    while (done < want) {
-        const ssize_t n = readSome(f->fd, buf + done, want - done);
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return quint64(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(buf), size_t(done))));
 }
 
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit)

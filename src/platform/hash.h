@@ -46,10 +46,4 @@ struct HeadDigest {
 };
 std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit);
 
-// A cheap 64-bit fingerprint of a regular file's first `bytes` bytes (at most 1 MiB; fewer when
-// the file is shorter): files whose first bytes are equal always get equal fingerprints, files whose first
-// bytes differ almost always different ones. It tells files apart, never proves them equal. None
-// as for sha256File.
-std::optional<quint64> fingerprint(const QString& path, qint64 bytes);
-
 }  // namespace hashing

@@ -60,25 +60,3 @@ TEST(Sha256Head, TellsWhetherTheHeadWasTheWholeFile)
     EXPECT_FALSE(hashing::sha256Head(env.path(QStringLiteral("missing")), limit));
     EXPECT_FALSE(hashing::sha256Head(env.root(), limit));
 }
-
-TEST(Fingerprint, EqualFirstBytesOnly)
-{
-    fovatest::TempEnv env;
-    auto write = [&](const char* name, const QByteArray& bytes) {
-        const QString p = env.path(QString::fromLatin1(name));
-        EXPECT_TRUE(fovatest::writeBytes(p, bytes));
-        return p;
-    };
-    QByteArray base(10000, 'a');
-    QByteArray lateChange = base, earlyChange = base;
-    lateChange[4096] = 'b';  // past the bytes looked at
-    earlyChange[4095] = 'b';
-    const QString a = write("a", base), late = write("late", lateChange), early = write("early", earlyChange);
-    const QString shorter = write("short", base.left(100));
-    EXPECT_EQ(hashing::fingerprint(a, 4096), hashing::fingerprint(late, 4096));
-    EXPECT_NE(hashing::fingerprint(a, 4096), hashing::fingerprint(early, 4096));
-    // A file shorter than the look gives the fingerprint of what it holds.
-    EXPECT_EQ(hashing::fingerprint(shorter, 4096), hashing::fingerprint(a, 100));
-    EXPECT_FALSE(hashing::fingerprint(env.path(QStringLiteral("missing")), 4096));
-    EXPECT_FALSE(hashing::fingerprint(env.root(), 4096));
-}

@@ -119,15 +119,19 @@ public:
     virtual Key whole(const QString& path) const = 0;
 };
 
-// The files on disk, read by the search itself: raw digests, and a fingerprint of the first 4 KiB
-// before the head.
+// The files on disk, read by the search itself: raw digests, and before the head a fingerprint of
+// the first 4 KiB (equal bytes, equal fingerprints; a rare clash only costs a head read).
 class FileReader final : public Reader {
 public:
     bool looksFirst(qint64 size) const override { return size > kLookBytes; }
     Key look(const QString& path) const override
     {
-        const auto f = hashing::fingerprint(path, kLookBytes);
-        return f ? Key(QByteArray(reinterpret_cast<const char*>(&*f), sizeof(*f))) : std::nullopt;
+        // Nothing read: unreadable, or emptied since the listing saw more than 4 KiB.
+        const QByteArray first = fs::readHead(path, kLookBytes);
+        if (first.isEmpty())
+            return std::nullopt;
+        const size_t h = qHash(first);
+        return Key(QByteArray(reinterpret_cast<const char*>(&h), sizeof(h)));
     }
     HeadKey head(const QString& path, qint64) const override
     {
