@@ -225,17 +225,20 @@ struct Walker::Listed {
 
 // The folder listings of one walk, made ahead in walk order on a few threads while the walk proper
 // (on the caller's thread) takes them one by one, lists a folder itself when no thread has begun it
-// yet, and decides alone what is visited, in which order and how often. Shared with the listing
-// threads, which outlive the walk only while they leave.
+// yet, and decides alone what is visited, in which order and how often. A folder waiting its turn
+// holds no descriptor: it is opened from its path when listed, and must then still be the folder
+// its parent's listing saw. Shared with the listing threads, which outlive the walk only while they
+// leave.
 class Walker::Ahead : public std::enable_shared_from_this<Walker::Ahead> {
 public:
     using Order = std::vector<int>;  // child positions from the root: depth-first order compares as a sequence
 
     struct Folder {
-        enum State { opening, queued, running, done, unreadable } state = opening;
-        int fd = -1;                  // while queued or running
-        QString path;                 // where the listers met it
-        quint64 dev = 0;
+        enum State { queued, running, done, unreadable } state = queued;
+        QString path;        // where the listers met it
+        Key key;
+        quint64 parentDev = 0;
+        int fd = -1;         // the root's, opened by the walk; the others open when listed
         Order order;
         std::vector<Listed> entries;  // when done, until taken
     };
@@ -247,18 +250,13 @@ public:
     }
 
     // The root, opened and checked by the walk; listed on this thread.
-    std::vector<Listed> listRoot(const Key& key, const QString& path, int fd, quint64 dev)
+    std::vector<Listed> listRoot(const Key& key, const QString& path, int fd)
     {
         Folder* f = nullptr;
         {
             std::lock_guard<std::mutex> g(lock_);
-            auto& slot = folders_[key];
-            slot = std::make_unique<Folder>();
-            f = slot.get();
-            f->state = Folder::running;
+            f = add(key, path, key.first, {}, Folder::running);
             f->fd = fd;
-            f->path = path;
-            f->dev = dev;
         }
         list(*f);
         std::lock_guard<std::mutex> g(lock_);
@@ -271,137 +269,154 @@ public:
     {
         std::unique_lock<std::mutex> g(lock_);
         auto it = folders_.find(key);
+        Folder* f = nullptr;
         if (it == folders_.end()) {
             // The listers judged it from another path (a folder reached twice) and left it out.
+            f = add(key, path, parentDev, {}, Folder::running);
             g.unlock();
-            return listMissed(key, path, parentDev);
-        }
-        Folder& f = *it->second;
-        changed_.wait(g, [&] { return f.state != Folder::opening && f.state != Folder::running; });
-        if (f.state == Folder::unreadable)
-            return std::nullopt;
-        if (f.state == Folder::queued) {
-            f.state = Folder::running;
-            g.unlock();
-            list(f);
+            list(*f);
             g.lock();
+        } else {
+            f = it->second.get();
+            changed_.wait(g, [&] { return f->state != Folder::running; });
+            if (f->state == Folder::queued) {
+                f->state = Folder::running;
+                g.unlock();
+                list(*f);
+                g.lock();
+            }
         }
-        return std::move(f.entries);
+        if (f->state == Folder::unreadable)
+            return std::nullopt;
+        return std::move(f->entries);
     }
 
-    // Stops the listers and waits until none is inside a folder; what they queued is closed.
+    // Stops the listers and waits until none is inside a folder.
     void finish()
     {
         std::unique_lock<std::mutex> g(lock_);
         stop_ = true;
         changed_.notify_all();
         changed_.wait(g, [&] { return busy_ == 0; });
-        for (auto& [key, f] : folders_)
-            if (f->state == Folder::queued) {
-                ::close(f->fd);
-                f->fd = -1;
-                f->state = Folder::unreadable;
-            }
     }
 
 private:
-    // Lists a running folder (owning its fd) and claims its subfolders for the listers.
+    // A folder the walk knows from now on; called under the lock.
+    Folder* add(const Key& key, const QString& path, quint64 parentDev, Order order, Folder::State state)
+    {
+        auto& slot = folders_[key];
+        slot = std::make_unique<Folder>();
+        slot->path = path;
+        slot->key = key;
+        slot->parentDev = parentDev;
+        slot->order = std::move(order);
+        slot->state = state;
+        return slot.get();
+    }
+
+    // The folder's descriptor: the root's, or its path opened without following a link, checked to
+    // be the folder listed and to lie on no pseudo file system; -1 when it is not.
+    int open(const Folder& f) const
+    {
+        if (f.fd >= 0)
+            return f.fd;
+        const int fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct statx sx {};
+        if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0
+            || Key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino} != f.key
+            || (f.key.first != f.parentDev && pseudoAt(mounts_, fd, f.key.first))) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    // Lists a running folder and queues its subfolders for the listers.
     void list(Folder& f)
     {
-        std::vector<Listed> out;
-        DIR* dir = fdopendir(f.fd);
+        const int fd = open(f);
+        DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
         if (!dir) {
-            ::close(f.fd);
-        } else {
-            struct Raw {
-                QByteArray raw;
-                QString name;
-                unsigned char type;
-            };
-            std::vector<Raw> raws;
-            while (dirent* e = readdir(dir)) {
-                if (e->d_name[0] == '.')
-                    continue;  // hidden, and "." and ".."
-                if (e->d_type == DT_LNK || e->d_type == DT_FIFO || e->d_type == DT_SOCK || e->d_type == DT_CHR
-                    || e->d_type == DT_BLK)
-                    continue;
-                auto name = decodeName(e->d_name);
-                if (!name)
-                    continue;
-                raws.push_back({QByteArray(e->d_name), *name, e->d_type});
+            if (fd >= 0)
+                ::close(fd);
+            {
+                std::lock_guard<std::mutex> g(lock_);
+                f.fd = -1;
+                f.state = Folder::unreadable;
             }
-            std::sort(raws.begin(), raws.end(), [](const Raw& a, const Raw& b) { return a.raw < b.raw; });
-            const int dfd = dirfd(dir);
-            int child = 0;
-            for (const Raw& e : raws) {
-                if (e.type == DT_REG && wantFile_ && !wantFile_(e.name))
+            changed_.notify_all();
+            return;
+        }
+        struct Raw {
+            QByteArray raw;
+            QString name;
+            unsigned char type;
+        };
+        std::vector<Raw> raws;
+        while (dirent* e = readdir(dir)) {
+            if (e->d_name[0] == '.')
+                continue;  // hidden, and "." and ".."
+            if (e->d_type == DT_LNK || e->d_type == DT_FIFO || e->d_type == DT_SOCK || e->d_type == DT_CHR
+                || e->d_type == DT_BLK)
+                continue;
+            auto name = decodeName(e->d_name);
+            if (!name)
+                continue;
+            raws.push_back({QByteArray(e->d_name), *name, e->d_type});
+        }
+        std::sort(raws.begin(), raws.end(), [](const Raw& a, const Raw& b) { return a.raw < b.raw; });
+        const int dfd = dirfd(dir);
+        std::vector<Listed> out;
+        int child = 0;
+        for (const Raw& e : raws) {
+            if (e.type == DT_REG && wantFile_ && !wantFile_(e.name))
+                continue;
+            // The size and dates come with the same call, for fileWithInfo.
+            struct statx sx {};
+            if (statx(dfd, e.raw.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
+                      STATX_TYPE | STATX_INO | (wantInfo_ ? STATX_SIZE | STATX_BTIME | STATX_MTIME : 0u), &sx)
+                    != 0
+                || !(sx.stx_mask & STATX_TYPE))
+                continue;
+            const Key key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino};
+            if (S_ISREG(sx.stx_mode)) {
+                if (e.type != DT_REG && wantFile_ && !wantFile_(e.name))
                     continue;
-                // The size and dates come with the same call, for fileWithInfo.
-                struct statx sx {};
-                if (statx(dfd, e.raw.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
-                          STATX_TYPE | STATX_INO | (wantInfo_ ? STATX_SIZE | STATX_BTIME | STATX_MTIME : 0u), &sx)
-                        != 0
-                    || !(sx.stx_mask & STATX_TYPE))
-                    continue;
-                const Key key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino};
-                if (S_ISREG(sx.stx_mode)) {
-                    if (e.type != DT_REG && wantFile_ && !wantFile_(e.name))
-                        continue;
-                    out.push_back({e.name, key, false, wantInfo_ ? infoOf(sx) : FileInfo()});
-                } else if (S_ISDIR(sx.stx_mode)) {
-                    out.push_back({e.name, key, true, {}});
-                    const QString path = join(f.path, e.name);
-                    if (!enterFolder_ || enterFolder_(path, e.name)) {
-                        Order o = f.order;
-                        o.push_back(child++);
-                        claim(key, path, dfd, e.raw, f.dev, std::move(o));
-                    }
+                out.push_back({e.name, key, false, wantInfo_ ? infoOf(sx) : FileInfo()});
+            } else if (S_ISDIR(sx.stx_mode)) {
+                out.push_back({e.name, key, true, {}});
+                const QString path = join(f.path, e.name);
+                if (!enterFolder_ || enterFolder_(path, e.name)) {
+                    Order o = f.order;
+                    o.push_back(child++);
+                    queue(key, path, f.key.first, std::move(o));
                 }
             }
-            closedir(dir);
         }
-        f.fd = -1;
+        closedir(dir);
         {
             std::lock_guard<std::mutex> g(lock_);
+            f.fd = -1;
             f.entries = std::move(out);
             f.state = Folder::done;
         }
         changed_.notify_all();
     }
 
-    void claim(const Key& key, const QString& path, int dfd, const QByteArray& raw, quint64 parentDev, Order order)
+    // Offers a subfolder to the listers, once per folder.
+    void queue(const Key& key, const QString& path, quint64 parentDev, Order order)
     {
-        Folder* f = nullptr;
+        bool startHelper = false;
         {
             std::lock_guard<std::mutex> g(lock_);
             if (stop_ || skip_.contains(key) || folders_.count(key))
                 return;
-            auto& slot = folders_[key];
-            slot = std::make_unique<Folder>();
-            f = slot.get();
-            f->path = path;
-            f->dev = key.first;
-            f->order = order;
-        }
-        const int fd = openat(dfd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const bool usable = fd >= 0 && !(key.first != parentDev && pseudoAt(mounts_, fd, key.first));
-        if (fd >= 0 && !usable)
-            ::close(fd);
-        bool startHelper = false;
-        {
-            std::lock_guard<std::mutex> g(lock_);
-            if (!usable) {
-                f->state = Folder::unreadable;
-            } else if (stop_) {
-                ::close(fd);
-                f->state = Folder::unreadable;
-            } else {
-                f->state = Folder::queued;
-                f->fd = fd;
-                queue_.push({std::move(order), key});
-                startHelper = helpers_ < maxHelpers();
-                helpers_ += startHelper ? 1 : 0;
-            }
+            add(key, path, parentDev, order, Folder::queued);
+            queue_.push({std::move(order), key});
+            startHelper = helpers_ < maxHelpers();
+            helpers_ += startHelper ? 1 : 0;
         }
         changed_.notify_all();
         if (startHelper)
@@ -429,28 +444,6 @@ private:
             if (--busy_ == 0)
                 changed_.notify_all();
         }
-    }
-
-    // A folder the listers left out, opened from its path; it must still be the folder listed.
-    std::optional<std::vector<Listed>> listMissed(const Key& key, const QString& path, quint64 parentDev)
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return std::nullopt;
-        struct statx sx {};
-        if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0
-            || Key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino} != key
-            || (key.first != parentDev && pseudoAt(mounts_, fd, key.first))) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        Folder f;
-        f.state = Folder::running;
-        f.fd = fd;
-        f.path = path;
-        f.dev = key.first;
-        list(f);
-        return std::move(f.entries);
     }
 
     static int maxHelpers() { return std::clamp(QThread::idealThreadCount() - 1, 1, 6); }
@@ -513,7 +506,7 @@ void Walker::walk(const QString& root)
         return;
     }
     auto ahead = std::make_shared<Ahead>(*this, *mounts_, seenFolders_);  // pseudo() has read the mounts
-    walkEntries(*ahead, root, ahead->listRoot(key, root, fd, dev), dev);
+    walkEntries(*ahead, root, ahead->listRoot(key, root, fd), dev);
     ahead->finish();
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +97,26 @@ TEST_F(FsTest, WideTreeInWalkOrderWithSizes)
     w.walk(root);
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(listedSizes, sizes);
+}
+
+TEST_F(FsTest, ManySubfoldersUnderALowDescriptorLimit)
+{
+    // A folder per day of a year: the walk must not hold a descriptor per folder waiting its turn.
+    QStringList expected;
+    for (int d = 0; d < 300; ++d) {
+        const QString rel = QString::asprintf("day%03d/a.jpg", d);
+        touch(rel);
+        expected << at(rel);
+    }
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const QStringList got = walk({root});
+    setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_EQ(got.size(), expected.size());
+    EXPECT_EQ(got, expected);
 }
 
 TEST_F(FsTest, FolderFilterAndCancel)
