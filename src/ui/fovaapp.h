@@ -32,8 +32,9 @@ public:
     // Over the shared engines; the command line's "-key value" overrides reach the settings first.
     // Creating it creates Library::shared().
     FovaApp();
-    // Over engines of the caller's (tests, probes); they must outlive this object.
-    explicit FovaApp(Library& lib, FrameHooks hooks = {});
+    // Over engines of the caller's (tests, probes); they must outlive this object. Without a Photos
+    // port the application makes its own NullPhotosPort.
+    explicit FovaApp(Library& lib, FrameHooks hooks = {}, PhotosPort* photos = nullptr);
     ~FovaApp() override;
 
     // Shows the main window at its first size and schedules the launch after its first paint.
@@ -60,7 +61,8 @@ private:
 
     Library& lib_;
     FrameHooks hooks_;
-    std::unique_ptr<PhotosPort> photos_;
+    std::unique_ptr<PhotosPort> ownPhotos_;
+    PhotosPort* photos_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<SettingsWindow> settings_;

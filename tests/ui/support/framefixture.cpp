@@ -21,7 +21,7 @@ void FrameFixture::build()
     app_.reset();
     env.make().setFlashDelay(60 * 60 * 1000);
     exitCode.reset();
-    app_ = std::make_unique<FovaApp>(env.lib(), hooks_);
+    app_ = std::make_unique<FovaApp>(env.lib(), hooks_, &photos);
     app_->quitGuard().setExit([this](int code) { exitCode = code; });
 }
 
