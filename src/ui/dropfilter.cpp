@@ -22,9 +22,13 @@ QStringList DropFilter::localPaths(const QList<QUrl>& urls)
     QStringList out;
     for (const QUrl& url : urls) {
         // A host names another machine: "file://host/home" is no local "/home".
+        if (!url.isLocalFile())
+            continue;
         const QString host = url.host();
-        if (url.isLocalFile() && (host.isEmpty() || host == QLatin1String("localhost")))
+        if (host.isEmpty())
             out << url.toLocalFile();
+        else if (host == QLatin1String("localhost"))
+            out << url.path(QUrl::FullyDecoded);
     }
     return out;
 }
