@@ -81,9 +81,8 @@ TEST(ViewLabFixtures, SmallAfterTheJobs)
     ASSERT_NE(burst, lib.similarGroups().end());
     EXPECT_TRUE(names(lib, burst->items).startsWith(QStringLiteral("IMG_002"))) << names(lib, burst->items).toStdString();
     EXPECT_EQ(lib.dark().size(), 3) << names(lib, lib.dark()).toStdString();
-    // The two blurry frames; the engine files the undecodable photo there too (its analysis is the
-    // neutral fallback, sharpness 0).
-    EXPECT_EQ(names(lib, lib.blurry()), QStringLiteral("IMG_0040.jpg, IMG_0041.jpg, IMG_0060.jpg"));
+    // The two blurry frames; the undecodable photo is in no list (nothing was measured of it).
+    EXPECT_EQ(names(lib, lib.blurry()), QStringLiteral("IMG_0040.jpg, IMG_0041.jpg"));
     EXPECT_EQ(lib.screenshots().size(), 1) << names(lib, lib.screenshots()).toStdString();
     EXPECT_EQ(lib.documents().size(), 1) << names(lib, lib.documents()).toStdString();
 

@@ -171,6 +171,17 @@ double Library::blurThreshold() const
     return v && std::isfinite(*v) ? *v : kDefaultBlur;
 }
 
+namespace {
+
+// False for the stand-in a photo gets when no thumbnail could be made of it: no print, no quality
+// pass and no grey measures. Its sharpness of 0 says nothing about the photo, so it is no blurry one.
+bool measured(const Analysis& a)
+{
+    return a.didQuality || a.print || a.sharpness != 0;
+}
+
+}  // namespace
+
 void Library::buildQuality()
 {
     QList<qint64> blurry, dark, screenshots, documents;
@@ -189,7 +200,7 @@ void Library::buildQuality()
             documents << m.id;
         else if (a.brightness < 0.13 && a.darkTail < 0.32)
             dark << m.id;
-        else if (a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
+        else if (measured(a) && a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
             blurry << m.id;
     }
     setBlurry(blurry);

@@ -144,6 +144,7 @@ TEST(LibraryBuilders, QualityClasses)
         {"sharpness 30", picture(0, QStringLiteral("a.jpg"), 10, 10), with([](Analysis& a) { a.sharpness = 30; }), none},
         {"entry flagged as not analysed", picture(0, QStringLiteral("a.jpg"), 10, 10),
          with([](Analysis& a) { a.sharpness = 3; a.didQuality = false; }), blurry},
+        {"no thumbnail could be made", picture(0, QStringLiteral("a.jpg"), 10, 10), std::optional<Analysis>(Analysis{}), none},
         {"video", makeItem(0, QStringLiteral("/p/v.mov"), 5, MediaKind::video), with([](Analysis& a) { a.sharpness = 1; }), none},
         {"raw", makeItem(0, QStringLiteral("/p/r.nef"), 5, MediaKind::raw), with([](Analysis& a) { a.sharpness = 1; }), blurry},
     };
