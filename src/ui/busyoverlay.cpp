@@ -8,7 +8,6 @@
 #include "ui/photosport.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -125,35 +124,21 @@ void BusyOverlay::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(0, 0, 0, int(std::lround(0.12 * 255))));
 }
 
-// The dimmed view under the overlay takes no mouse input; the panel's button does.
-void BusyOverlay::mousePressEvent(QMouseEvent* event)
+bool BusyOverlay::event(QEvent* event)
 {
-    event->accept();
-}
-
-void BusyOverlay::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void BusyOverlay::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void BusyOverlay::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void BusyOverlay::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-}
-
-void BusyOverlay::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
+    // The dimmed view under the overlay takes no mouse input; the panel's button does.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
 }
 
 PBusyOverlay::PBusyOverlay(PhotosPort& photos, QWidget* parent)

@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <optional>
@@ -108,21 +106,7 @@ TEST_P(MainWindowShot, Sheet)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     QCoreApplication::processEvents();
 
-    MainWindow& w = window();
-    const QRect area = w.geometry().united(sheet->geometry());
-    QImage shot(area.size(), QImage::Format_RGB32);
-    shot.fill(Qt::black);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
-        const QPoint at = sheet->geometry().topLeft() - area.topLeft();
-        painter.drawPixmap(at, sheet->grab());
-        // Where a window manager would draw the sheet's frame (the virtual X server has none).
-        painter.setPen(sheet->palette().color(QPalette::Mid));
-        painter.drawRect(QRect(at, sheet->size()).adjusted(-1, -1, 0, 0));
-    }
-    const QString path = fovatest::shots::folder() + QLatin1Char('/') + name("mw-sheet") + QStringLiteral(".png");
-    EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    EXPECT_TRUE(fovatest::shots::saveTogether({&window(), sheet}, name("mw-sheet")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MainWindowShot,
