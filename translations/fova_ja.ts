@@ -570,6 +570,18 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>ゴミ箱に移動</translation>
     </message>
     <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>このインストールは自動で更新できません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>このアカウントでは %@ フォルダに書き込めません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>ダウンロードアドレスが無効です。</translation>
+    </message>
+    <message>
         <source>Durdur</source>
         <translation>停止</translation>
     </message>

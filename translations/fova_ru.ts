@@ -570,6 +570,18 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Переместить в корзину</translation>
     </message>
     <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>Эта установка не может обновиться сама; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>С этой учётной записью нельзя писать в папку %@; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Неверный адрес загрузки.</translation>
+    </message>
+    <message>
         <source>Durdur</source>
         <translation>Остановить</translation>
     </message>
