@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QSplitter>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using fovatest::FrameFixture;
 using fovatest::ScopedViews;
