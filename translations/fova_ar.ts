@@ -584,6 +584,36 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>يُستأنف من حيث توقف؛ يمكنك إيقافه.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>رتّب أرشيف صورك</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>إضافة مجلد</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>اختر المجلد أو القرص المراد ترتيبه</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>إعادة فحص المصادر</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld خطوة</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>تطبيق</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,36 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>Es geht dort weiter, wo es aufgehört hat; du kannst es anhalten.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Bring Ordnung in dein Fotoarchiv</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Wähle den Ordner oder das Laufwerk zum Ordnen</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Quellen neu durchsuchen</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld Schritte</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Anwenden</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,36 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Persons cannot be grouped because the face model is missing.</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>It resumes where it left off; you can stop it.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Put your photo archive in order</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Choose the folder or disk to organise</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Rescan the sources</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld steps</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Apply</translation>
     </message>
 </context>
 </TS>

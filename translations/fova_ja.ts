@@ -584,6 +584,36 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>顔モデルがないため、人物をまとめられません。</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>中断したところから再開します。停止しても大丈夫です。</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>写真アーカイブを整理しよう</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>フォルダを追加</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>整理するフォルダまたはディスクを選択</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>ソースを再スキャン</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld ステップ</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>適用</translation>
     </message>
 </context>
 </TS>

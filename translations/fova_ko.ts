@@ -584,6 +584,36 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>중단한 곳부터 이어서 진행됩니다. 중지해도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>사진 보관함을 정리하세요</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>정리할 폴더나 디스크를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>소스 다시 검사</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld단계</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>적용</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,36 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>Продолжится с того же места; можно остановить.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Наведите порядок в фотоархиве</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Выберите папку или диск для упорядочивания</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Пересканировать источники</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>Шагов: %lld</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Применить</translation>
     </message>
 </context>
 </TS>

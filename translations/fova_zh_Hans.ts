@@ -584,6 +584,36 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>缺少人脸模型，无法按人物分组。</translation>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>会从中断处继续；你可以停止它。</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>整理你的照片档案</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>选择要整理的文件夹或磁盘</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>重新扫描来源</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld 个步骤</translation>
+    </message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>应用</translation>
     </message>
 </context>
 </TS>

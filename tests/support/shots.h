@@ -18,9 +18,10 @@ QString folder();
 // folder()/<name>.png. False (with a test failure) when the picture cannot be made.
 bool save(QWidget& widget, const QString& name);
 // Draws shown windows (a window and its open menu or list, say) into one picture at their places on
-// the screen, later ones over earlier ones, and saves it as folder()/<name>.png. A grab of the
-// screen would take in the windows of other shots running at the same time. False (with a test
-// failure) when the picture cannot be written.
+// the screen, later ones over earlier ones, and saves it as folder()/<name>.png; a dialog after the
+// first window gets a hairline where its frame would be. A grab of the screen would take in the
+// windows of other shots running at the same time. False (with a test failure) when the picture
+// cannot be written.
 bool saveTogether(const QList<QWidget*>& windows, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
 using fovatest::darkPalette;
