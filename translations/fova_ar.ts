@@ -584,6 +584,11 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>إيقاف</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>يُستأنف من حيث توقف؛ يمكنك إيقافه.</translation>
@@ -607,9 +612,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld adım</source>
         <translation>%lld خطوة</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Uygula</source>

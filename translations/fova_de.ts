@@ -584,6 +584,11 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Stoppen</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>Es geht dort weiter, wo es aufgehört hat; du kannst es anhalten.</translation>
@@ -607,9 +612,6 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>%lld adım</source>
         <translation>%lld Schritte</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Uygula</source>

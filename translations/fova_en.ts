@@ -584,6 +584,11 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Persons cannot be grouped because the face model is missing.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>It resumes where it left off; you can stop it.</translation>
@@ -607,9 +612,6 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>%lld adım</source>
         <translation>%lld steps</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>Stop</translation>
     </message>
     <message>
         <source>Uygula</source>

@@ -584,6 +584,11 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>顔モデルがないため、人物をまとめられません。</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>中断したところから再開します。停止しても大丈夫です。</translation>
@@ -607,9 +612,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld adım</source>
         <translation>%lld ステップ</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Uygula</source>

@@ -584,6 +584,11 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>중지</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>중단한 곳부터 이어서 진행됩니다. 중지해도 됩니다.</translation>
@@ -607,9 +612,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld adım</source>
         <translation>%lld단계</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>중지</translation>
     </message>
     <message>
         <source>Uygula</source>

@@ -584,6 +584,11 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Остановить</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>Продолжится с того же места; можно остановить.</translation>
@@ -607,9 +612,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld adım</source>
         <translation>Шагов: %lld</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>Остановить</translation>
     </message>
     <message>
         <source>Uygula</source>

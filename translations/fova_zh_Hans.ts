@@ -584,6 +584,11 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>缺少人脸模型，无法按人物分组。</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
     <message>
         <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
         <translation>会从中断处继续；你可以停止它。</translation>
@@ -607,9 +612,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld adım</source>
         <translation>%lld 个步骤</translation>
-    </message>
-        <source>Durdur</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Uygula</source>
