@@ -191,16 +191,23 @@ void Library::makeOrganizePlan()
     for (const MediaItem& m : items_)
         in.relFolders << folderPath(m);
 
+    planInBackground([in = std::move(in)]() mutable {
+        if (in.dest)
+            in.destRoot = paths::resolved(*in.dest);
+        return buildOrganizePlan(in);
+    });
+}
+
+void Library::planInBackground(std::function<Plan()> build)
+{
     setBusy(l10n::t("Plan hazırlanıyor…"));
     planning_ = true;
     QPointer<Library> self(this);
-    background([self, in = std::move(in)]() mutable {
-        if (in.dest)
-            in.destRoot = paths::resolved(*in.dest);
+    background([self, build = std::move(build)]() mutable {
         // A planner that fails still hands the engine back: no plan, and not busy for ever.
         std::optional<Plan> plan;
         try {
-            plan = buildOrganizePlan(in);
+            plan = build();
         } catch (...) {
             plan.reset();
         }
@@ -220,7 +227,7 @@ void Library::makeOrganizePlan()
 
 void Library::makeTrashPlan(const QList<qint64>& ids, const QString& title)
 {
-    // While an organise plan is being made the engine is busy: a plan made now would be replaced
+    // While a plan is being made the engine is busy: a plan made now would be replaced
     // by it under the user's eyes.
     if (planning_)
         return;
