@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUuid>
 
@@ -258,6 +259,8 @@ public:
 
     // --- plans (library_plans.cpp, library_rename.cpp) ---
     QString folderPath(const MediaItem& item) const;
+    // The same in a given time zone: callers placing many files look the user's zone up once.
+    QString folderPath(const MediaItem& item, const QTimeZone& zone) const;
     // The organise and the rename plan are made by a background planning task: the call sets busy
     // ("Plan hazırlanıyor…") and returns; the plan is set, then busy cleared, on a later turn of the
     // event loop. Neither starts while busy is set; while one runs, the other planners do nothing.
@@ -266,6 +269,8 @@ public:
     void makeMovePlanInto(const QList<qint64>& ids, const QString& folderName, bool copy, const QString& title);
     void makeMovePlanTo(const QList<qint64>& ids, const QString& folder, bool copy, const QString& title);
     static QString renamed(const MediaItem& item, const QString& templ, qint64 index);
+    // The same in a given time zone: callers naming many files look the user's zone up once.
+    static QString renamed(const MediaItem& item, const QString& templ, qint64 index, const QTimeZone& zone);
     void makeRenamePlan();
 
     // --- applying and undoing (library_apply.cpp) ---

@@ -151,7 +151,12 @@ QString safeComponent(const QString& name)
 
 QString Library::folderPath(const MediaItem& item) const
 {
-    const QDate d = item.date.isValid() ? item.date.toTimeZone(sysclock::timeZone()).date() : QDate();
+    return folderPath(item, sysclock::timeZone());
+}
+
+QString Library::folderPath(const MediaItem& item, const QTimeZone& zone) const
+{
+    const QDate d = item.date.isValid() ? item.date.toTimeZone(zone).date() : QDate();
     const int y = d.isValid() ? d.year() : 0;
     const int mo = d.isValid() ? d.month() : 0;
     const int day = d.isValid() ? d.day() : 0;
@@ -188,8 +193,9 @@ void Library::makeOrganizePlan()
     in.copy = orgCopy_;
     in.sha256 = io_.sha256;
     in.relFolders.reserve(items_.size());
+    const QTimeZone zone = sysclock::timeZone();
     for (const MediaItem& m : items_)
-        in.relFolders << folderPath(m);
+        in.relFolders << folderPath(m, zone);
 
     planInBackground([in = std::move(in)]() mutable {
         if (in.dest)

@@ -22,10 +22,15 @@ bool isBlank(QChar c)
 
 QString Library::renamed(const MediaItem& item, const QString& templ, qint64 index)
 {
+    return renamed(item, templ, index, sysclock::timeZone());
+}
+
+QString Library::renamed(const MediaItem& item, const QString& templ, qint64 index, const QTimeZone& zone)
+{
     QDate d;
     QTime t;
     if (item.date.isValid()) {
-        const QDateTime local = item.date.toTimeZone(sysclock::timeZone());
+        const QDateTime local = item.date.toTimeZone(zone);
         d = local.date();
         t = local.time();
     }
@@ -68,10 +73,11 @@ Plan buildRenamePlan(const QList<MediaItem>& items, const QStringList& sources, 
     plan.title = l10n::t("Yeniden adlandır");
     plan.root = sources;
     QSet<QString> taken;
+    const QTimeZone zone = sysclock::timeZone();
     for (qsizetype p = 0; p < items.size(); ++p) {
         const MediaItem& m = items.at(p);
         const QString folder = paths::parent(m.url);
-        QString dest = paths::appending(folder, Library::renamed(m, templ, p + 1));
+        QString dest = paths::appending(folder, Library::renamed(m, templ, p + 1, zone));
         if (text::equalCanonical(dest, m.url)) {
             plan.skipped << Plan::Skip{paths::lastComponent(m.url), l10n::t("adı zaten böyle")};
             continue;

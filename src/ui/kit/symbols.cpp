@@ -62,6 +62,9 @@ constexpr Row kTable[] = {
     {"arrow.triangle.2.circlepath", false},
     // result views
     {"checkmark.circle", false},
+    // form views
+    {"arrow.forward", true},
+    {"eye", false},
 };
 
 const Row* find(const QString& name)

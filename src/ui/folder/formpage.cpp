@@ -1,0 +1,83 @@
+#include "ui/folder/formpage.h"
+
+#include "platform/l10n.h"
+#include "ui/kit/fitlabel.h"
+#include "ui/kit/prominentbutton.h"
+#include "ui/kit/theme.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// A one-pixel line in the outline wash, so it follows a dark palette.
+class Hairline : public QFrame {
+public:
+    Hairline()
+    {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Theme::wash(palette(), 0.1));
+    }
+};
+
+}  // namespace
+
+FormPage::FormPage(QWidget* parent) : QScrollArea(parent), column_(nullptr)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The window's background shows through: the page is no panel of its own.
+    viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(22, 22, 22, 22);
+    column_->setSpacing(16);
+    setWidget(content);
+}
+
+ProminentButton* FormPage::addPreviewRow(const QString& objectName)
+{
+    auto* button = new ProminentButton(l10n::t("Önizle…"), PaletteColor::blue, ProminentButton::Size::large);
+    button->setSymbol(QStringLiteral("eye"));
+    button->setObjectName(objectName);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(button);
+    column_->addLayout(row);
+    column_->addStretch(1);
+    return button;
+}
+
+FitLabel* FormPage::cardTitle(const QString& text)
+{
+    auto* title = new FitLabel;
+    title->setFont(Theme::font(13, QFont::DemiBold));
+    title->setText(text);
+    return title;
+}
+
+QFrame* FormPage::divider()
+{
+    return new Hairline;
+}
+
+QFont FormPage::monospaced(qreal px)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(px * 72.0 / 96.0);
+    return f;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QScrollArea>
+
+class FitLabel;
+class ProminentButton;
+class QFrame;
+class QVBoxLayout;
+
+// The scrolling page of a form view (organise, rename): a vertical stack at the leading edge, padded
+// 22 on every side with 16 between its parts, in a frameless scroll area that scrolls vertically
+// only (its bar shows when the page is taller than the view). UI thread.
+class FormPage : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit FormPage(QWidget* parent = nullptr);
+
+    // Where the page's parts go, top to bottom.
+    QVBoxLayout* column() const { return column_; }
+    // The last part: a flexible space and the large prominent "Önizle…" button with the "eye"
+    // symbol, named objectName; the stretch under it keeps the parts at the top.
+    ProminentButton* addPreviewRow(const QString& objectName);
+
+    // A card's title ("Örnek", "Şablon"): 13 px semibold.
+    static FitLabel* cardTitle(const QString& text);
+    // A hairline across a card between its groups.
+    static QFrame* divider();
+    // The platform's fixed-pitch face at px (96 dpi pixels, as Theme::font).
+    static QFont monospaced(qreal px);
+
+private:
+    QVBoxLayout* column_;
+};
