@@ -1,6 +1,7 @@
 #include "ui/folder/formpage.h"
 
 #include "platform/l10n.h"
+#include "ui/kit/card.h"
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/prominentbutton.h"
 #include "ui/kit/theme.h"
@@ -60,6 +61,16 @@ ProminentButton* FormPage::addPreviewRow(const QString& objectName)
     column_->addLayout(row);
     column_->addStretch(1);
     return button;
+}
+
+Card* FormPage::card()
+{
+    auto* c = new Card;
+    // An aligned layout, or a height capped at the size hint, would keep a part that wraps to its
+    // one-line height; the column's closing stretch takes any room to spare instead.
+    c->content()->setAlignment({});
+    c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return c;
 }
 
 FitLabel* FormPage::cardTitle(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+class Card;
 class FitLabel;
 class ProminentButton;
 class QFrame;
@@ -21,6 +22,9 @@ public:
     // symbol, named objectName; the stretch under it keeps the parts at the top.
     ProminentButton* addPreviewRow(const QString& objectName);
 
+    // A card of the page. Its stack fills the card: a part that is as high as its width asks (the
+    // presets that wrap, the wrapped help) gets that height, not its one-line hint.
+    static Card* card();
     // A card's title ("Örnek", "Şablon"): 13 px semibold.
     static FitLabel* cardTitle(const QString& text);
     // A hairline across a card between its groups.

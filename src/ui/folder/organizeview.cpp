@@ -81,7 +81,7 @@ OrganizeView::OrganizeView(Library& lib, QWidget* parent)
     column()->addWidget(header_);
 
     // --- the options ---
-    auto* options = new Card;
+    auto* options = card();
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(14);
@@ -129,7 +129,7 @@ OrganizeView::OrganizeView(Library& lib, QWidget* parent)
     column()->addWidget(options);
 
     // --- the samples ---
-    auto* samples = new Card;
+    auto* samples = card();
     samples->content()->addWidget(cardTitle(l10n::t("Örnek")));
     for (int i = 0; i < kSamples; ++i) {
         auto* row = new SampleRow(QStringLiteral("organize.sample%1").arg(i), QStringLiteral("path"),

@@ -17,6 +17,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,29 @@ namespace {
 const SectionViews::Registration registration(Section::rename, [](const Engines& e, Section, QWidget* parent) {
     return new RenameView(e.library, parent);
 });
+
+// A preset's button: its template reads left to right in every language. A push button lays its
+// text out in the application's direction, where "{Y}-{M}-{D}" would come out reordered around its
+// braces; this one draws the frame through the style and the text itself.
+class PresetButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        QTextOption layout(Qt::AlignCenter);
+        layout.setTextDirection(Qt::LeftToRight);
+        layout.setWrapMode(QTextOption::NoWrap);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRectF(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)), text(), layout);
+    }
+};
 
 }  // namespace
 
@@ -43,18 +69,20 @@ RenameView::RenameView(Library& lib, QWidget* parent)
     column()->addWidget(new Header(Section::rename, l10n::t("Bütün dosyalara tutarlı, tarihli adlar")));
 
     // --- the template ---
-    auto* card = new Card;
-    card->content()->addWidget(cardTitle(l10n::t("Şablon")));
+    auto* templ = card();
+    templ->content()->addWidget(cardTitle(l10n::t("Şablon")));
     template_->setObjectName(QStringLiteral("rename.template"));
     template_->setFont(monospaced(13));
+    // A template is a file name with tokens: it reads left to right in every language.
+    template_->setLayoutDirection(Qt::LeftToRight);
     template_->setText(lib_.renameTemplate());
-    card->content()->addWidget(template_);
+    templ->content()->addWidget(template_);
 
     // The presets wrap onto a second line where the page is narrow.
     auto* presetRow = new QWidget;
     auto* flow = new FlowLayout(6, 6, presetRow);
     for (int i = 0; i < presets().size(); ++i) {
-        auto* button = new QPushButton(presets().at(i));
+        auto* button = new PresetButton(presets().at(i));
         button->setObjectName(QStringLiteral("rename.preset%1").arg(i));
         button->setFont(monospaced(10.5));
         flow->addWidget(button);
@@ -66,7 +94,7 @@ RenameView::RenameView(Library& lib, QWidget* parent)
             refreshRows();
         });
     }
-    card->content()->addWidget(presetRow);
+    templ->content()->addWidget(presetRow);
 
     auto* help = new PlainLabel(
         l10n::t("Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} "
@@ -74,11 +102,11 @@ RenameView::RenameView(Library& lib, QWidget* parent)
     help->setFont(Theme::font(11));
     help->setTone(Theme::Tone::secondary);
     help->setWordWrap(true);
-    card->content()->addWidget(help);
-    column()->addWidget(card);
+    templ->content()->addWidget(help);
+    column()->addWidget(templ);
 
     // --- the new names ---
-    auto* preview = new Card;
+    auto* preview = card();
     preview->content()->addWidget(cardTitle(l10n::t("Örnek")));
     for (int i = 0; i < kRows; ++i) {
         auto* row = new SampleRow(QStringLiteral("rename.row%1").arg(i), QStringLiteral("new"), PaletteColor::blue,
