@@ -53,6 +53,8 @@ constexpr Row kTable[] = {
     {"arrow.down.circle", false},
     {"trash", false},
     {"lock.shield", false},
+    {"checkmark.shield", false},
+    {"eye", false},
     {"wifi.slash", false},
     {"chevron.forward", true},
     {"photo", false},
