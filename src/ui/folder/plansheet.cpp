@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -68,6 +69,51 @@ protected:
         Symbols::paint(p, QRectF(rect()), QStringLiteral("checkmark.shield"), Theme::color(PaletteColor::green),
                        layoutDirection());
     }
+};
+
+// The disclosure's label: its arrow and text drawn flat, without the panel a checked tool button gets.
+class DisclosureButton : public QToolButton {
+public:
+    DisclosureButton()
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return {kArrow + kArrowGap + fm.horizontalAdvance(text()) + 2, std::max(fm.height(), kArrow) + 4};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const QRect box = QStyle::visualRect(layoutDirection(), rect(),
+                                             QRect(0, (height() - kArrow) / 2, kArrow, kArrow));
+        arrow.rect = box;
+        const QStyle::PrimitiveElement element = arrowType() == Qt::DownArrow  ? QStyle::PE_IndicatorArrowDown
+                                                 : arrowType() == Qt::LeftArrow ? QStyle::PE_IndicatorArrowLeft
+                                                                                : QStyle::PE_IndicatorArrowRight;
+        style()->drawPrimitive(element, &arrow, &p, this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect label = QStyle::visualRect(layoutDirection(), rect(),
+                                               rect().adjusted(kArrow + kArrowGap, 0, 0, 0));
+        drawTextLine(p, QRectF(label), text(), layoutDirection());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+
+private:
+    static constexpr int kArrow = 10;
+    static constexpr int kArrowGap = 4;
 };
 
 // Collapsed, the arrow points along the reading direction; open, down.
@@ -190,12 +236,8 @@ QWidget* PlanSheet::makeHeader()
 
 QWidget* PlanSheet::makeSkipped()
 {
-    skippedToggle_ = new QToolButton;
+    skippedToggle_ = new DisclosureButton;
     skippedToggle_->setObjectName(QStringLiteral("planSheet.skipped"));
-    skippedToggle_->setCheckable(true);
-    skippedToggle_->setAutoRaise(true);
-    skippedToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    skippedToggle_->setIconSize(QSize(9, 9));
     skippedToggle_->setFont(Theme::font(12));
     skippedToggle_->setText(l10n::t("%lld dosya atlanacak", {qint64(plan_.skipped.size())}));
 

@@ -78,11 +78,14 @@ void StepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
     painter->setPen(ink);
-    drawTextLine(*painter, QRectF(box.left(), top, width, fm.height()), elided(text, opt.font, width, Qt::ElideLeft), opt.direction);
+    // Each line is drawn in a box a little taller than the font says, with the same centre: the text
+    // is clipped to its box, and a small font's underscore reaches below its descent.
+    const auto line = [&](int y, int h) { return QRectF(box.left(), y - kLineGap, width, h + 2 * kLineGap); };
+    drawTextLine(*painter, line(top, fm.height()), elided(text, opt.font, width, Qt::ElideLeft), opt.direction);
     if (hasNote) {
         painter->setFont(noteFont());
         painter->setPen(selected ? ink : Theme::color(PaletteColor::orange));
-        drawTextLine(*painter, QRectF(box.left(), top + fm.height() + kLineGap, width, noteFm.height()),
+        drawTextLine(*painter, line(top + fm.height() + kLineGap, noteFm.height()),
                      elided(note, noteFont(), width, Qt::ElideRight), opt.direction);
     }
     painter->restore();
