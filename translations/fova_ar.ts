@@ -581,5 +581,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>عنوان تنزيل غير صالح.</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>للنقل</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>للنسخ</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>لإعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>سيتم تخطي %lld</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>تُعرض أول 2000 صف.</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>سيتم تخطي %lld ملف</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>لا يُكتب فوق أي ملف. تذهب الملفات المحذوفة إلى سلة المهملات. تُسجَّل العملية؛ يمكنك التراجع عنها من السجل.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>إلى أين</translation>
+    </message>
 </context>
 </TS>

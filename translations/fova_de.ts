@@ -581,5 +581,49 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Geçersiz indirme adresi.</source>
         <translation>Ungültige Download-Adresse.</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>zu verschieben</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>zu kopieren</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>umzubenennen</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld übersprungen</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Die ersten 2000 Zeilen werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld Dateien werden übersprungen</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Keine Datei wird überschrieben. Gelöschtes kommt in den Papierkorb. Der Vorgang wird protokolliert; du kannst ihn im Verlauf rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Wohin</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,49 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Geçersiz indirme adresi.</source>
         <translation>Invalid download address.</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>to move</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>to copy</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>to rename</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>to the Trash</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld skipped</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Showing the first 2000 rows.</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld files will be skipped</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>No file is ever overwritten. Deleted files go to the Trash. The operation is logged; you can undo it from History.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Where to</translation>
+    </message>
 </context>
 </TS>

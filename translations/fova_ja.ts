@@ -581,5 +581,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>ダウンロードアドレスが無効です。</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>件を移動</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>件をコピー</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>件の名前を変更</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>件をゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld件をスキップ</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>最初の2000行を表示しています。</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld個のファイルをスキップします</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>ファイルが上書きされることはありません。削除したものはゴミ箱に入ります。操作は記録され、履歴から取り消せます。</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>移動先</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>잘못된 다운로드 주소입니다.</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>이동 예정</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>복사 예정</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>이름 변경 예정</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>휴지통으로</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld개 건너뜀</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>처음 2000개 행만 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>파일 %lld개를 건너뜁니다</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>어떤 파일도 덮어쓰지 않습니다. 삭제한 항목은 휴지통으로 갑니다. 작업은 기록되며 기록에서 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>대상</translation>
+    </message>
 </context>
 </TS>

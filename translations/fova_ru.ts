@@ -581,5 +581,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>Неверный адрес загрузки.</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>к перемещению</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>к копированию</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>к переименованию</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>в корзину</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>пропускается: %lld</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Показаны первые 2000 строк.</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>Будет пропущено файлов: %lld</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Ни один файл не перезаписывается. Удалённое попадает в корзину. Операция записывается в журнал; её можно отменить в Истории.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Куда</translation>
+    </message>
 </context>
 </TS>

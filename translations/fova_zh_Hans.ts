@@ -581,5 +581,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>下载地址无效。</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>个待移动</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>个待拷贝</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>个待重命名</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>个移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>跳过 %lld 个</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>仅显示前 2000 行。</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>将跳过 %lld 个文件</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>不会覆盖任何文件。删除的文件会移到废纸篓。操作会记录在日志中；可在历史中撤销。</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>目标位置</translation>
+    </message>
 </context>
 </TS>
