@@ -5,6 +5,7 @@
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/formatters.h"
 #include "ui/kit/iconbadge.h"
+#include "ui/kit/symbolbutton.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
 
@@ -59,14 +60,13 @@ QString rowName(int row, const char* part)
 
 HistoryRow::HistoryRow(QWidget* parent)
     : QWidget(parent), badge_(new IconBadge(QStringLiteral("folder"), Theme::color(PaletteColor::teal), kBadge)),
-      title_(new FitLabel), detail_(new FitLabel), undo_(new QPushButton(l10n::t("Geri Al"))),
+      title_(new FitLabel), detail_(new FitLabel),
+      undo_(new SymbolButton(QStringLiteral("arrow.uturn.backward"), l10n::t("Geri Al"), kUndoSymbol)),
       more_(new MenuButton(this)), menu_(new QMenu(this))
 {
     title_->setFont(Theme::font(13, QFont::DemiBold));
     detail_->setFont(Theme::font(11.5));
     detail_->setTone(Theme::Tone::secondary);
-    undo_->setIconSize(QSize(kUndoSymbol, kUndoSymbol));
-    undo_->setAutoDefault(false);
 
     QAction* details = menu_->addAction(l10n::t("Ayrıntıları Göster"));
     QAction* forget = menu_->addAction(l10n::t("Günlükten Kaldır"));
@@ -154,6 +154,5 @@ void HistoryRow::changeEvent(QEvent* event)
 
 void HistoryRow::updateIcons()
 {
-    undo_->setIcon(Symbols::icon(QStringLiteral("arrow.uturn.backward"), palette(), kUndoSymbol, layoutDirection()));
     more_->setIcon(Symbols::icon(QStringLiteral("ellipsis.circle"), palette(), kMenuSymbol, layoutDirection()));
 }

@@ -7,6 +7,7 @@
 #include "ui/kit/recyclinglist.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +44,9 @@ TEST_P(HistoryShot, RowMenuOpen)
     if (look.dark)
         dark.emplace(fovatest::shots::darkPalette());
     QApplication::setLayoutDirection(look.direction);
+    // The dates as a Turkish desktop writes them, as in the lab's pictures.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     {
         fovatest::TempEnv env;
         LabEngines e(env.root());
@@ -79,6 +83,7 @@ TEST_P(HistoryShot, RowMenuOpen)
         fovatest::shots::saveTogether({&view, menu}, QString::fromLatin1(look.name));
         menu->hide();
     }
+    QLocale::setDefault(locale);
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
