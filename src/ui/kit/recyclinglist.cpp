@@ -135,6 +135,32 @@ void RecyclingList::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool RecyclingList::focusNextPrevChild(bool next)
+{
+    // The focus chain follows the order the widgets were made in, not the rows they show now.
+    QWidget* current = QApplication::focusWidget();
+    if (current && viewport()->isAncestorOf(current)) {
+        QList<QWidget*> chain;
+        for (const Live& l : std::as_const(live_)) {
+            if (!l.widget)
+                continue;
+            QList<QWidget*> parts = l.widget->findChildren<QWidget*>();
+            parts.prepend(l.widget);
+            for (QWidget* w : std::as_const(parts)) {
+                if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled())
+                    chain << w;
+            }
+        }
+        const qsizetype at = chain.indexOf(current);
+        const qsizetype to = at + (next ? 1 : -1);
+        if (at >= 0 && to >= 0 && to < chain.size()) {
+            chain.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void RecyclingList::handleModelChanged()
 {
     updateRange();

@@ -27,7 +27,8 @@ class QAbstractItemModel;
 // - The binder may run while a row's own handler is on the stack (a button that removes its row):
 //   widgets no longer needed are hidden (one is kept for reuse) and deleted later, never at once.
 // - Keys: Up and Down scroll by a row, Page Up and Page Down by a page, Home and End to the ends;
-//   the wheel scrolls as the scroll bar does. Focus moving into a row scrolls that row into view.
+//   the wheel scrolls as the scroll bar does. Tab and Backtab go through the rows in row order
+//   (whichever widget shows a row), and focus moving into a row scrolls that row into view.
 // UI thread only.
 class RecyclingList : public QAbstractScrollArea {
     Q_OBJECT
@@ -65,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Live {

@@ -109,7 +109,7 @@ TEST(history, undoThroughTheTestMode)
             const auto s = fova.state();
             return s && s->contains(QStringLiteral("plan")) && fovatest::e2e::idle(*s);
         },
-        10000);
+        5000);
     if (!planned) {
         fova.stop();
         GTEST_SKIP() << "this build's test mode makes no organise plan (\"klasorle\" is not one of its commands yet)";

@@ -228,3 +228,37 @@ TEST(RecyclingList, FocusMovingIntoTheSpareRowScrollsItIntoView)
     EXPECT_EQ(list->rowWidget(below), spare);
     EXPECT_EQ(spare->geometry().bottom(), list->viewport()->height() - 1);
 }
+
+// After scrolling away and back the widgets show other rows than they were made for; Tab still goes
+// row by row, and past the last row in view it brings the next one in.
+TEST(RecyclingList, TabGoesInRowOrder)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QStringListModel model(rows(100));
+    auto* list = new RecyclingList(
+        kRowHeight, [](QWidget* parent) { return new QPushButton(parent); },
+        [](QWidget* w, const QModelIndex& index) { static_cast<QPushButton*>(w)->setText(index.data().toString()); });
+    list->setModel(&model);
+    layout->addWidget(list);
+    window.resize(300, 400);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->scrollToRow(50);
+    list->scrollToRow(3);
+    list->scrollToRow(0);
+
+    list->rowWidget(0)->setFocus(Qt::TabFocusReason);
+    for (int row = 1; row < 20; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr) << row;
+        EXPECT_EQ(focused->text(), QStringLiteral("operation %1").arg(row));
+        EXPECT_EQ(focused, list->rowWidget(row));
+        EXPECT_GE(focused->y(), 0);
+        EXPECT_LE(focused->geometry().bottom(), list->viewport()->height() - 1);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), list->rowWidget(18));
+}
