@@ -14,21 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-
 namespace {
 
-struct Look {
-    const char* name;
-    bool dark;
-    Qt::LayoutDirection direction;
-};
-
-void PrintTo(const Look& look, std::ostream* os)
-{
-    *os << look.name;
-}
+using fovatest::shots::Look;
 
 class HistoryShot : public ::testing::TestWithParam<Look> {};
 
@@ -40,10 +28,7 @@ TEST_P(HistoryShot, RowMenuOpen)
 {
     FOVA_SHOTS_OR_SKIP();
     const Look look = GetParam();
-    std::optional<fovatest::shots::ScopedPalette> dark;
-    if (look.dark)
-        dark.emplace(fovatest::shots::darkPalette());
-    QApplication::setLayoutDirection(look.direction);
+    const fovatest::shots::ScopedLook scoped(look);
     // The dates as a Turkish desktop writes them, as in the lab's pictures.
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
@@ -63,11 +48,10 @@ TEST_P(HistoryShot, RowMenuOpen)
         ASSERT_NE(row, nullptr);
         auto* button = row->findChild<QToolButton*>(QStringLiteral("history.row1.menu"));
         ASSERT_NE(button, nullptr);
-        // Where the button would open it, without the button's blocking loop.
+        // Where the button opens it, without the button's blocking loop.
         QMenu* menu = row->menu();
         const bool rtl = look.direction == Qt::RightToLeft;
-        const QPoint corner = rtl ? button->rect().bottomLeft() : button->rect().bottomRight();
-        QPoint at = button->mapToGlobal(corner + QPoint(0, 1));
+        QPoint at = button->mapToGlobal((rtl ? button->rect().bottomLeft() : button->rect().bottomRight()) + QPoint(0, 1));
         if (!rtl)
             at.rx() -= menu->sizeHint().width();
         menu->popup(at);
@@ -84,17 +68,9 @@ TEST_P(HistoryShot, RowMenuOpen)
         menu->hide();
     }
     QLocale::setDefault(locale);
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HistoryShot,
-                         ::testing::Values(Look{"history-menu-light", false, Qt::LeftToRight},
-                                           Look{"history-menu-dark", true, Qt::LeftToRight},
-                                           Look{"history-menu-rtl", false, Qt::RightToLeft}),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         ::testing::ValuesIn(fovatest::shots::threeLooks("history-menu-light", "history-menu-dark",
+                                                                         "history-menu-rtl")),
+                         fovatest::shots::lookName);

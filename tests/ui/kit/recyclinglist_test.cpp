@@ -204,20 +204,29 @@ TEST(RecyclingList, ARowMayRemoveItselfFromItsOwnHandler)
     EXPECT_EQ(list.liveWidgetCount(), 0);
 }
 
-TEST(RecyclingList, FocusMovingIntoTheSpareRowScrollsItIntoView)
-{
+// A list of buttons over 100 rows in an active window, so focus can move.
+struct FocusRig {
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    QStringListModel model(rows(100));
-    auto* list = new RecyclingList(
+    QStringListModel model{rows(100)};
+    RecyclingList* list = new RecyclingList(
         kRowHeight, [](QWidget* parent) { return new QPushButton(parent); },
         [](QWidget* w, const QModelIndex& index) { static_cast<QPushButton*>(w)->setText(index.data().toString()); });
-    list->setModel(&model);
-    layout->addWidget(list);
-    window.resize(300, 400);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    FocusRig()
+    {
+        list->setModel(&model);
+        (new QVBoxLayout(&window))->addWidget(list);
+        window.resize(300, 400);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+TEST(RecyclingList, FocusMovingIntoTheSpareRowScrollsItIntoView)
+{
+    FocusRig rig;
+    RecyclingList* list = rig.list;
 
     const int below = list->firstVisibleRow() + list->visibleRowCount();
     QWidget* spare = list->rowWidget(below);
@@ -233,18 +242,8 @@ TEST(RecyclingList, FocusMovingIntoTheSpareRowScrollsItIntoView)
 // row by row, and past the last row in view it brings the next one in.
 TEST(RecyclingList, TabGoesInRowOrder)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    QStringListModel model(rows(100));
-    auto* list = new RecyclingList(
-        kRowHeight, [](QWidget* parent) { return new QPushButton(parent); },
-        [](QWidget* w, const QModelIndex& index) { static_cast<QPushButton*>(w)->setText(index.data().toString()); });
-    list->setModel(&model);
-    layout->addWidget(list);
-    window.resize(300, 400);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FocusRig rig;
+    RecyclingList* list = rig.list;
     list->scrollToRow(50);
     list->scrollToRow(3);
     list->scrollToRow(0);
