@@ -566,6 +566,22 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>إزالة التحديد</translation>
     </message>
     <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا التثبيت أن يحدّث نفسه؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا الحساب الكتابة في المجلد %@؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>عنوان تنزيل غير صالح.</translation>
+    </message>
+    <message>
         <source>Geri Al</source>
         <translation>تراجع</translation>
     </message>

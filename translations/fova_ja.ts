@@ -566,6 +566,22 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>印を外す</translation>
     </message>
     <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>このインストールは自動で更新できません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>このアカウントでは %@ フォルダに書き込めません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>ダウンロードアドレスが無効です。</translation>
+    </message>
+    <message>
         <source>Geri Al</source>
         <translation>取り消す</translation>
     </message>

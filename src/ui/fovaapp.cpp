@@ -5,6 +5,7 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/update/updater.h"
 #include "platform/buildinfo.h"
 #include "platform/l10n.h"
 #include "platform/language.h"
@@ -74,7 +75,17 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 }  // namespace
 
-FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
+FovaApp::FovaApp() : FovaApp(sharedEngines())
+{
+    // An update's hand-over ends the application through the guard: an apply or undo that runs
+    // finishes first, and only the relaunch waits for it.
+    Updater::setApplicationQuit([guard = QPointer<QuitGuard>(guard_)] {
+        if (guard)
+            guard->requestQuit();
+        else
+            QCoreApplication::quit();
+    });
+}
 
 bool FovaApp::startLanguage(const QString& code)
 {
