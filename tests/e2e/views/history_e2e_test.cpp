@@ -104,16 +104,7 @@ TEST(history, undoThroughTheTestMode)
     ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return fovatest::e2e::idle(s) && s["dosya"].toInt() == 5; }));
 
     fova.send(QStringLiteral("klasorle"));
-    const bool planned = QTest::qWaitFor(
-        [&] {
-            const auto s = fova.state();
-            return s && s->contains(QStringLiteral("plan")) && fovatest::e2e::idle(*s);
-        },
-        5000);
-    if (!planned) {
-        fova.stop();
-        GTEST_SKIP() << "this build's test mode makes no organise plan (\"klasorle\" is not one of its commands yet)";
-    }
+    ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return s.contains("plan") && fovatest::e2e::idle(s); }));
     fova.send(QStringLiteral("uygula"));
     ASSERT_TRUE(fova.waitState([](const QJsonObject& s) {
         const QStringList journal = fovatest::e2e::texts(s["gunluk"]);
