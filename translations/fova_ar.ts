@@ -617,5 +617,45 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>إزالة من السجل</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld ملف</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld مشكلة</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>لم تُنفَّذ أي عملية بعد.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>تُسجَّل كل عملية في السجل؛ يمكنك التراجع عنها من هنا</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>تعذّرت كتابة التقرير.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>تعذّر فتح التقرير.</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,45 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Uygula</source>
         <translation>Anwenden</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld Dateien</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld Probleme</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>Bisher wurde kein Vorgang ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Jeder Vorgang wird protokolliert; hier kannst du ihn rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>Der Bericht konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,45 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Uygula</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Remove from Log</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld files</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld problems</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>No operation has been carried out yet.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Every operation is written to the log; you can undo it from here</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>The report could not be opened.</translation>
+    </message>
 </context>
 </TS>

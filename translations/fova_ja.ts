@@ -617,5 +617,45 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>記録から削除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 個のファイル</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 件の問題</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>まだ操作は行われていません。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>すべての操作は記録されます。ここから取り消せます</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>レポートを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>レポートを開けませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,45 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>적용</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>세부 정보 보기</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>기록에서 제거</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>파일 %lld개</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>문제 %lld개</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>되돌림</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>아직 수행된 작업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>모든 작업은 기록에 남으며 여기에서 되돌릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>보고서를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>보고서를 열 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

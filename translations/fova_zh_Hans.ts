@@ -617,5 +617,45 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>从日志中移除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 个文件</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 个问题</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>尚未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>每项操作都会写入日志；可以在这里撤销</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>无法写入报告。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>无法打开报告。</translation>
+    </message>
 </context>
 </TS>
