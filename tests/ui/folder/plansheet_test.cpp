@@ -4,9 +4,7 @@
 #include "fova-viewlab/fixtures/labengines.h"
 #include "fova-viewlab/fixtures/planfixture.h"
 #include "support/tempenv.h"
-#include "support/waits.h"
 #include "ui/folder/planstepsmodel.h"
-#include "ui/folder/stepdelegate.h"
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/theme.h"
 #include "ui/sheethost.h"
@@ -25,49 +23,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-// What a host does with the registered plan sheet (the main window and the view lab alike): one
-// window-modal sheet while the plan is set, opened with open(); rejecting it clears the plan; the plan
-// cleared or replaced closes and frees it, and a new plan gets a new sheet.
-class Host : public QObject {
+// The sheet under the host the main window and the view lab present it with.
+class Host {
 public:
-    explicit Host(LabEngines& e) : e_(e)
+    explicit Host(LabEngines& e)
     {
         window_.resize(950, 720);
         window_.show();
-        connect(&e_.library, &Library::planChanged, this, &Host::present);
-        present();
+        host_ = std::make_unique<SheetHost>(e.library, e.photos, [&e] { return e.engines(); }, &window_);
     }
-    ~Host() override { close(); }
 
-    QDialog* sheet() const { return sheet_; }
-    int built = 0;
+    QDialog* sheet() const { return host_->sheet(); }
 
 private:
-    void present()
-    {
-        close();
-        if (!e_.library.plan())
-            return;
-        sheet_ = SheetHost::factory(SheetHost::Kind::plan)(e_.engines(), &window_);
-        ++built;
-        connect(sheet_, &QDialog::rejected, &e_.library, [this] { e_.library.setPlan(std::nullopt); });
-        sheet_->open();
-    }
-    void close()
-    {
-        if (!sheet_)
-            return;
-        disconnect(sheet_, &QDialog::rejected, nullptr, nullptr);
-        sheet_->hide();
-        sheet_->deleteLater();
-        sheet_ = nullptr;
-    }
-
-    LabEngines& e_;
     QWidget window_;
-    QPointer<QDialog> sheet_;
+    std::unique_ptr<SheetHost> host_;
 };
 
 planfixture::Options options(const QString& argument)
@@ -325,7 +299,6 @@ TEST_F(PlanSheetTest, ANewPlanRebuildsTheSheetCollapsed)
     settle();
     EXPECT_FALSE(first);
     ASSERT_TRUE(host.sheet());
-    EXPECT_EQ(host.built, 2);
     EXPECT_EQ(part<QPushButton>(*host.sheet(), "planSheet.apply")->text(), QStringLiteral("Uygula (9)"));
     EXPECT_FALSE(part<QToolButton>(*host.sheet(), "planSheet.skipped")->isChecked());
     EXPECT_FALSE(part<QWidget>(*host.sheet(), "planSheet.skippedList")->isVisible());
