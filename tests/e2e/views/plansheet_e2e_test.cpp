@@ -88,8 +88,6 @@ TEST(plansheet, testModeOrganisePicturedAndCancelled)
     fova.send(QStringLiteral("vazgec"));
     EXPECT_TRUE(fova.waitState([](const QJsonObject& s) { return !s.contains("plan"); }));
     fova.stop();
-
-    if (sheet.size() == window.size())
-        GTEST_SKIP() << "the main window of this build presents no sheet";
     EXPECT_EQ(sheet.size(), QSize(780, 560));
+    EXPECT_NE(sheet.size(), window.size());
 }
