@@ -18,7 +18,7 @@ class QToolButton;
 // nothing on disk and never clears the plan.
 //
 // One sheet shows one plan, copied when built: the host builds a new sheet for a new plan. Its parts
-// are named "planSheet" and "planSheet.{subtitle,steps,more,skipped,skippedList,cancel,apply}";
+// are named "planSheet" and "planSheet.{title,subtitle,steps,more,skipped,skippedList,cancel,apply}";
 // "apply" carries the dynamic property "tint" ("red" when the first step goes to the Trash, else
 // "blue"). UI thread.
 class PlanSheet : public SheetDialog {
