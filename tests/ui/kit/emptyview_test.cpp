@@ -25,8 +25,9 @@ TEST(EmptyView, TextIsShownWhole)
             ASSERT_NE(label, nullptr);
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
             const int oneLine = label->fontMetrics().horizontalAdvance(label->text());
-            if (oneLine < width - 44)
+            if (oneLine < width - 44) {
                 EXPECT_GE(label->width(), std::min(oneLine, label->maximumWidth()));
+            }
         }
     }
 }
