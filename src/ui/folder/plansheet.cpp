@@ -10,7 +10,7 @@
 #include "ui/kit/iconbadge.h"
 #include "ui/kit/plainlabel.h"
 #include "ui/kit/prominentbutton.h"
-#include "ui/kit/symbols.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/kit/theme.h"
 #include "ui/sheethost.h"
 
@@ -54,20 +54,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         return {option.rect.width(), lineHeight()};
-    }
-};
-
-// The shield before the safety note.
-class ShieldMark : public QWidget {
-public:
-    ShieldMark() { setFixedSize(kNoteSymbol, kNoteSymbol); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        Symbols::paint(p, QRectF(rect()), QStringLiteral("checkmark.shield"), Theme::color(PaletteColor::green),
-                       layoutDirection());
     }
 };
 
@@ -292,7 +278,8 @@ QWidget* PlanSheet::makeSafetyNote()
     auto* row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(new ShieldMark, 0, Qt::AlignTop);
+    row->addWidget(new SymbolMark(QStringLiteral("checkmark.shield"), Theme::color(PaletteColor::green), kNoteSymbol), 0,
+                   Qt::AlignTop);
     row->addWidget(text, 1);
     return note;
 }

@@ -4,7 +4,6 @@
 #include "e2e/support/fovaprocess.h"
 #include "support/fovadev.h"
 #include "support/tempenv.h"
-#include "support/waits.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,16 +20,6 @@ QJsonObject readState(const QString& path)
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-// "cek" into the file, and the picture once it is there.
-QImage picture(fovatest::FovaProcess& fova, const QString& file)
-{
-    QFile::remove(file);
-    fova.send(QStringLiteral("cek:") + file);
-    QImage image;
-    fovatest::spinUntil([&] { return QFile::exists(file) && image.load(file); }, 10000);
-    return image;
 }
 
 }  // namespace
@@ -78,12 +67,12 @@ TEST(plansheet, testModeOrganisePicturedAndCancelled)
     ASSERT_TRUE(fova.waitArmed());
     fova.send(QStringLiteral("kaynak:") + photos);
     ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return fovatest::e2e::idle(s) && s["dosya"].toInt() == 5; }));
-    const QImage window = picture(fova, fova.path(QStringLiteral("bilder/ana.png")));
+    const QImage window = fovatest::e2e::picture(fova, fova.path(QStringLiteral("bilder/ana.png")));
     ASSERT_FALSE(window.isNull());
 
     fova.send(QStringLiteral("klasorle"));
     ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return fovatest::e2e::idle(s) && s.contains("plan"); }));
-    const QImage sheet = picture(fova, fova.path(QStringLiteral("bilder/sayfa.png")));
+    const QImage sheet = fovatest::e2e::picture(fova, fova.path(QStringLiteral("bilder/sayfa.png")));
     ASSERT_FALSE(sheet.isNull());
     fova.send(QStringLiteral("vazgec"));
     EXPECT_TRUE(fova.waitState([](const QJsonObject& s) { return !s.contains("plan"); }));
