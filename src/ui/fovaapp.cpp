@@ -5,15 +5,19 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "nuvortak/nuvbaglanti.h"
 #include "platform/buildinfo.h"
+#include "platform/bus/singleinstance.h"
 #include "platform/l10n.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
+#include "ui/commandline.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
+#include "ui/openurls.h"
 #include "ui/photosport.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
@@ -32,6 +36,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -56,13 +62,21 @@ void applyLook()
     QApplication::setPalette(palette);
 }
 
-Library& sharedEngines()
+Library& sharedEngines(const QStringList& overrides)
 {
     // The overrides must be in before the settings store is first read.
-    settings::Store::setCommandLine(QCoreApplication::arguments().mid(1));
+    settings::Store::setCommandLine(overrides);
     // Before any widget and any text.
     FovaApp::startLanguage(language::startChoice(settings::Store::shared()));
     return Library::shared();
+}
+
+// The maker module's parts the program plugs in (the module's test commands are not among them yet).
+FrameHooks makerHooks()
+{
+    FrameHooks hooks;
+    hooks.setOwnApp = [](const QString& slug) { NuvBaglanti::setBuUygulama(slug); };
+    return hooks;
 }
 
 void setShortcut(QAction* action, const QKeySequence& keys)
@@ -74,7 +88,12 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 }  // namespace
 
-FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
+FovaApp::FovaApp(const CommandLine& line) : FovaApp(sharedEngines(line.overrides), makerHooks())
+{
+    open(line.urls);
+}
+
+FovaApp::FovaApp() : FovaApp(CommandLine::read()) {}
 
 bool FovaApp::startLanguage(const QString& code)
 {
@@ -111,12 +130,67 @@ FovaApp::FovaApp(Library& lib, FrameHooks hooks)
         settings_->close();
         main_->hide();
     });
+
+    openUrls_ = std::make_unique<OpenUrls>(OpenUrls::Deps{
+        [this](const QStringList& folders) { lib_.addSources(folders); },
+        [this] { return lib_.section(); },
+        [this](Section s) { lib_.setSection(s); },
+        [this](const QString& token) { activate(token); },
+        hooks_.moduleTestCommand,
+    });
+    connect(delegate_, &AppDelegate::launched, this, [this] {
+        launched_ = true;
+        const QList<Held> held = std::exchange(held_, {});
+        for (const Held& h : held)
+            openUrls_->open(h.urls, h.token);
+    });
+    // A request the maker module sends to this very application comes in as an opened URL.
+    NuvBaglanti::setAcilanAdresIsleyici([this](const QUrl& url) { open({url}); });
 }
 
 FovaApp::~FovaApp()
 {
+    NuvBaglanti::setAcilanAdresIsleyici({});
     if (&prompts::current() == prompts_.get())
         prompts::install(nullptr);
+}
+
+void FovaApp::open(const QList<QUrl>& urls, const QString& token)
+{
+    if (urls.isEmpty())
+        return;
+    if (launched_)
+        openUrls_->open(urls, token);
+    else
+        held_ << Held{urls, token};
+}
+
+void FovaApp::activate(const QString& token)
+{
+    OpenUrls::bringToFront(*main_, token);
+}
+
+void FovaApp::serve(SingleInstance& instance)
+{
+    // Queued: the caller has its answer before the work, and an alert the work may open does not
+    // keep it waiting.
+    connect(
+        &instance, &SingleInstance::activateRequested, this,
+        [this](const QVariantMap& platformData) { activate(SingleInstance::activationToken(platformData)); },
+        Qt::QueuedConnection);
+    connect(
+        &instance, &SingleInstance::openRequested, this,
+        [this](const QStringList& uris, const QVariantMap& platformData) {
+            QList<QUrl> urls;
+            for (const QString& u : uris)
+                urls << QUrl(u);
+            open(urls, SingleInstance::activationToken(platformData));
+        },
+        Qt::QueuedConnection);
+    guard_->setReleaseInstance([i = QPointer<SingleInstance>(&instance)] {
+        if (i)
+            i->release();
+    });
 }
 
 Engines FovaApp::engines() const

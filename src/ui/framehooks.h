@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -15,4 +16,7 @@ struct FrameHooks {
     std::function<void()> armTestMode;
     // "Güncellemeleri Denetle…": a check the user asked for.
     std::function<void()> checkForUpdates;
+    // An opened URL that is no file URL goes here first: true when it was one of the maker
+    // module's test commands and has been carried out. Null answers false.
+    std::function<bool(const QUrl&)> moduleTestCommand;
 };
