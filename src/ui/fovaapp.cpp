@@ -93,7 +93,7 @@ FovaApp::FovaApp(const CommandLine& line) : FovaApp(sharedEngines(line.overrides
     open(line.urls);
 }
 
-FovaApp::FovaApp() : FovaApp(CommandLine::read()) {}
+FovaApp::FovaApp() : FovaApp(CommandLine{CommandLine::read().overrides, {}, {}}) {}
 
 bool FovaApp::startLanguage(const QString& code)
 {

@@ -26,13 +26,15 @@ struct CommandLine;
 // blue as its only highlight, the one main window with its menus, the one settings window, the Qt
 // prompts the engines use, the launch (AppDelegate) and the one way out (QuitGuard).
 // main, the widget tests and the start-up probe build it. UI thread only; one at a time.
-// Modules built apart plug in through FrameHooks (the launch steps, the update check) and
+// Modules built apart plug in through FrameHooks (the launch steps, the update check, the maker
+// module's test commands among opened URLs) and
 // quitGuard().addWriter() (another engine's writes that a quit must wait for). The Photos engine is
 // reached through a PhotosPort (for now the empty NullPhotosPort), whose writing() the quit guard
 // waits for. A null armTestMode hook becomes the frame's own test mode (ui/testmode/testmode.h),
 // which arms only when "testModu" reads true.
 // URLs opened with the program (its command line, a later start through SingleInstance, a link
-// the maker module sends to this application) go through OpenUrls, after the launch steps.
+// the maker module sends to this application: NuvBaglanti's opened-URL handler is this object's
+// while it lives) go through OpenUrls, after the launch steps.
 class FovaApp : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +43,8 @@ public:
     // opened once the launch has run. The maker module's own-application slug is set at launch.
     // Creating it creates Library::shared().
     explicit FovaApp(const CommandLine& line);
-    // The same with this process's command line (CommandLine::read()).
+    // The same with the overrides of this process's command line, opening nothing (the start-up
+    // probe, whose other arguments are its own).
     FovaApp();
     // Over engines of the caller's (tests, probes); they must outlive this object.
     explicit FovaApp(Library& lib, FrameHooks hooks = {});

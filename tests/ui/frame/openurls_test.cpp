@@ -2,12 +2,17 @@
 
 #include "nuvortak/nuvbaglanti.h"
 #include "nuvortak/nuvuygulama.h"
+#include "platform/bus/singleinstance.h"
+#include "platform/bus/sessionbus.h"
 #include "support/waits.h"
 #include "ui/appdelegate.h"
+#include "ui/mainwindow.h"
+#include "ui/quitguard.h"
 #include "ui/support/framefixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,4 +148,43 @@ TEST_F(OpenUrlsTest, TheFrameOpensAfterTheLaunchAndTakesTheModulesLink)
     ASSERT_TRUE(NuvBaglanti::gonder(NuvUygulama::fova(), QStringLiteral("benzer"), {root + QStringLiteral("/Tatil/a.jpg")}));
     EXPECT_EQ(f.lib().sources(), QStringList({root + "/A", root + "/B", root + "/C", root + "/Tatil"}));
     EXPECT_EQ(f.lib().section(), Section::similar);
+}
+
+// Served by the frame, a later start's Open opens its URIs after the launch, its Activate brings a
+// minimised window back, and a restart gives the name up before the new program starts.
+TEST_F(OpenUrlsTest, TheFrameServesLaterStartsAndGivesTheNameUpOnRestart)
+{
+    if (sessionbus::refusal())
+        GTEST_SKIP() << "no local session bus (scripts/test runs the tests under dbus-run-session)";
+    // A name of this process's own: the tests run side by side on one bus.
+    const QString name = QStringLiteral("io.nuv.FovaTest.Cerceve%1").arg(QCoreApplication::applicationPid());
+    FrameFixture f;
+    SingleInstance instance(name);
+    ASSERT_EQ(instance.start({}, {}), SingleInstance::Role::primary);
+    f.app().serve(instance);
+    f.app().start();
+    ASSERT_TRUE(fovatest::waitForSignal(&f.app().delegate(), &AppDelegate::launched));
+
+    SingleInstance opener(name);
+    ASSERT_EQ(opener.start({folder("A").toString(QUrl::FullyEncoded), request("benzer", {"/B"}).toString()}, {}),
+              SingleInstance::Role::forwarded);
+    ASSERT_TRUE(fovatest::spinUntil([&] { return f.lib().sources().size() == 2; }));
+    EXPECT_EQ(f.lib().sources(), QStringList({root + "/A", root + "/B"}));
+    EXPECT_EQ(f.lib().section(), Section::similar);
+
+    f.app().mainWindow().showMinimized();
+    ASSERT_TRUE(f.app().mainWindow().isMinimized());
+    SingleInstance activator(name);
+    ASSERT_EQ(activator.start({}, {}), SingleInstance::Role::forwarded);
+    EXPECT_TRUE(fovatest::spinUntil([&] { return !f.app().mainWindow().isMinimized(); }));
+
+    bool heldAtLaunch = true;
+    f.app().quitGuard().setLauncher([&](const QString&) {
+        SingleInstance next(name);
+        heldAtLaunch = next.start({}, {}) != SingleInstance::Role::primary;
+        return true;
+    });
+    f.app().quitGuard().requestRestart();
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_FALSE(heldAtLaunch);
 }
