@@ -569,5 +569,17 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>نقل إلى سلة المهملات</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا التثبيت أن يحدّث نفسه؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا الحساب الكتابة في المجلد %@؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>عنوان تنزيل غير صالح.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,17 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>In den Papierkorb legen</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>Diese Installation kann sich nicht selbst aktualisieren; die neue Version gibt es auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>Mit diesem Konto kann nicht in den Ordner %@ geschrieben werden; die neue Version gibt es auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Ungültige Download-Adresse.</translation>
+    </message>
 </context>
 </TS>

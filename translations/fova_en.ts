@@ -569,5 +569,17 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>Move to Trash</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>This installation cannot update itself; the new version is on the download page.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>This account cannot write to the folder %@; the new version is on the download page.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Invalid download address.</translation>
+    </message>
 </context>
 </TS>

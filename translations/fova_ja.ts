@@ -569,5 +569,17 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>ゴミ箱に移動</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>このインストールは自動で更新できません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>このアカウントでは %@ フォルダに書き込めません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>ダウンロードアドレスが無効です。</translation>
+    </message>
 </context>
 </TS>

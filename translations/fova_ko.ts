@@ -569,5 +569,17 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>휴지통으로 이동</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>이 설치본은 스스로 업데이트할 수 없습니다. 새 버전은 다운로드 페이지에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>이 계정으로는 %@ 폴더에 쓸 수 없습니다. 새 버전은 다운로드 페이지에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>잘못된 다운로드 주소입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,17 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>Переместить в корзину</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>Эта установка не может обновиться сама; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>С этой учётной записью нельзя писать в папку %@; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Неверный адрес загрузки.</translation>
+    </message>
 </context>
 </TS>

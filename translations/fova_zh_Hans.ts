@@ -569,5 +569,17 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Çöp Kutusu&apos;na taşı</source>
         <translation>移到废纸篓</translation>
     </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>此安装无法自行更新；新版本在下载页面上。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>此帐户无法写入文件夹 %@；新版本在下载页面上。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>下载地址无效。</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/update/updater.h"
 #include "nuvortak/nuvbaglanti.h"
 #include "platform/buildinfo.h"
 #include "platform/bus/singleinstance.h"
@@ -90,6 +91,14 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 FovaApp::FovaApp(const CommandLine& line) : FovaApp(sharedEngines(line.overrides), makerHooks())
 {
+    // An update's hand-over ends the application through the guard: an apply or undo that runs
+    // finishes first, and only the relaunch waits for it.
+    Updater::setApplicationQuit([guard = QPointer<QuitGuard>(guard_)] {
+        if (guard)
+            guard->requestQuit();
+        else
+            QCoreApplication::quit();
+    });
     open(line.urls);
 }
 
