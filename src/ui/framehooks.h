@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // What modules built apart from the frame plug into it. A null hook is skipped at launch, and the
 // menu item it would serve stays disabled.
 struct FrameHooks {
@@ -16,6 +18,8 @@ struct FrameHooks {
     std::function<void()> armTestMode;
     // "Güncellemeleri Denetle…": a check the user asked for.
     std::function<void()> checkForUpdates;
+    // The update banner above the section view, made under the given parent once, with the window.
+    std::function<QWidget*(QWidget* parent)> updateBanner;
     // An opened URL that is no file URL goes here first: true when it was one of the maker
     // module's test commands and has been carried out. Null answers false.
     std::function<bool(const QUrl&)> moduleTestCommand;
