@@ -82,14 +82,14 @@ SingleInstance::Role SingleInstance::start(const QStringList& uris, const QVaria
 {
     if (const auto why = sessionbus::refusal()) {
         say(QStringLiteral("running alone: %1").arg(*why));
-        return role_ = Role::alone;
+        return Role::alone;
     }
     bus_ = std::make_unique<Bus>(QStringLiteral("fova-single-instance-%1").arg(quintptr(this), 0, 16));
     QDBusConnection& bus = bus_->connection;
     if (!bus.isConnected()) {
         say(QStringLiteral("running alone: no session bus (%1)").arg(bus.lastError().message()));
         bus_.reset();
-        return role_ = Role::alone;
+        return Role::alone;
     }
 
     // The object before the name: whoever sees the name owned finds the interface there.
@@ -100,7 +100,7 @@ SingleInstance::Role SingleInstance::start(const QStringList& uris, const QVaria
             name_, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
         if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             bus_->owned = true;
-            return role_ = Role::primary;
+            return Role::primary;
         }
         bus.unregisterObject(path);
         bus_->exported = false;
@@ -117,12 +117,12 @@ SingleInstance::Role SingleInstance::start(const QStringList& uris, const QVaria
     const QDBusMessage answer = bus.call(call, QDBus::BlockWithGui, kCallTimeoutMs);
     if (answer.type() == QDBusMessage::ReplyMessage) {
         bus_.reset();
-        return role_ = Role::forwarded;
+        return Role::forwarded;
     }
     say(QStringLiteral("running alone: the program holding %1 did not take the request (%2)")
             .arg(name_, answer.errorMessage()));
     bus_.reset();
-    return role_ = Role::alone;
+    return Role::alone;
 }
 
 void SingleInstance::release()

@@ -34,7 +34,6 @@ public:
     // (events are processed meanwhile). Every outcome but primary and forwarded writes one line on
     // stderr. Call once.
     Role start(const QStringList& uris, const QVariantMap& platformData);
-    Role role() const { return role_; }
 
     // Gives the name up (a restart calls it so that the new process owns it); requests no longer
     // reach this process. Idempotent.
@@ -56,5 +55,4 @@ private:
     struct Bus;
     QString name_;
     std::unique_ptr<Bus> bus_;
-    Role role_ = Role::alone;
 };
