@@ -3,6 +3,7 @@
 #include "platform/l10n.h"
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/fetchdata.h"
+#include "platform/photolib/writer.h"
 #include "platform/photolib/writetransaction.h"
 #include "platform/prompts.h"
 #include "platform/softassert.h"
@@ -149,6 +150,7 @@ PhotoLibrary::PhotoLibrary(Config config) : config_(std::move(config))
     config_.folder = QDir::cleanPath(QFileInfo(config_.folder).absoluteFilePath());
     if (!config_.consentFile.isEmpty())
         consent_ = std::make_unique<Consent>(config_.consentFile);
+    writer_ = std::make_unique<detail::Writer>([this] { tidyOnce(); });
 }
 
 PhotoLibrary::~PhotoLibrary() = default;
