@@ -1,5 +1,6 @@
 #include "support/fileops_fixtures.h"
 #include "support/fovadev.h"
+#include "support/photolib_fixtures.h"
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
 
@@ -91,4 +92,49 @@ TEST(PhotolibChangesE2E, ImportTrashRestoreCheck)
     EXPECT_EQ(asked.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(asked.readAllStandardError()).contains(QStringLiteral("1 öğe silinsin mi?")));
     EXPECT_EQ(QJsonDocument::fromJson(run({QStringLiteral("list"), QStringLiteral("--json")}).out).array().size(), 2);
+}
+
+// The folder and album tree of tests/data/photolib/small.json, and a check that finds, then removes,
+// a file no row names.
+TEST(PhotolibChangesE2E, AlbumsCheckRepairAndPurge)
+{
+    fovatest::TempEnv env;
+    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/small.json");
+    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
+    ASSERT_EQ(photolibTool({QStringLiteral("fixture"), spec, dir}).code, 0);
+    auto run = [&](QStringList args, int code = 0) {
+        args.prepend(dir);
+        args.prepend(QStringLiteral("--library"));
+        const fovatest::DevRun r = photolibTool(args);
+        EXPECT_EQ(r.code, code) << args.join(u' ').toStdString() << ": " << r.err.toStdString();
+        return QJsonDocument::fromJson(r.out);
+    };
+
+    const QJsonArray expected = QJsonDocument::fromJson(R"([
+        {"title": "Fova", "kind": "folder", "children": [
+            {"title": "Yıllar", "kind": "folder", "children": [{"title": "2023", "kind": "album", "count": 2}]}]},
+        {"title": "Tatil", "kind": "album", "count": 1}])").array();
+    EXPECT_EQ(run({QStringLiteral("albums"), QStringLiteral("--json")}).array(), expected);
+
+    // The fixture's video has no file: reported missing, not repaired.
+    const QString orphan = QStringLiteral("ozgunler/0A/0A1B2C3D-0000-4000-8000-000000000000_0.jpg");
+    ASSERT_TRUE(fovatest::putFile(dir + QLatin1Char('/') + orphan, "x"));
+    QJsonObject check = run({QStringLiteral("check"), QStringLiteral("--json")}, 1).object();
+    EXPECT_EQ(check.value(QStringLiteral("orphanFiles")).toArray(), QJsonArray{orphan});
+    const QJsonArray missing = check.value(QStringLiteral("missingFiles")).toArray();
+    EXPECT_EQ(missing.size(), 2);  // the audio and the video asset were described without files
+    check = run({QStringLiteral("check"), QStringLiteral("--repair"), QStringLiteral("--json")}, 1).object();
+    EXPECT_EQ(check.value(QStringLiteral("removedFiles")).toArray(), QJsonArray{orphan});
+    EXPECT_EQ(check.value(QStringLiteral("orphanFiles")).toArray(), QJsonArray());
+    EXPECT_EQ(check.value(QStringLiteral("missingFiles")).toArray(), missing);
+    EXPECT_FALSE(QFileInfo::exists(dir + QLatin1Char('/') + orphan));
+
+    // The fixture's trashed asset, purged now, takes its file along.
+    const QJsonObject before = run({QStringLiteral("info"), QStringLiteral("--json")}).object();
+    ASSERT_EQ(before.value(QStringLiteral("trashed")).toInt(), 1);
+    const int filesBefore = int(fovatest::filesBelow(dir + QStringLiteral("/ozgunler")).size());
+    const fovatest::DevRun purged = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("purge"), QStringLiteral("--now")});
+    EXPECT_EQ(QString::fromUtf8(purged.out).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(run({QStringLiteral("info"), QStringLiteral("--json")}).object().value(QStringLiteral("trashed")).toInt(), 0);
+    EXPECT_EQ(fovatest::filesBelow(dir + QStringLiteral("/ozgunler")).size(), filesBefore - 1);
 }

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QThread>
 
@@ -103,6 +104,32 @@ std::optional<Error> checkSource(Item& item)
     return std::nullopt;
 }
 
+bool startsLikeJpeg(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(3) == QByteArray("\xff\xd8\xff", 3);
+}
+
+// Whether the file decodes as a picture. A JPEG is decoded at an eighth of its size as far as its
+// first rows, which proves the decoder takes its header, tables and data: decoding it whole would
+// read every byte of its entropy-coded data, about 20 ms of a core for 12 MP, and a JPEG cut short
+// decodes whole all the same. Anything else is decoded whole at 64 px.
+bool decodesAsPhoto(const QString& path, bool raw)
+{
+    if (!raw && startsLikeJpeg(path)) {
+        QImageReader reader(path, "jpeg");
+        const QSize size = reader.size();
+        if (!size.isValid() || qint64(size.width()) * size.height() > imagedecode::kMaxPixels)
+            return false;
+        const QSize scaled((size.width() + 7) / 8, (size.height() + 7) / 8);
+        reader.setScaledSize(scaled);
+        reader.setScaledClipRect(QRect(0, 0, scaled.width(), std::min(8, scaled.height())));
+        QImage image;
+        return reader.read(&image) && !image.isNull();
+    }
+    return !imagedecode::decode(path, 64, raw ? imagedecode::Source::raw : imagedecode::Source::automatic).isNull();
+}
+
 // Copies the file into the staging folder and checks the copy, which is what the library keeps,
 // for content of its type whatever its name says.
 std::optional<Error> stage(Item& item, const QStringList& rawExtensions)
@@ -111,13 +138,10 @@ std::optional<Error> stage(Item& item, const QStringList& rawExtensions)
         return Error::make(Error::cannotCopy, {item.given, fileops::reason(e)});
     item.staged = true;
     bool decodes = false;
-    if (isPhotoType(item.type)) {
-        const bool raw = rawExtensions.contains(paths::extension(item.given).toLower());
-        decodes = !imagedecode::decode(item.file.staged, 64, raw ? imagedecode::Source::raw : imagedecode::Source::automatic)
-                       .isNull();
-    } else if (isVideoType(item.type)) {
+    if (isPhotoType(item.type))
+        decodes = decodesAsPhoto(item.file.staged, rawExtensions.contains(paths::extension(item.given).toLower()));
+    else if (isVideoType(item.type))
         decodes = !video::frameAt(item.file.staged, 0, 64, std::chrono::seconds(5)).isNull();
-    }
     if (!decodes)
         return Error::make(Error::notMedia, {item.given});
     struct stat st {};
