@@ -12,6 +12,11 @@
 //                                     file system) and from the page cache; the tool's peak memory
 //   fova-bench-photolib --trash DIR   40,000 of the catalogue's assets trashed in one change against
 //                                     a plain UPDATE of the same rows in its own transaction
+//   fova-bench-photolib --watch DIR [SECONDS]
+//                                     the process CPU time of an idle registered watcher over
+//                                     SECONDS (30); the change details of one import for an
+//                                     all-assets fetch against a prepared SELECT of the ids and
+//                                     change numbers of the same live rows
 // Each figure is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "platform/photolib/consent.h"
 #include "platform/photolib/fixture.h"
@@ -24,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,9 +38,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <random>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -465,6 +476,107 @@ int trash(const QString& dir)
     return 0;
 }
 
+double processCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Keeps the last change it was told of.
+class LastChange : public photolib::ChangeObserver {
+public:
+    void photoLibraryDidChange(const photolib::Change& change) override
+    {
+        std::lock_guard lock(m);
+        last = change;
+        ++count;
+        cv.notify_all();
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    std::optional<photolib::Change> last;
+    int count = 0;
+};
+
+int watch(const QString& dir, int idleSeconds)
+{
+    prompts::FakePrompts answers;
+    photolib::PhotoLibrary lib({dir, {}, &answers});
+    if (lib.openError()) {
+        std::fprintf(stderr, "%s\n", lib.openError()->description.toUtf8().constData());
+        return 1;
+    }
+    const photolib::FetchResult<photolib::Asset> before = lib.fetchAssets();
+    offUi([&] { lib.performChangesAndWait({}); });  // the first change tidies the library
+    LastChange observer;
+    lib.registerChangeObserver(&observer);
+
+    const double cpu0 = processCpuSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    const double cpu = processCpuSeconds() - cpu0;
+    const double wall = double(idle.nsecsElapsed()) / 1e9;
+
+    QTemporaryDir tmp;
+    const QString photo = tmp.filePath(QStringLiteral("yeni.jpg"));
+    if (!photolib::fixture::pattern(7, 640, 480).save(photo, "JPEG"))
+        return 1;
+    const int seen = observer.count;
+    QString id;
+    offUi([&] {
+        lib.performChangesAndWait([&](photolib::ChangeBlock& b) {
+            auto* r = b.creationRequestForAsset();
+            r->addResource(photolib::ResourceType::photo, photo);
+            id = r->placeholderForCreatedAsset().localIdentifier;
+        });
+    });
+    std::optional<photolib::Change> change;
+    {
+        std::unique_lock lock(observer.m);
+        if (!observer.cv.wait_for(lock, std::chrono::seconds(10), [&] { return observer.count > seen; }))
+            return 1;
+        change = observer.last;
+    }
+    lib.unregisterChangeObserver(&observer);
+
+    sqlite3* db = nullptr;
+    const QByteArray file = QFile::encodeName(dir + QStringLiteral("/katalog.sqlite"));
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT pk, local_id, change_seq FROM asset WHERE trashed_date IS NULL AND hidden = 0 ORDER BY pk",
+                           -1, &rows, nullptr) != SQLITE_OK)
+        return 1;
+    qint64 sink = stepAll(rows);
+    qsizetype inserted = 0;
+    const auto [ours, reference] = bestPair(7, [&] {
+        const auto d = change->changeDetailsForFetchResult(before);
+        inserted = d ? d->insertedObjects.count() : -1;
+        sink += d ? d->fetchResultAfterChanges.count() : 0;
+    }, [&] { sink += stepAll(rows); });
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+
+    // The library as it was.
+    answers.askAnswers = {0};
+    const photolib::FetchResult<photolib::Asset> added = lib.fetchAssets(QStringList{id});
+    offUi([&] {
+        lib.performChangesAndWait([&](photolib::ChangeBlock& b) { b.deleteAssets(added); });
+        lib.purge(std::numeric_limits<double>::max());
+    });
+    if (inserted != 1) {
+        std::fprintf(stderr, "the details name %lld insertions\n", (long long)inserted);
+        return 1;
+    }
+    std::printf("{\"measure\":\"idleWatcher\",\"seconds\":%s,\"cpuSeconds\":%s,\"percentOfOneCore\":%s}\n",
+                QByteArray::number(wall, 'f', 2).constData(), QByteArray::number(cpu, 'f', 4).constData(),
+                QByteArray::number(100.0 * cpu / wall, 'f', 3).constData());
+    report("importDetails", ours, reference, before.count() + (sink & 0));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -472,7 +584,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fova-bench-photolib --make|--fetch|--trash DIR | --import TOOL CORPUS WORK\n");
+        std::fprintf(stderr, "usage: fova-bench-photolib --make|--fetch|--trash|--watch DIR | --import TOOL CORPUS WORK\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -483,8 +595,10 @@ int main(int argc, char** argv)
         return fetch(dir);
     if (mode == QLatin1String("--trash"))
         return trash(dir);
+    if (mode == QLatin1String("--watch"))
+        return watch(dir, argc >= 4 ? std::max(1, atoi(argv[3])) : 30);
     if (mode == QLatin1String("--import") && argc >= 5)
         return importFiles(dir, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
-    std::fprintf(stderr, "usage: fova-bench-photolib --make|--fetch|--trash DIR | --import TOOL CORPUS WORK\n");
+    std::fprintf(stderr, "usage: fova-bench-photolib --make|--fetch|--trash|--watch DIR | --import TOOL CORPUS WORK\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 #   bench/photolib/run.sh --changes [BUILD_DIR]   env: LIBRARY, CORPUS (folder of 1,000 12-MP JPEGs,
 #                                                 made once by fova-corpus), WORK (scratch folder on
 #                                                 the corpus's file system)
+#   bench/photolib/run.sh --watch [BUILD_DIR]     env: LIBRARY, IDLE (seconds, 30)
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -13,8 +14,8 @@ build="${2:-$here/build}"
 ours="$build/bench/photolib/fova-bench-photolib"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
 case "$mode" in
-  --fetch|--changes) ;;
-  *) echo "usage: bench/photolib/run.sh --fetch|--changes [BUILD_DIR]" >&2; exit 2 ;;
+  --fetch|--changes|--watch) ;;
+  *) echo "usage: bench/photolib/run.sh --fetch|--changes|--watch [BUILD_DIR]" >&2; exit 2 ;;
 esac
 
 library="${LIBRARY:-${TMPDIR:-/tmp}/fova-bench-photolib/Bench.photoslibrary}"
@@ -44,6 +45,14 @@ if [ "$mode" = "--changes" ]; then
   echo "peak RSS of the import (goal <= 150 MB): $(echo "$imp" | grep '"importPeakRss"' | field peakMb) MB"
   echo "ratio import of 1,000 12-MP JPEGs / cp -a (goal <= 1.5): $(echo "$imp" | grep '"import"' | field ratio)"
   echo "ratio trashing 40,000 of 100,000 / plain UPDATE (goal <= 2): $(echo "$out" | grep '"trash"' | field ratio)"
+  exit 0
+fi
+
+if [ "$mode" = "--watch" ]; then
+  out=$("$ours" --watch "$library" "${IDLE:-30}")
+  echo "$out"
+  echo "idle registered watcher, % of one core (goal <= 0.3): $(echo "$out" | grep '"idleWatcher"' | field percentOfOneCore)"
+  echo "ratio details of one import / prepared SELECT of ids and stamps (goal <= 1.5): $(echo "$out" | grep '"importDetails"' | field ratio)"
   exit 0
 fi
 

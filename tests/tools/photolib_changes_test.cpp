@@ -138,3 +138,44 @@ TEST(PhotolibChangesE2E, AlbumsCheckRepairAndPurge)
     EXPECT_EQ(run({QStringLiteral("info"), QStringLiteral("--json")}).object().value(QStringLiteral("trashed")).toInt(), 0);
     EXPECT_EQ(fovatest::filesBelow(dir + QStringLiteral("/ozgunler")).size(), filesBefore - 1);
 }
+
+// A watcher in one process sees the import of another.
+TEST(PhotolibWatchE2E, WatchSeesAnImport)
+{
+    fovatest::TempEnv env;
+    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
+    const QString a = env.path(QStringLiteral("a.jpg"));
+    ASSERT_TRUE(fovatest::writeJpeg(a, QSize(64, 48)));
+    ASSERT_EQ(photolibTool({QStringLiteral("create"), dir}).code, 0);
+
+    QProcess watch;
+    watch.start(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"),
+                {QStringLiteral("--library"), dir, QStringLiteral("watch"), QStringLiteral("--count"), QStringLiteral("1"),
+                 QStringLiteral("--timeout"), QStringLiteral("20")});
+    ASSERT_TRUE(watch.waitForStarted(10000));
+    while (!watch.canReadLine() && watch.waitForReadyRead(10000)) {
+    }
+    ASSERT_TRUE(watch.canReadLine()) << watch.readAllStandardError().toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(watch.readLine()).object(), (QJsonObject{{QStringLiteral("ready"), true}}));
+
+    const fovatest::DevRun imported = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("import"), a});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const QString id = QString::fromUtf8(imported.out).trimmed();
+    ASSERT_TRUE(watch.waitForFinished(25000));
+    EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(watch.exitCode(), 0);
+    const QList<QByteArray> lines = watch.readAllStandardOutput().split('\n');
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lines.first()).object(),
+              (QJsonObject{{QStringLiteral("inserted"), QJsonArray{id}},
+                           {QStringLiteral("removed"), QJsonArray()},
+                           {QStringLiteral("changed"), QJsonArray()}}));
+    const QJsonArray listed =
+        QJsonDocument::fromJson(photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--json")}).out).array();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), id);
+
+    // A watcher that sees nothing gives up at its time-out with 1.
+    const fovatest::DevRun idle = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("watch"), QStringLiteral("--timeout"), QStringLiteral("1")});
+    EXPECT_EQ(idle.code, 1);
+}

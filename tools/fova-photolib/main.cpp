@@ -69,6 +69,7 @@ const QList<Command>& commands()
         {"hide", "hide ID on|off", photolibtool::hide},
         {"albums", "albums [--json]", photolibtool::albums},
         {"check", "check [--repair] [--json]", photolibtool::check},
+        {"watch", "watch [--count N] [--timeout S]", photolibtool::watch},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/photolib/asset.h"
 #include "platform/photolib/changeblock.h"
+#include "platform/photolib/changeobserver.h"
 #include "platform/photolib/collection.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/error.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@ namespace photolib {
 
 namespace detail {
 class Catalog;
+class Watcher;
 class Writer;
 }
 
@@ -53,6 +56,8 @@ public:
         std::function<AssetFacts(const QString& path, MediaType type)> readFacts = {};
         // Extensions (lower case, no dot) of camera raw files, decoded as raw when checked.
         QStringList rawExtensions = {};
+        // How often the watcher looks at the catalogue for other processes' commits.
+        std::chrono::milliseconds pollInterval = std::chrono::seconds(1);
     };
 
     explicit PhotoLibrary(Config config);
@@ -148,6 +153,21 @@ public:
     // restore.
     std::optional<Error> purge(double before, qint64* purged = nullptr) const;
 
+    // --- observing ---------------------------------------------------------------------------
+    //
+    // While an observer is registered, a watcher thread of this object looks at the catalogue
+    // every Config::pollInterval and at once after this object's own commits; the commits of any
+    // connection since its last look (other processes' included) make one Change, delivered to
+    // every observer in turn on that thread. It looks only while the client has read-write access:
+    // consent withdrawn (by the tool or in the settings) stops the callbacks until it is given
+    // again. No file is watched. With nothing registered there is no watcher thread.
+    //
+    // The observer is not owned; it must stay alive until unregistered. Once unregistering returns,
+    // no callback to it runs or will start (one running on the watcher thread is waited for),
+    // except when it is unregistered from inside its own callback, which returns at once.
+    void registerChangeObserver(ChangeObserver* observer) const;
+    void unregisterChangeObserver(ChangeObserver* observer) const;
+
     // What the catalogue and the originals folder say of each other. Paths are relative to the
     // library folder.
     struct CheckReport {
@@ -185,12 +205,15 @@ private:
     Outcome runChange(const ChangeBlockFunction& block) const;  // on the writer thread
     void tidyOnce() const;                                      // on the writer thread
     std::optional<Error> writerCall(bool readWrite, const std::function<std::optional<Error>()>& job) const;
+    void committed() const;  // after each commit of the writer
 
     Config config_;
     std::unique_ptr<Consent> consent_;
     mutable QMutex lock_;
     mutable std::shared_ptr<detail::Catalog> catalog_;
     mutable std::optional<Error> error_;
+    // The watcher outlives the writer, which wakes it.
+    std::unique_ptr<detail::Watcher> watcher_;
     std::unique_ptr<detail::Writer> writer_;
 };
 

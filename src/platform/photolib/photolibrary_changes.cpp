@@ -427,6 +427,7 @@ PhotoLibrary::Outcome PhotoLibrary::runChange(const ChangeBlockFunction& block) 
         return failed(*e, placed);
     if (!tx.commit())
         return failed(writeError(tx.error()), placed);
+    committed();
     return {true, std::nullopt};
 }
 
@@ -497,6 +498,7 @@ std::optional<Error> PhotoLibrary::restore(const QStringList& localIdentifiers) 
             return Error::make(Error::notFound);
         if (!tx.commit())
             return writeError(tx.error());
+        committed();
         return std::nullopt;
     });
 }
@@ -514,6 +516,7 @@ std::optional<Error> PhotoLibrary::purge(double before, qint64* purged) const
         const qint64 n = tx.purgeTrashedBefore(before, &files);
         if (n < 0 || !tx.commit())
             return writeError(tx.error());
+        committed();
         detail::unlinkAll(*cat, files);
         if (purged)
             *purged = n;
@@ -541,6 +544,7 @@ void PhotoLibrary::tidyOnce() const
             return;
         }
     }
+    committed();
     detail::unlinkAll(*cat, files);
     if (Connection* r = cat->reader())
         detail::unlinkAll(*cat, detail::orphanFiles(*cat, *r, now, kStaleFile, kStaleFile));
