@@ -48,7 +48,6 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
               orderClause(query.options.sortDescriptors, "", "pk ASC");
         break;
     case AssetQuery::Kind::ids:
-        // Identifiers the caller gave can name a row twice: each row is kept once, where it first came.
         json = jsonArray(query.ids);
         mayRepeat = true;
         sql = "SELECT a.pk, a.local_id, a.change_seq, (SELECT change_seq FROM meta)"
@@ -71,19 +70,12 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
             q.bindUtf8(1, json);
         else if (query.kind == AssetQuery::Kind::album)
             q.bind(1, query.albumId);
-        QSet<qint64> seen;
-        while (q.step()) {
-            const qint64 pk = q.int64(0);
-            if (mayRepeat) {
-                if (seen.contains(pk))
-                    continue;
-                seen.insert(pk);
-            }
+        stepRows(q, mayRepeat, [&] {
             out.changeSeq = q.int64(3);
-            out.keys.push_back(pk);
+            out.keys.push_back(q.int64(0));
             out.ids << q.text(1);
             out.stamps.push_back(q.int64(2));
-        }
+        });
     }
     if (out.changeSeq < 0) {
         Query q(*c, "SELECT change_seq FROM meta LIMIT 1");
@@ -91,6 +83,20 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
             out.changeSeq = q.int64(0);
     }
     return out;
+}
+
+void stepRows(Query& q, bool firstOnly, const std::function<void()>& row)
+{
+    QSet<qint64> seen;
+    while (q.step()) {
+        if (firstOnly) {
+            const qint64 pk = q.int64(0);
+            if (seen.contains(pk))
+                continue;
+            seen.insert(pk);
+        }
+        row();
+    }
 }
 
 }  // namespace photolib::detail

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // An asset fetch as it can be asked again, for the change details of its result. Layer-internal.
@@ -28,5 +29,10 @@ struct AssetRows {
 
 // Runs the query through the calling thread's connection; empty when the catalogue cannot be read.
 AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query);
+
+// Steps a query whose first column is a row key, calling `row` at each row. With `firstOnly` a key
+// met again is skipped: lists built from caller-given identifiers can name a row twice, and each
+// row is kept once, where it first came.
+void stepRows(Query& q, bool firstOnly, const std::function<void()>& row);
 
 }  // namespace photolib::detail

@@ -31,8 +31,7 @@ using detail::Catalog;
 using detail::Connection;
 using detail::Query;
 
-// Runs a query whose first two columns are a row key and an identifier. Lists built from
-// caller-given identifiers can name a row twice: then each row is kept once, where it first came.
+// Runs a query whose first two columns are a row key and an identifier.
 template <class T>
 FetchResult<T> collect(const std::shared_ptr<Catalog>& catalog, const char* sql,
                        const std::function<void(Query&)>& bind = {}, bool mayRepeat = false)
@@ -42,22 +41,15 @@ FetchResult<T> collect(const std::shared_ptr<Catalog>& catalog, const char* sql,
         return {};
     std::vector<qint64> keys;
     QStringList ids;
-    QSet<qint64> seen;
     {
         Query q(*c, sql);
         FOVA_ASSERT(q.valid(), return {});
         if (bind)
             bind(q);
-        while (q.step()) {
-            const qint64 pk = q.int64(0);
-            if (mayRepeat) {
-                if (seen.contains(pk))
-                    continue;
-                seen.insert(pk);
-            }
-            keys.push_back(pk);
+        detail::stepRows(q, mayRepeat, [&] {
+            keys.push_back(q.int64(0));
             ids << q.text(1);
-        }
+        });
     }
     return detail::makeResult<T>(catalog, std::move(keys), std::move(ids));
 }

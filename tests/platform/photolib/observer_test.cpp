@@ -159,6 +159,25 @@ int watcherThreads()
     return n;
 }
 
+const char* const kTwoAssets = R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})";
+
+// Two assets in a library looked at every 20 ms, with a recorder registered.
+struct Observed {
+    fovatest::TempEnv env;
+    Polls polls;  // outlives the watcher, which may be in its hook
+    fovatest::FixtureLibrary f{QByteArray(kTwoAssets)};
+    PhotoLibrary lib{fastPolling(f.config())};
+    Recorder r;
+    const FetchResult<Asset> all = lib.fetchAssets();
+
+    Observed() { lib.registerChangeObserver(&r); }
+    ~Observed()
+    {
+        polls.setHold(false);
+        lib.unregisterChangeObserver(&r);
+    }
+};
+
 }  // namespace
 
 TEST(PhotoLibraryObserver, SeesTheToolsCommitsInAnotherProcess)
@@ -204,71 +223,57 @@ TEST(PhotoLibraryObserver, SeesTheToolsCommitsInAnotherProcess)
 
 TEST(PhotoLibraryObserver, AlbumChangesGiveDetailsOnlyForTheAlbum)
 {
-    fovatest::TempEnv env;
-    Polls polls;
-    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})")};
-    ASSERT_TRUE(f.ok()) << f.error().toStdString();
-    PhotoLibrary lib(fastPolling(f.config()));
-    Recorder r;
-    const FetchResult<Asset> all = lib.fetchAssets();
-    lib.registerChangeObserver(&r);
+    Observed o;
+    ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
 
     QString albumId;
-    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& b) {
+    ASSERT_FALSE(changeAndWait(o.lib, [&](ChangeBlock& b) {
         albumId = b.creationRequestForAssetCollection(QStringLiteral("Albüm"))->placeholderForCreatedAssetCollection().localIdentifier;
     }));
     photolib::AssetCollection album;
     album.localIdentifier = albumId;
-    const FetchResult<Asset> members = lib.fetchAssets(album);
-    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& b) { b.changeRequest(album)->addAssets(all); }));
+    const FetchResult<Asset> members = o.lib.fetchAssets(album);
+    ASSERT_FALSE(changeAndWait(o.lib, [&](ChangeBlock& b) { b.changeRequest(album)->addAssets(o.all); }));
     // A look begun after the commit has told the observer.
-    const int from = polls.count();
-    ASSERT_TRUE(polls.waitFor(from, 2));
-    ASSERT_GE(r.count(), 1u);
-    const Change change = r.at(r.count() - 1);
-    EXPECT_FALSE(change.changeDetailsForFetchResult(all));
+    const int from = o.polls.count();
+    ASSERT_TRUE(o.polls.waitFor(from, 2));
+    ASSERT_GE(o.r.count(), 1u);
+    const Change change = o.r.at(o.r.count() - 1);
+    EXPECT_FALSE(change.changeDetailsForFetchResult(o.all));
     const auto d = change.changeDetailsForFetchResult(members);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->insertedObjects.localIdentifiers(), all.localIdentifiers());
+    EXPECT_EQ(d->insertedObjects.localIdentifiers(), o.all.localIdentifiers());
     EXPECT_TRUE(d->removedObjects.isEmpty());
     EXPECT_TRUE(d->changedObjects.isEmpty());
-    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), all.localIdentifiers());
+    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), o.all.localIdentifiers());
     EXPECT_FALSE(change.changeDetailsForFetchResult(d->fetchResultAfterChanges));
-    lib.unregisterChangeObserver(&r);
 }
 
 TEST(PhotoLibraryObserver, CommitsBetweenTwoLooksMakeOneChange)
 {
-    fovatest::TempEnv env;
-    Polls polls;
-    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})")};
-    ASSERT_TRUE(f.ok()) << f.error().toStdString();
-    PhotoLibrary lib(fastPolling(f.config()));
-    Recorder r;
-    const FetchResult<Asset> all = lib.fetchAssets();
-    lib.registerChangeObserver(&r);
+    Observed o;
+    ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
 
-    polls.setHold(true);
-    ASSERT_TRUE(polls.waitFor(polls.count(), 1));  // the watcher waits before its next look
-    ASSERT_FALSE(setFavorite(lib, f.id(QStringLiteral("a"))));
-    ASSERT_FALSE(setFavorite(lib, f.id(QStringLiteral("b"))));
-    EXPECT_EQ(r.count(), 0u);
-    const int from = polls.count();
-    polls.setHold(false);
-    ASSERT_TRUE(r.waitFor(1));
-    ASSERT_TRUE(polls.waitFor(from, 1));  // the next look has begun: that round has ended
-    EXPECT_EQ(r.count(), 1u);
-    const auto d = r.at(0).changeDetailsForFetchResult(all);
+    o.polls.setHold(true);
+    ASSERT_TRUE(o.polls.waitFor(o.polls.count(), 1));  // the watcher waits before its next look
+    ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("a"))));
+    ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("b"))));
+    EXPECT_EQ(o.r.count(), 0u);
+    const int from = o.polls.count();
+    o.polls.setHold(false);
+    ASSERT_TRUE(o.r.waitFor(1));
+    ASSERT_TRUE(o.polls.waitFor(from, 1));  // the next look has begun: that round has ended
+    EXPECT_EQ(o.r.count(), 1u);
+    const auto d = o.r.at(0).changeDetailsForFetchResult(o.all);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->changedObjects.localIdentifiers(), all.localIdentifiers());
+    EXPECT_EQ(d->changedObjects.localIdentifiers(), o.all.localIdentifiers());
     EXPECT_TRUE(d->insertedObjects.isEmpty());
-    lib.unregisterChangeObserver(&r);
 }
 
 TEST(PhotoLibraryObserver, UnregisteringWaitsForTheCallbackAndEndsTheThread)
 {
     fovatest::TempEnv env;
-    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})")};
+    fovatest::FixtureLibrary f{QByteArray(kTwoAssets)};
     ASSERT_TRUE(f.ok()) << f.error().toStdString();
     PhotoLibrary lib(fastPolling(f.config()));
     EXPECT_EQ(watcherThreads(), 0);
@@ -334,7 +339,7 @@ TEST(PhotoLibraryObserver, WithdrawnConsentStopsTheCallbacks)
 {
     fovatest::TempEnv env;
     Polls polls;
-    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})")};
+    fovatest::FixtureLibrary f{QByteArray(kTwoAssets)};
     ASSERT_TRUE(f.ok()) << f.error().toStdString();
     ASSERT_EQ(tool(f.folder(), {QStringLiteral("access"), QStringLiteral("grant")}).code, 0);
     PhotoLibrary::Config config = fastPolling(f.config());
