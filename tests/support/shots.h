@@ -2,8 +2,16 @@
 
 #include "support/palettes.h"
 
+#include <QList>
 #include <QPalette>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +24,12 @@ QString folder();
 // Shows the widget at its current size, waits until it is exposed and painted and saves it as
 // folder()/<name>.png. False (with a test failure) when the picture cannot be made.
 bool save(QWidget& widget, const QString& name);
+// Draws shown windows (a window and its open menu or list, say) into one picture at their places on
+// the screen, later ones over earlier ones, and saves it as folder()/<name>.png; a dialog after the
+// first window gets a hairline where its frame would be. A grab of the screen would take in the
+// windows of other shots running at the same time. False (with a test failure) when the picture
+// cannot be written.
+bool saveTogether(const QList<QWidget*>& windows, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
 using fovatest::darkPalette;
 // Sets the palette on the application for the scope of the object (as a platform theme would) and
@@ -29,6 +43,32 @@ public:
 
 private:
     QPalette old_;
+};
+
+// One look a page is photographed in, for a parameterised shots test: the picture's name, the dark
+// palette or not, the layout direction.
+struct Look {
+    const char* name;
+    bool dark;
+    Qt::LayoutDirection direction;
+};
+void PrintTo(const Look& look, std::ostream* os);
+// The light, dark and right-to-left looks under those picture names, for ::testing::ValuesIn; the
+// tests are named "light", "dark" and "rtl" (lookName).
+std::vector<Look> threeLooks(const char* light, const char* dark, const char* rtl);
+std::string lookName(const ::testing::TestParamInfo<Look>& info);
+// Puts a look on the application for the scope of the object (the dark palette, the layout
+// direction) and restores what was there.
+class ScopedLook {
+public:
+    explicit ScopedLook(const Look& look);
+    ~ScopedLook();
+    ScopedLook(const ScopedLook&) = delete;
+    ScopedLook& operator=(const ScopedLook&) = delete;
+
+private:
+    std::optional<ScopedPalette> palette_;
+    Qt::LayoutDirection direction_;
 };
 
 }  // namespace fovatest::shots

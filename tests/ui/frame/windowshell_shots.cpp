@@ -5,32 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
-#include <optional>
-#include <ostream>
 
 using fovatest::FrameFixture;
 
 namespace {
 
-struct Look {
-    const char* name;
-    bool dark;
-    Qt::LayoutDirection direction;
-};
-
-void PrintTo(const Look& look, std::ostream* os)
-{
-    *os << look.name;
-}
+using fovatest::shots::Look;
 
 class WindowShellShot : public ::testing::TestWithParam<Look> {};
 
@@ -43,10 +30,7 @@ TEST_P(WindowShellShot, SectionMenuOpen)
 {
     FOVA_SHOTS_OR_SKIP();
     const Look look = GetParam();
-    std::optional<fovatest::shots::ScopedPalette> dark;
-    if (look.dark)
-        dark.emplace(fovatest::shots::darkPalette());
-    QApplication::setLayoutDirection(look.direction);
+    const fovatest::shots::ScopedLook scoped(look);
     {
         FrameFixture f;
         MainWindow& w = f.app().mainWindow();
@@ -72,31 +56,15 @@ TEST_P(WindowShellShot, SectionMenuOpen)
                 << a->text().toStdString();
         }
 
-        const QRect area = w.geometry().united(menu->geometry());
-        QImage shot(area.size(), QImage::Format_RGB32);
-        shot.fill(Qt::black);
-        {
-            QPainter painter(&shot);
-            painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
-            painter.drawPixmap(menu->geometry().topLeft() - area.topLeft(), menu->grab());
-        }
-        const QString path = fovatest::shots::folder() + QLatin1Char('/') + QString::fromLatin1(look.name) +
-                             QStringLiteral(".png");
-        EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+        fovatest::shots::saveTogether({&w, menu}, QString::fromLatin1(look.name));
         menu->hide();
     }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowShellShot,
-                         ::testing::Values(Look{"window-shell", false, Qt::LeftToRight},
-                                           Look{"window-shell-dark", true, Qt::LeftToRight},
-                                           Look{"window-shell-rtl", false, Qt::RightToLeft}),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.dark                            ? "dark"
-                                                : info.param.direction == Qt::RightToLeft ? "rtl"
-                                                                                          : "light");
-                         });
+                         ::testing::ValuesIn(fovatest::shots::threeLooks("window-shell", "window-shell-dark",
+                                                                         "window-shell-rtl")),
+                         fovatest::shots::lookName);
 
 // The about box as the menu opens it.
 TEST(AboutBoxShot, IconNameAndVersion)
