@@ -697,5 +697,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Nereye</source>
         <translation>إلى أين</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>لا يوجد إذن بالوصول إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>لم يُعثر على العنصر.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>«%@» ليس صورة ولا فيديو.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>لا يمكن تنفيذ هذه العملية في خيط الواجهة.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>أُلغيت العملية.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>عملية غير صالحة.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>هل تريد حذف %lld من العناصر؟</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>تنتقل العناصر المحذوفة إلى «المحذوفة مؤخرًا» في أرشيف الصور ويمكن استعادتها خلال 30 يومًا.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,41 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Nereye</source>
         <translation>Wohin</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Keine Berechtigung für den Zugriff auf die Fotos-Mediathek.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Objekt nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>„%@“ ist kein Foto und kein Video.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>Dieser Vorgang kann nicht im Oberflächen-Thread ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Ungültiger Vorgang.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>%lld Objekte löschen?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Gelöschte Objekte kommen in der Fotos-Mediathek in „Zuletzt gelöscht“ und können 30 Tage lang wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 </TS>

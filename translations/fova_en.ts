@@ -697,5 +697,41 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Nereye</source>
         <translation>Where to</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>No permission to access the Photos library.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Item not found.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@” is not a photo or video.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>This operation cannot run on the interface thread.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Invalid operation.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>Delete %lld items?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Deleted items go to “Recently Deleted” in the Photos library and can be restored within 30 days.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 </TS>

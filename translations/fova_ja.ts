@@ -697,5 +697,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Nereye</source>
         <translation>移動先</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>写真ライブラリへのアクセス許可がありません。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>項目が見つかりません。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>「%@」は写真でもビデオでもありません。</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>この操作はインターフェイスのスレッドでは実行できません。</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>操作はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>無効な操作です。</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>%lld 個の項目を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>削除した項目は写真ライブラリの「最近削除した項目」に移動し、30 日以内なら元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>削除</translation>
+    </message>
 </context>
 </TS>

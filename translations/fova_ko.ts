@@ -697,5 +697,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Nereye</source>
         <translation>대상</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>사진 보관함에 접근할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>항목을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”은(는) 사진이나 비디오가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>이 작업은 인터페이스 스레드에서 실행할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>작업이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>잘못된 작업입니다.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>항목 %lld개를 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>삭제된 항목은 사진 보관함의 “최근 삭제된 항목”으로 이동하며 30일 이내에 복구할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>삭제</translation>
+    </message>
 </context>
 </TS>

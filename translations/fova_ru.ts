@@ -697,5 +697,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Nereye</source>
         <translation>Куда</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Нет разрешения на доступ к библиотеке «Фото».</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Объект не найден.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>«%@» не является фото или видео.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>Эту операцию нельзя выполнять в потоке интерфейса.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>Операция отменена.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Недопустимая операция.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>Удалить объекты (%lld)?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Удалённые объекты попадают в «Недавно удалённые» библиотеки «Фото» и могут быть восстановлены в течение 30 дней.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Nereye</source>
         <translation>目标位置</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>没有访问照片图库的权限。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>找不到该项目。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”不是照片或视频。</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>此操作不能在界面线程上运行。</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>操作已取消。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>无效的操作。</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>要删除 %lld 个项目吗？</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>删除的项目会移到照片图库的“最近删除”，30 天内可以恢复。</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>删除</translation>
+    </message>
 </context>
 </TS>
