@@ -1,6 +1,7 @@
 #include "core/photos/assetfacts.h"
 
 #include "core/media/scanner.h"
+#include "platform/video/videometa.h"
 
 namespace AssetFacts {
 
@@ -39,7 +40,8 @@ photolib::AssetFacts read(const QString& path, photolib::MediaType type)
     if (item->lat && item->lon)
         f.location = photolib::Coordinate{*item->lat, *item->lon};
     f.screenshot = item->screenshotHint;
-    // The video reader gives no duration yet; 0 until it does.
+    if (type == photolib::MediaType::video)
+        f.duration = videometa::read(path).duration;
     return f;
 }
 

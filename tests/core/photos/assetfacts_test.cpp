@@ -53,3 +53,13 @@ TEST(AssetFacts, FromTheFolderReader)
     EXPECT_TRUE(config.readFacts);
     EXPECT_EQ(config.rawExtensions, mediakind::rawExts());
 }
+
+TEST(AssetFacts, VideoLengthFromTheContainer)
+{
+    fovatest::TempEnv env;
+    const QString path = env.path(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(fovatest::writeVideo(path));  // 0.3 s
+    const photolib::AssetFacts f = AssetFacts::read(path, MediaType::video);
+    EXPECT_NEAR(f.duration, 0.3, 0.05);
+    EXPECT_EQ(f.pixelWidth, 320);
+}
