@@ -62,6 +62,11 @@ constexpr Row kTable[] = {
     {"arrow.triangle.2.circlepath", false},
     // result views
     {"checkmark.circle", false},
+    // tiles
+    {"trash.circle.fill", false},
+    {"circle", false},
+    {"play.circle.fill", false},
+    {"heart.fill", false},
 };
 
 const Row* find(const QString& name)
