@@ -5,6 +5,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 TileGridView::TileGridView(int side, int spacing, QWidget* parent) : TileViewBase(side, parent), spacing_(spacing)
 {
@@ -23,10 +24,12 @@ QSize TileGridView::cellSize() const
 
 void TileGridView::updateCells()
 {
-    const int width = std::max(1, viewport()->width());
+    // QListView lays a wrapping row out in the largest viewport less the vertical scroll bar, shown
+    // or not, and wraps an item that would reach the last pixel column of that.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int width = std::max(1, maximumViewportSize().width() - bar - 1);
     columns_ = AdaptiveGrid::columnsFor(width, tileSide(), spacing_);
-    // QListView wraps an item whose right edge would reach the viewport's last pixel column.
-    const QSize cell(std::max(tileSide(), (width - 1) / columns_), tileSide() + spacing_);
+    const QSize cell(std::max(tileSide(), width / columns_), tileSide() + spacing_);
     if (cell == tileDelegate()->cellSize() && gridSize() == cell)
         return;
     tileDelegate()->setCellSize(cell);

@@ -62,8 +62,9 @@ public:
     // Flips the row's mark through the subclass when marking is on; false when it is off.
     bool toggle(int row);
 
-    // What the row's tile shows.
+    // What the row's tile shows, and its tooltip as plain text (the ToolTipRole is its rich-text form).
     TileFace face(int row) const;
+    QString tooltipText(int row) const { return tooltip(idAt(row)); }
 
     // The rows whose pictures are wanted: [first, last] (clamped; first > last for none), the rows
     // [visibleFirst, visibleLast] within it asked for first.
