@@ -11,7 +11,10 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -103,6 +106,35 @@ void drawGlyph(QPainter& p, const QPointF& centre, const QString& name, const QC
     p.drawPixmap(QPointF(std::round(centre.x() - half), std::round(centre.y() - half)), pm);
 }
 
+// The picture (or the placeholder with its spinner or glyph) on the rounded square, and its frame.
+void paintPicture(QPainter& p, const QRectF& square, const TileFace& face, const QPalette& palette,
+                  Qt::LayoutDirection direction, int spinnerAngle, qreal dpr)
+{
+    const TileLook& look = face.look;
+    const QPainterPath shape = rounded(square, kCornerRadius);
+    if (face.picture == TileFace::Picture::image && !face.image.isNull()) {
+        const QPixmap fill = filledSquare(face.image, qRound(square.width() * dpr));
+        QBrush brush(fill);
+        // The texture is in device pixels; the brush maps it onto the square's logical pixels.
+        brush.setTransform(QTransform::fromTranslate(square.left(), square.top()).scale(1 / dpr, 1 / dpr));
+        p.fillPath(shape, brush);
+    } else {
+        p.fillPath(shape, Theme::wash(palette, 0.06));
+        const QPointF c = square.center();
+        if (face.picture == TileFace::Picture::loading) {
+            const QRectF edge(c.x() - kSpinnerEdge / 2.0, c.y() - kSpinnerEdge / 2.0, kSpinnerEdge, kSpinnerEdge);
+            Spinner::paintArc(p, edge, Theme::secondary(palette), spinnerAngle);
+        } else {
+            const QRectF r(c.x() - kPlaceholderGlyph / 2.0, c.y() - kPlaceholderGlyph / 2.0, kPlaceholderGlyph,
+                           kPlaceholderGlyph);
+            Symbols::paint(p, r, QStringLiteral("photo"), Theme::tertiary(palette), direction);
+        }
+    }
+    const qreal w = look.frameWidth;
+    p.strokePath(rounded(square.adjusted(w / 2, w / 2, -w / 2, -w / 2), kCornerRadius - w / 2),
+                 QPen(tilelook::frameColor(look.frame, palette), w));
+}
+
 }  // namespace
 
 QPixmap glyph(const QString& name, const QColor& color, int size, qreal dpr)
@@ -174,30 +206,29 @@ void paint(QPainter& p, const QRectF& square, const TileFace& face, const QPalet
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    // The picture layer, dimmed as a whole.
-    p.setOpacity(look.opacity);
-    const QPainterPath shape = rounded(square, kCornerRadius);
-    if (face.picture == TileFace::Picture::image && !face.image.isNull()) {
-        const QPixmap fill = filledSquare(face.image, qRound(side * dpr));
-        QBrush brush(fill);
-        // The texture is in device pixels; the brush maps it onto the square's logical pixels.
-        brush.setTransform(QTransform::fromTranslate(square.left(), square.top()).scale(1 / dpr, 1 / dpr));
-        p.fillPath(shape, brush);
-    } else {
-        p.fillPath(shape, Theme::wash(palette, 0.06));
-        const QPointF c = square.center();
-        if (face.picture == TileFace::Picture::loading) {
-            const QRectF edge(c.x() - kSpinnerEdge / 2.0, c.y() - kSpinnerEdge / 2.0, kSpinnerEdge, kSpinnerEdge);
-            Spinner::paintArc(p, edge, Theme::secondary(palette), spinnerAngle);
-        } else {
-            const QRectF r(c.x() - kPlaceholderGlyph / 2.0, c.y() - kPlaceholderGlyph / 2.0, kPlaceholderGlyph, kPlaceholderGlyph);
-            Symbols::paint(p, r, QStringLiteral("photo"), Theme::tertiary(palette), direction);
-        }
+    // The picture layer. Dimmed, it is drawn whole and then at its opacity, so the picture does not
+    // show through the frame.
+    QImage layer;
+    QPainter* lp = &p;
+    std::optional<QPainter> layerPainter;
+    QRectF sq = square;
+    if (look.opacity < 1) {
+        layer = QImage(QSize(qCeil(side * dpr), qCeil(side * dpr)), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        layerPainter.emplace(&layer);
+        lp = &*layerPainter;
+        lp->setRenderHint(QPainter::Antialiasing);
+        lp->setRenderHint(QPainter::SmoothPixmapTransform);
+        sq = QRectF(0, 0, side, side);
     }
-    const qreal w = look.frameWidth;
-    p.strokePath(rounded(square.adjusted(w / 2, w / 2, -w / 2, -w / 2), kCornerRadius - w / 2),
-                 QPen(tilelook::frameColor(look.frame, palette), w));
-    p.setOpacity(1);
+    paintPicture(*lp, sq, face, palette, direction, spinnerAngle, dpr);
+    if (layerPainter) {
+        layerPainter.reset();
+        p.setOpacity(look.opacity);
+        p.drawImage(square.topLeft(), layer);
+        p.setOpacity(1);
+    }
 
     if (look.playSign)
         drawGlyph(p, square.center(), QStringLiteral("play.circle.fill"), Qt::white, kGlyphSize);
