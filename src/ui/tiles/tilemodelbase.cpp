@@ -38,14 +38,14 @@ void TileModelBase::setBestIds(const QSet<qint64>& ids)
         return;
     best_ = ids;
     if (!ids_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(ids_.size()) - 1), {BestRole});
+        Q_EMIT tilesChanged(0, int(ids_.size()) - 1);
 }
 
 void TileModelBase::setBadge(std::function<QString(qint64 id)> badge)
 {
     badge_ = std::move(badge);
     if (!ids_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(ids_.size()) - 1));
+        Q_EMIT tilesChanged(0, int(ids_.size()) - 1);
 }
 
 bool TileModelBase::toggle(int row)
@@ -124,7 +124,7 @@ void TileModelBase::request(int row)
     const qint64 id = ids_.at(row);
     const std::optional<Source> source = sourceOf(id);
     Slot& slot = slots_[id];
-    auto changed = [&] { Q_EMIT dataChanged(index(row), index(row), {PictureRole}); };
+    auto changed = [&] { Q_EMIT tilesChanged(row, row); };
     auto showFailed = [&](const QString& key) {
         if (slot.ticket)
             cache_.cancel(slot.ticket);
@@ -188,7 +188,7 @@ void TileModelBase::changedId(qint64 id)
 {
     for (int r = wantFirst_; r <= wantLast_ && r < ids_.size(); ++r)
         if (ids_.at(r) == id)
-            Q_EMIT dataChanged(index(r), index(r), {PictureRole});
+            Q_EMIT tilesChanged(r, r);
 }
 
 void TileModelBase::dropSlots()
@@ -202,7 +202,7 @@ void TileModelBase::dropSlots()
 void TileModelBase::marksChanged()
 {
     if (!ids_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(ids_.size()) - 1), {MarkedRole});
+        Q_EMIT tilesChanged(0, int(ids_.size()) - 1);
 }
 
 void TileModelBase::itemsChanged()
@@ -210,7 +210,7 @@ void TileModelBase::itemsChanged()
     for (int r = wantFirst_; r <= wantLast_ && r < ids_.size(); ++r)
         request(r);
     if (!ids_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(ids_.size()) - 1));
+        Q_EMIT tilesChanged(0, int(ids_.size()) - 1);
 }
 
 bool TileModelBase::isFavorite(qint64) const

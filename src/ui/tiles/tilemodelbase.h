@@ -77,8 +77,16 @@ public:
     int pixelSize() const { return pixelSize_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The roles read the same state as face(); a change of it is told by tilesChanged, not by
+    // dataChanged.
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+Q_SIGNALS:
+    // What rows first…last show changed (a picture arrived, a mark or a best id changed, the items
+    // changed). Only their painting changes, never their size: a dataChanged would make QListView lay
+    // every row out again (100,000 of them on each scroll step), so the tile views repaint on this.
+    void tilesChanged(int first, int last);
 
 protected:
     // pixelSize: the size thumbnails are asked for at, whatever the tiles' size.

@@ -7,6 +7,7 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -28,7 +29,7 @@ constexpr qreal kBadgeInset = 5;
 constexpr qreal kCapsulePadX = 5;
 constexpr qreal kCapsulePadY = 2;
 constexpr qreal kShadowAlpha = 0.33;
-constexpr int kSquareCacheKB = 48 * 1024;
+constexpr int kLayerCacheKB = 48 * 1024;
 
 // Three box blurs of radius 1 over an alpha plane: close to a Gaussian of about 2 px.
 void blur(std::vector<float>& a, int w, int h)
@@ -58,9 +59,9 @@ void blur(std::vector<float>& a, int w, int h)
     }
 }
 
-QCache<QString, QPixmap>& squares()
+QCache<QString, QPixmap>& layers()
 {
-    static QCache<QString, QPixmap> cache(kSquareCacheKB);
+    static QCache<QString, QPixmap> cache(kLayerCacheKB);
     return cache;
 }
 
@@ -78,13 +79,35 @@ struct Capsule {
     QSizeF size;
 };
 
-Capsule capsule(const QString& text, const QFont& font, qreal maxWidth)
+// The fonts of the "EN İYİ" tag and of the badge, with their metrics, made again only when the
+// application's font changes: a font and its metrics cost more than the rest of a tile.
+struct CapsuleFont {
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+    QString appFontKey;
+};
+
+const CapsuleFont& capsuleFont(bool badge)
 {
-    const QFontMetricsF fm(font);
+    static CapsuleFont fonts[2];
+    CapsuleFont& f = fonts[badge ? 1 : 0];
+    const QString key = QGuiApplication::font().key();
+    if (f.appFontKey != key) {
+        f.font = badge ? Theme::font(9.5, QFont::DemiBold) : Theme::font(9, QFont::ExtraBold);
+        f.metrics = QFontMetricsF(f.font);
+        f.appFontKey = key;
+    }
+    return f;
+}
+
+Capsule capsule(const QString& text, const CapsuleFont& f, qreal maxWidth)
+{
+    const QFontMetricsF& fm = f.metrics;
     const qreal room = std::max<qreal>(0, maxWidth - 2 * kCapsulePadX);
-    const QString shown = fm.horizontalAdvance(text) > room ? fm.elidedText(text, Qt::ElideRight, room) : text;
-    return {shown, font, QSizeF(std::ceil(fm.horizontalAdvance(shown)) + 2 * kCapsulePadX,
-                                std::ceil(fm.ascent() + fm.descent()) + 2 * kCapsulePadY)};
+    const qreal advance = fm.horizontalAdvance(text);
+    const QString shown = advance > room ? fm.elidedText(text, Qt::ElideRight, room) : text;
+    return {shown, f.font, QSizeF(std::ceil(shown == text ? advance : fm.horizontalAdvance(shown)) + 2 * kCapsulePadX,
+                                  std::ceil(fm.ascent() + fm.descent()) + 2 * kCapsulePadY)};
 }
 
 void drawCapsule(QPainter& p, const Capsule& c, const QPointF& topLeft, const QColor& fill)
@@ -95,6 +118,8 @@ void drawCapsule(QPainter& p, const Capsule& c, const QPointF& topLeft, const QC
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     p.setPen(Qt::white);
     p.setFont(c.font);
+    // The text reads in its own direction, whichever way the tile is laid out.
+    p.setLayoutDirection(Qt::LayoutDirectionAuto);
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, c.text);
 }
 
@@ -106,33 +131,29 @@ void drawGlyph(QPainter& p, const QPointF& centre, const QString& name, const QC
     p.drawPixmap(QPointF(std::round(centre.x() - half), std::round(centre.y() - half)), pm);
 }
 
-// The picture (or the placeholder with its spinner or glyph) on the rounded square, and its frame.
-void paintPicture(QPainter& p, const QRectF& square, const TileFace& face, const QPalette& palette,
-                  Qt::LayoutDirection direction, int spinnerAngle, qreal dpr)
+// The picture layer of a square of `side` logical pixels: the image scaled to fill (or the wash of
+// a placeholder) as a brush on the rounded path, and the frame; in device pixels.
+QImage drawLayer(const QImage& image, const QColor& wash, qreal side, qreal dpr, const QColor& frame, qreal width)
 {
-    const TileLook& look = face.look;
+    const int edge = qRound(side * dpr);
+    QImage layer(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(dpr, dpr);
+    const QRectF square(0, 0, side, side);
     const QPainterPath shape = rounded(square, kCornerRadius);
-    if (face.picture == TileFace::Picture::image && !face.image.isNull()) {
-        const QPixmap fill = filledSquare(face.image, qRound(square.width() * dpr));
-        QBrush brush(fill);
+    if (!image.isNull()) {
+        QBrush brush(filledSquare(image, edge));
         // The texture is in device pixels; the brush maps it onto the square's logical pixels.
-        brush.setTransform(QTransform::fromTranslate(square.left(), square.top()).scale(1 / dpr, 1 / dpr));
+        brush.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
         p.fillPath(shape, brush);
     } else {
-        p.fillPath(shape, Theme::wash(palette, 0.06));
-        const QPointF c = square.center();
-        if (face.picture == TileFace::Picture::loading) {
-            const QRectF edge(c.x() - kSpinnerEdge / 2.0, c.y() - kSpinnerEdge / 2.0, kSpinnerEdge, kSpinnerEdge);
-            Spinner::paintArc(p, edge, Theme::secondary(palette), spinnerAngle);
-        } else {
-            const QRectF r(c.x() - kPlaceholderGlyph / 2.0, c.y() - kPlaceholderGlyph / 2.0, kPlaceholderGlyph,
-                           kPlaceholderGlyph);
-            Symbols::paint(p, r, QStringLiteral("photo"), Theme::tertiary(palette), direction);
-        }
+        p.fillPath(shape, wash);
     }
-    const qreal w = look.frameWidth;
-    p.strokePath(rounded(square.adjusted(w / 2, w / 2, -w / 2, -w / 2), kCornerRadius - w / 2),
-                 QPen(tilelook::frameColor(look.frame, palette), w));
+    p.strokePath(rounded(square.adjusted(width / 2, width / 2, -width / 2, -width / 2), kCornerRadius - width / 2),
+                 QPen(frame, width));
+    return layer;
 }
 
 }  // namespace
@@ -175,20 +196,39 @@ QPixmap glyph(const QString& name, const QColor& color, int size, qreal dpr)
     return pm;
 }
 
-QPixmap filledSquare(const QImage& image, int edge)
+QImage filledSquare(const QImage& image, int edge)
 {
     if (image.isNull() || edge <= 0)
         return {};
-    const QString key = QStringLiteral("%1:%2").arg(image.cacheKey()).arg(edge);
-    if (const QPixmap* hit = squares().object(key))
-        return *hit;
     const qreal f = std::max(qreal(edge) / image.width(), qreal(edge) / image.height());
     const QSize scaled(std::max(edge, int(std::ceil(image.width() * f))), std::max(edge, int(std::ceil(image.height() * f))));
     const QImage big = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage square = big.copy((big.width() - edge) / 2, (big.height() - edge) / 2, edge, edge);
-    auto* pm = new QPixmap(QPixmap::fromImage(square));
-    squares().insert(key, pm, std::max(1, int(qint64(edge) * edge * 4 / 1024)));
-    return *pm;
+    return big.copy((big.width() - edge) / 2, (big.height() - edge) / 2, edge, edge);
+}
+
+QPixmap layer(const TileFace& face, const QPalette& palette, qreal side, qreal dpr)
+{
+    const bool picture = face.picture == TileFace::Picture::image && !face.image.isNull();
+    const QColor wash = Theme::wash(palette, 0.06);
+    const QColor frame = tilelook::frameColor(face.look.frame, palette);
+    const qreal width = face.look.frameWidth;
+    const QString key = QStringLiteral("%1:%2:%3:%4:%5:%6")
+                            .arg(picture ? face.image.cacheKey() : 0)
+                            .arg(picture ? QString() : wash.name(QColor::HexArgb), frame.name(QColor::HexArgb))
+                            .arg(width)
+                            .arg(side)
+                            .arg(dpr);
+    if (const QPixmap* hit = layers().object(key))
+        return *hit;
+    QPixmap pm = QPixmap::fromImage(drawLayer(picture ? face.image : QImage(), wash, side, dpr, frame, width));
+    pm.setDevicePixelRatio(dpr);
+    layers().insert(key, new QPixmap(pm), std::max(1, int(qint64(pm.width()) * pm.height() * 4 / 1024)));
+    return pm;
+}
+
+qint64 cachedBytes()
+{
+    return qint64(layers().totalCost()) * 1024;
 }
 
 void paint(QPainter& p, const QRectF& square, const TileFace& face, const QPalette& palette,
@@ -203,40 +243,39 @@ void paint(QPainter& p, const QRectF& square, const TileFace& face, const QPalet
     auto trailing = [&](qreal inset, qreal width) { return rtl ? square.left() + inset : square.right() - inset - width; };
 
     p.save();
+    // The picture layer, made once per picture, frame and size and then blitted on whole pixels
+    // without smoothing: a smoothed or antialiased draw as tall as a tile goes through the raster
+    // engine's span fills, which it hands to its thread pool and waits for, costing more than the
+    // fill. Dimmed as a whole, so the picture does not show through the frame.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setOpacity(look.opacity);
+    p.drawPixmap(QPointF(std::round(square.left()), std::round(square.top())), layer(face, palette, side, dpr));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    // The picture layer. Dimmed, it is drawn whole and then at its opacity, so the picture does not
-    // show through the frame.
-    QImage layer;
-    QPainter* lp = &p;
-    std::optional<QPainter> layerPainter;
-    QRectF sq = square;
-    if (look.opacity < 1) {
-        layer = QImage(QSize(qCeil(side * dpr), qCeil(side * dpr)), QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(dpr);
-        layer.fill(Qt::transparent);
-        layerPainter.emplace(&layer);
-        lp = &*layerPainter;
-        lp->setRenderHint(QPainter::Antialiasing);
-        lp->setRenderHint(QPainter::SmoothPixmapTransform);
-        sq = QRectF(0, 0, side, side);
+    if (face.picture != TileFace::Picture::image || face.image.isNull()) {
+        const QPointF c = square.center();
+        if (face.picture == TileFace::Picture::loading) {
+            const QRectF edge(c.x() - kSpinnerEdge / 2.0, c.y() - kSpinnerEdge / 2.0, kSpinnerEdge, kSpinnerEdge);
+            Spinner::paintArc(p, edge, Theme::secondary(palette), spinnerAngle);
+        } else {
+            const QRectF r(c.x() - kPlaceholderGlyph / 2.0, c.y() - kPlaceholderGlyph / 2.0, kPlaceholderGlyph,
+                           kPlaceholderGlyph);
+            Symbols::paint(p, r, QStringLiteral("photo"), Theme::tertiary(palette), direction);
+        }
     }
-    paintPicture(*lp, sq, face, palette, direction, spinnerAngle, dpr);
-    if (layerPainter) {
-        layerPainter.reset();
-        p.setOpacity(look.opacity);
-        p.drawImage(square.topLeft(), layer);
-        p.setOpacity(1);
-    }
+    p.setOpacity(1);
 
     if (look.playSign)
         drawGlyph(p, square.center(), QStringLiteral("play.circle.fill"), Qt::white, kGlyphSize);
 
     // The top row: items centred on one line as high as the highest of them.
-    const qreal maxCapsule = side - 2 * kRowPadding - (look.indicator != TileLook::Indicator::none ? kGlyphSize + kRowSpacing : 0)
-                             - (look.heart ? kHeartSize + kRowSpacing : 0);
-    const Capsule best = capsule(l10n::t("EN İYİ"), Theme::font(9, QFont::ExtraBold), maxCapsule);
+    Capsule best;
+    if (look.bestTag) {
+        const qreal room = side - 2 * kRowPadding
+                           - (look.indicator != TileLook::Indicator::none ? kGlyphSize + kRowSpacing : 0)
+                           - (look.heart ? kHeartSize + kRowSpacing : 0);
+        best = capsule(l10n::t("EN İYİ"), capsuleFont(false), room);
+    }
     qreal rowHeight = 0;
     if (look.indicator != TileLook::Indicator::none)
         rowHeight = std::max<qreal>(rowHeight, kGlyphSize);
@@ -259,7 +298,7 @@ void paint(QPainter& p, const QRectF& square, const TileFace& face, const QPalet
                     Theme::color(PaletteColor::green));
 
     if (!face.badge.isEmpty()) {
-        const Capsule badge = capsule(face.badge, Theme::font(9.5, QFont::DemiBold), side - 2 * kBadgeInset);
+        const Capsule badge = capsule(face.badge, capsuleFont(true), side - 2 * kBadgeInset);
         drawCapsule(p, badge, QPointF(leading(kBadgeInset, badge.size.width()), square.bottom() - kBadgeInset - badge.size.height()),
                     QColor(0, 0, 0, qRound(0.55 * 255)));
     }

@@ -26,7 +26,7 @@ struct TileFace {
 // spinner or the glyph) as an image brush on a rounded path of radius 9, so its edge is antialiased
 // (a clip would not be), with its frame and the dimming; over it the play sign, the top row (the
 // indicator leading, "EN İYİ" and the heart trailing, padded 6) and the badge bottom-leading. Leading
-// follows the direction. The scaled squares and the glyphs with their shadow are cached. UI thread.
+// follows the direction. The picture layers and the glyphs with their shadow are cached. UI thread.
 namespace TilePainter {
 
 constexpr qreal kCornerRadius = 9;
@@ -44,8 +44,13 @@ void paint(QPainter& painter, const QRectF& square, const TileFace& face, const 
 constexpr int kGlyphMargin = 3;
 QPixmap glyph(const QString& name, const QColor& color, int size, qreal dpr);
 
-// The image scaled to fill an edge × edge square of device pixels (centre kept, the rest cut off);
-// cached per image and edge.
-QPixmap filledSquare(const QImage& image, int edge);
+// The image scaled to fill an edge × edge square (centre kept, the rest cut off).
+QImage filledSquare(const QImage& image, int edge);
+// The picture layer of a tile of `side` logical pixels: its picture (or the placeholder's wash) on
+// the rounded square with its frame, undimmed. Cached per picture, wash, frame, side and device pixel
+// ratio (48 MB at most).
+QPixmap layer(const TileFace& face, const QPalette& palette, qreal side, qreal dpr);
+// The bytes those cached layers hold (what a measure of the views' own memory leaves out).
+qint64 cachedBytes();
 
 }  // namespace TilePainter

@@ -51,7 +51,7 @@ void TileViewBase::setTileModel(TileModelBase* model)
     model_ = model;
     setModel(model);
     if (model_)
-        modelWatch_ = connect(model_, &QAbstractItemModel::dataChanged, spinnerCheck_, &RefreshCoalescer::schedule);
+        modelWatch_ = connect(model_, &TileModelBase::tilesChanged, this, &TileViewBase::handleTilesChanged);
     refreshWanted();
 }
 
@@ -117,6 +117,18 @@ void TileViewBase::refreshWanted()
         model_->want(shown.first - extra, shown.last + extra, shown.first, shown.last);
     }
     followSpinners();
+}
+
+void TileViewBase::handleTilesChanged(int first, int last)
+{
+    const Range shown = shownRows();
+    first = std::max(first, shown.first);
+    last = std::min(last, shown.last);
+    if (first == last)
+        viewport()->update(squareRect(first));
+    else if (first < last)
+        viewport()->update();
+    spinnerCheck_->schedule();
 }
 
 void TileViewBase::followSpinners()

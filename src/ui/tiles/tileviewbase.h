@@ -75,6 +75,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void handleTilesChanged(int first, int last);
     void followSpinners();
     void handleTick();
 
