@@ -285,3 +285,48 @@ TEST(TileGridView, HiddenAsksForNothing)
     EXPECT_TRUE(g.view->wantedRows().empty());
     EXPECT_EQ(env.cache.stats().pending, 0);
 }
+
+namespace {
+
+// Counts the full layouts QListView makes (of every row).
+class CountingGrid : public TileGridView {
+public:
+    CountingGrid() : TileGridView(kSide) {}
+    void doItemsLayout() override
+    {
+        ++layouts;
+        TileGridView::doItemsLayout();
+    }
+    int layouts = 0;
+};
+
+}  // namespace
+
+// Pictures arriving, marks changing and scrolling repaint tiles; none of them lays the 100,000 rows
+// out again (a dataChanged would, on every scroll step).
+TEST(TileGridView, ChangesRepaintWithoutLayingEveryRowOut)
+{
+    tilestest::Env env(100000);
+    FolderTileModel model(env.library(), env.cache);
+    model.setMarking(true);
+    model.setIds(firstIds(100000));
+    CountingGrid grid;
+    grid.setTileModel(&model);
+    grid.resize(950, 720);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(tilestest::settle(env.cache));
+    const int afterShow = grid.layouts;
+    QScrollBar* bar = grid.verticalScrollBar();
+    for (int page = 1; page <= 3; ++page) {
+        bar->setValue(bar->value() + bar->pageStep());
+        ASSERT_TRUE(tilestest::settle(env.cache));
+    }
+    const int row = grid.shownRows().first;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.squareRect(row).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(env.library().marked(), QSet<qint64>({model.idAt(row)}));
+    model.setBestIds({model.idAt(row)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.layouts, afterShow);
+}
