@@ -35,6 +35,7 @@ struct Options {
     int height = 1200;
     int quality = 85;
     double copiesPct = 0;
+    double lateTwinsPct = 0;
     int bursts = 0;
     int videos = 0;
     int heic = 0;
@@ -500,6 +501,9 @@ bool parseArgs(const QStringList& args, Options& o, QString& error)
         else if (a == u"--copies") {
             o.copiesPct = v.toDouble(&ok);
             ok = ok && o.copiesPct >= 0 && o.copiesPct <= 100;
+        } else if (a == u"--late-twins") {
+            o.lateTwinsPct = v.toDouble(&ok);
+            ok = ok && o.lateTwinsPct >= 0 && o.lateTwinsPct <= 100;
         } else if (a == u"--size") {
             const auto parts = v.toLower().split(u'x');
             ok = parts.size() == 2;
@@ -538,8 +542,9 @@ int main(int argc, char** argv)
     if (!parseArgs(app.arguments().mid(1), o, error)) {
         if (!error.isEmpty())
             err << "fova-corpus: " << error << "\n";
-        err << "usage: fova-corpus OUT --photos N [--size WxH] [--quality Q] [--copies PCT] [--bursts N]\n"
-               "                   [--videos N] [--heic N] [--raw N] [--seed S] [--threads T]\n";
+        err << "usage: fova-corpus OUT --photos N [--size WxH] [--quality Q] [--copies PCT] [--late-twins PCT]\n"
+               "                   [--bursts N] [--videos N] [--heic N] [--raw N] [--seed S] [--threads T]\n"
+               "  --late-twins: files of an original's size that differ from it only after its first 64 KiB\n";
         return error.isEmpty() ? 0 : 2;
     }
     if (!QDir().mkpath(o.out)) {
@@ -603,6 +608,33 @@ int main(int argc, char** argv)
         copied++;
     });
 
+    // Late twins of other originals (after those copied): the same bytes but one near the end, so
+    // that only a whole read tells them apart. Originals of 64 KiB or less have none.
+    const int twins = std::min(int(std::llround(originals.size() * o.lateTwinsPct / 100.0)),
+                               int(originals.size()) - copies);
+    std::atomic<int> twinned{0};
+    parallel(std::max(twins, 0), o.threads, [&](int k) {
+        const QString& src = originals[order[size_t(copies + k)]];
+        QFile in(src);
+        if (!in.open(QIODevice::ReadOnly)) {
+            w.failed++;
+            return;
+        }
+        QByteArray data = in.readAll();
+        // A byte of the entropy-coded data that changes no marker: neither 0xFF nor stuffing after one.
+        qsizetype at = data.size() - 3;
+        while (at > 65536 && (uchar(data[at]) >= 0xFE || uchar(data[at - 1]) == 0xFF))
+            --at;
+        if (at <= 65536)
+            return;
+        data[at] = char(uchar(data[at]) ^ 1);
+        const QString name = src.section(u'/', -1);
+        const QString dest = o.out + QString::asprintf("/twins/set_%02d/", k / 200) + name.section(u'.', 0, -2)
+                             + QStringLiteral(" twin.") + name.section(u'.', -1);
+        if (w.writeFile(dest, data, in.fileTime(QFileDevice::FileModificationTime)))
+            twinned++;
+    });
+
     auto count = [](const std::vector<QString>& v) {
         return int(std::count_if(v.begin(), v.end(), [](const QString& s) { return !s.isEmpty(); }));
     };
@@ -617,7 +649,8 @@ int main(int argc, char** argv)
     summary.insert(QStringLiteral("heic"), count(heics));
     summary.insert(QStringLiteral("raw"), count(raws));
     summary.insert(QStringLiteral("copies"), copied.load());
-    summary.insert(QStringLiteral("files"), int(originals.size()) + copied.load());
+    summary.insert(QStringLiteral("lateTwins"), twinned.load());
+    summary.insert(QStringLiteral("files"), int(originals.size()) + copied.load() + twinned.load());
     summary.insert(QStringLiteral("bytes"), double(w.bytes.load()));
     summary.insert(QStringLiteral("failed"), w.failed.load());
     summary.insert(QStringLiteral("seconds"), double(timer.elapsed()) / 1000.0);

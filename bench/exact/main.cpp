@@ -1,5 +1,6 @@
-// fova-bench-exact: the exact-copy search as the folder scan runs it (listing, sizes, then
-// Library::findExact with the real hashing), timed, for run.sh to compare with other tools.
+// fova-bench-exact: the exact-copy search as the folder scan runs it (the listing, then
+// Library::findExact with the scan's hasher), timed, for run.sh to compare with other tools. The
+// scan takes sizes and dates from its reads; here they come from the listing's own look at each file.
 //   fova-bench-exact DIR
 #include "core/library/library.h"
 #include "core/media/analyzer.h"
@@ -7,13 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cstdio>
-
-#include <sys/stat.h>
 
 int main(int argc, char** argv)
 {
@@ -25,37 +22,34 @@ int main(int argc, char** argv)
     const QString root = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QElapsedTimer t;
     t.start();
-    const QStringList files = Scanner::files({root});
+    const QList<Scanner::ListedFile> files = Scanner::listing({root});
     const double listed = double(t.nsecsElapsed()) / 1e9;
     QList<MediaItem> items;
     items.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
+        const Scanner::ListedFile& f = files.at(i);
         MediaItem m;
         m.id = i;
-        m.url = files.at(i);
-        struct stat st {};
-        if (::stat(QFile::encodeName(m.url).constData(), &st) == 0) {
-            m.size = qint64(st.st_size);
-            m.fileCreated = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec), Qt::UTC);
-        }
+        m.url = f.path;
+        m.size = f.info.size;
+        // As the scan's read dates a file: the earlier of its birth and its modification.
+        m.fileCreated = f.info.birth && (!f.info.modified || *f.info.birth < *f.info.modified)
+                            ? *f.info.birth
+                            : f.info.modified.value_or(QDateTime());
         items << m;
     }
     const double sized = double(t.nsecsElapsed()) / 1e9;
-    std::atomic<qint64> heads{0}, wholes{0}, hashNs{0};  // summed over the hashing threads
-    const QList<MediaGroup> groups = Library::findExact(items, {}, [&](const QString& p, std::optional<qint64> limit) {
-        QElapsedTimer h;
-        h.start();
-        (limit ? heads : wholes) += 1;
-        auto r = Analyzer::sha256(p, limit);
-        hashNs += h.nsecsElapsed();
-        return r;
-    });
+    Library::ExactStats stats;
+    const QList<MediaGroup> groups = Library::findExact(items, {}, Analyzer::sha256, &stats);
     const double seconds = double(t.nsecsElapsed()) / 1e9;
     qint64 copies = 0;
     for (const MediaGroup& g : groups)
         copies += g.items.size() - 1;
-    std::fprintf(stderr, "listing %.3f s, sizes %.3f s, search %.3f s (%lld head and %lld whole hashes, %.3f s)\n",
-                 listed, sized - listed, seconds - sized, (long long)heads.load(), (long long)wholes.load(), double(hashNs.load()) / 1e9);
+    std::fprintf(stderr,
+                 "listing %.3f s, sizes %.3f s, search %.3f s; thread time: %lld first looks %.3f s, %lld heads %.3f s, "
+                 "%lld wholes %.3f s\n",
+                 listed, sized - listed, seconds - sized, (long long)stats.looks, double(stats.lookNs) / 1e9,
+                 (long long)stats.heads, double(stats.headNs) / 1e9, (long long)stats.wholes, double(stats.wholeNs) / 1e9);
     std::printf("{\"files\":%lld,\"groups\":%lld,\"copies\":%lld,\"seconds\":%s}\n", (long long)files.size(),
                 (long long)groups.size(), (long long)copies, QString::number(seconds, 'f', 4).toUtf8().constData());
     return files.isEmpty() ? 1 : 0;

@@ -564,6 +564,20 @@ int makeDirs(const QString& path)
     return makeDirsMode(path, 0777);
 }
 
+int exchange(const QString& a, const QString& b)
+{
+    if (hasNul(a) || hasNul(b))
+        return EINVAL;
+    if (::renameat2(AT_FDCWD, enc(a).constData(), AT_FDCWD, enc(b).constData(), RENAME_EXCHANGE) == 0)
+        return 0;
+    return errno;
+}
+
+bool isExchangeUnsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 QString homeTrash()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");

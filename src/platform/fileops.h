@@ -55,6 +55,12 @@ int copy(const QString& from, const QString& to);
 // Creates the folder with every missing parent (like mkdir -p).
 int makeDirs(const QString& path);
 
+// Swaps the two names in one step (renameat2 with RENAME_EXCHANGE): afterwards each names what the
+// other did, and at no moment is either name missing. Both must exist, on one file system. EINVAL,
+// ENOSYS or EOPNOTSUPP: this file system or kernel cannot exchange (isExchangeUnsupported).
+int exchange(const QString& a, const QString& b);
+bool isExchangeUnsupported(int error);
+
 // Moves the file into the Trash that belongs to its volume: the home trash under XDG_DATA_HOME
 // when the file lies on the same file system, else $topdir/.Trash/$uid (when .Trash is a real
 // sticky folder) or $topdir/.Trash-$uid. A ".trashinfo" record is written first. Never copies

@@ -1,9 +1,17 @@
 #include "platform/fs.h"
 
 #include <QFile>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include <dirent.h>
@@ -60,6 +68,10 @@ bool pseudoTypeName(const QByteArray& t)
     return names.contains(t);
 }
 
+struct KeyHash {
+    size_t operator()(const QPair<quint64, quint64>& k) const { return size_t(qHash(k)); }
+};
+
 quint64 devKey(quint32 major, quint32 minor)
 {
     return (quint64(major) << 32) | minor;
@@ -98,6 +110,18 @@ std::optional<QString> decodeName(const char* name)
     if (!ascii && QFile::encodeName(text) != raw)
         return std::nullopt;
     return text;
+}
+
+FileInfo infoOf(const struct statx& sx)
+{
+    FileInfo info;
+    if (sx.stx_mask & STATX_SIZE)
+        info.size = qint64(sx.stx_size);
+    if (sx.stx_mask & STATX_BTIME)
+        info.birth = toUtc(sx.stx_btime);
+    if (sx.stx_mask & STATX_MTIME)
+        info.modified = toUtc(sx.stx_mtime);
+    return info;
 }
 
 QString join(const QString& folder, const QString& name)
@@ -152,14 +176,7 @@ std::optional<FileInfo> stat(const QString& path)
     const QByteArray p = QFile::encodeName(path);
     if (p.isEmpty() || statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT, STATX_SIZE | STATX_BTIME | STATX_MTIME, &sx) != 0)
         return std::nullopt;
-    FileInfo info;
-    if (sx.stx_mask & STATX_SIZE)
-        info.size = qint64(sx.stx_size);
-    if (sx.stx_mask & STATX_BTIME)
-        info.birth = toUtc(sx.stx_btime);
-    if (sx.stx_mask & STATX_MTIME)
-        info.modified = toUtc(sx.stx_mtime);
-    return info;
+    return infoOf(sx);
 }
 
 bool isRegularFile(const QString& path)
@@ -184,14 +201,283 @@ bool isPseudoFileSystem(const QString& path)
     return statfs(p.constData(), &s) == 0 && pseudoMagic(long(s.f_type));
 }
 
+namespace {
+
+using Key = QPair<quint64, quint64>;  // device and inode
+
+bool pseudoAt(const QHash<quint64, bool>& mounts, int fd, quint64 dev)
+{
+    if (mounts.contains(dev))
+        return mounts.value(dev);
+    struct statfs s {};
+    return fstatfs(fd, &s) == 0 && pseudoMagic(long(s.f_type));
+}
+
+}  // namespace
+
+// One entry the walk may take: a wanted regular file or a folder.
+struct Walker::Listed {
+    QString name;
+    Key key;
+    bool folder = false;
+    FileInfo info;  // files, when the walk hands infos on
+};
+
+// The folder listings of one walk, made ahead in walk order on a few threads while the walk proper
+// (on the caller's thread) takes them one by one, lists a folder itself when no thread has begun it
+// yet, and decides alone what is visited, in which order and how often. A folder waiting its turn
+// holds no descriptor: it is opened from its path when listed, and must then still be the folder
+// its parent's listing saw. Shared with the listing threads, which outlive the walk only while they
+// leave.
+class Walker::Ahead : public std::enable_shared_from_this<Walker::Ahead> {
+public:
+    using Order = std::vector<int>;  // child positions from the root: depth-first order compares as a sequence
+
+    struct Folder {
+        enum State { queued, running, done, unreadable } state = queued;
+        QString path;        // where the listers met it
+        Key key;
+        quint64 parentDev = 0;
+        int fd = -1;         // the root's, opened by the walk; the others open when listed
+        Order order;
+        std::vector<Listed> entries;  // when done, until taken
+    };
+
+    Ahead(const Walker& w, QHash<quint64, bool> mounts, const QSet<Key>& seenBefore)
+        : enterFolder_(w.enterFolder), wantFile_(w.wantFile), wantInfo_(bool(w.fileWithInfo)),
+          mounts_(std::move(mounts)), skip_(seenBefore)
+    {
+    }
+
+    // The root, opened and checked by the walk; listed on this thread.
+    std::vector<Listed> listRoot(const Key& key, const QString& path, int fd)
+    {
+        Folder* f = nullptr;
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            f = add(key, path, key.first, {}, Folder::running);
+            f->fd = fd;
+        }
+        list(*f);
+        std::lock_guard<std::mutex> g(lock_);
+        return std::move(f->entries);
+    }
+
+    // The entries of a folder the walk enters below `parentDev`; none when it cannot be opened or
+    // lies on a pseudo file system. Waits for a listing under way and lists a queued one itself.
+    std::optional<std::vector<Listed>> take(const Key& key, const QString& path, quint64 parentDev)
+    {
+        std::unique_lock<std::mutex> g(lock_);
+        auto it = folders_.find(key);
+        Folder* f = nullptr;
+        if (it == folders_.end()) {
+            // The listers judged it from another path (a folder reached twice) and left it out.
+            f = add(key, path, parentDev, {}, Folder::running);
+            g.unlock();
+            list(*f);
+            g.lock();
+        } else {
+            f = it->second.get();
+            changed_.wait(g, [&] { return f->state != Folder::running; });
+            if (f->state == Folder::queued) {
+                f->state = Folder::running;
+                g.unlock();
+                list(*f);
+                g.lock();
+            }
+        }
+        if (f->state == Folder::unreadable)
+            return std::nullopt;
+        return std::move(f->entries);
+    }
+
+    // Stops the listers and waits until none is inside a folder.
+    void finish()
+    {
+        std::unique_lock<std::mutex> g(lock_);
+        stop_ = true;
+        changed_.notify_all();
+        changed_.wait(g, [&] { return busy_ == 0; });
+    }
+
+private:
+    // A folder the walk knows from now on; called under the lock.
+    Folder* add(const Key& key, const QString& path, quint64 parentDev, Order order, Folder::State state)
+    {
+        auto& slot = folders_[key];
+        slot = std::make_unique<Folder>();
+        slot->path = path;
+        slot->key = key;
+        slot->parentDev = parentDev;
+        slot->order = std::move(order);
+        slot->state = state;
+        return slot.get();
+    }
+
+    // The folder's descriptor: the root's, or its path opened without following a link, checked to
+    // be the folder listed and to lie on no pseudo file system; -1 when it is not.
+    int open(const Folder& f) const
+    {
+        if (f.fd >= 0)
+            return f.fd;
+        const int fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct statx sx {};
+        if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0
+            || Key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino} != f.key
+            || (f.key.first != f.parentDev && pseudoAt(mounts_, fd, f.key.first))) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    // Lists a running folder and queues its subfolders for the listers.
+    void list(Folder& f)
+    {
+        const int fd = open(f);
+        DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
+        if (!dir) {
+            if (fd >= 0)
+                ::close(fd);
+            {
+                std::lock_guard<std::mutex> g(lock_);
+                f.fd = -1;
+                f.state = Folder::unreadable;
+            }
+            changed_.notify_all();
+            return;
+        }
+        struct Raw {
+            QByteArray raw;
+            QString name;
+            unsigned char type;
+        };
+        std::vector<Raw> raws;
+        while (dirent* e = readdir(dir)) {
+            if (e->d_name[0] == '.')
+                continue;  // hidden, and "." and ".."
+            if (e->d_type == DT_LNK || e->d_type == DT_FIFO || e->d_type == DT_SOCK || e->d_type == DT_CHR
+                || e->d_type == DT_BLK)
+                continue;
+            auto name = decodeName(e->d_name);
+            if (!name)
+                continue;
+            raws.push_back({QByteArray(e->d_name), *name, e->d_type});
+        }
+        std::sort(raws.begin(), raws.end(), [](const Raw& a, const Raw& b) { return a.raw < b.raw; });
+        const int dfd = dirfd(dir);
+        std::vector<Listed> out;
+        int child = 0;
+        for (const Raw& e : raws) {
+            if (e.type == DT_REG && wantFile_ && !wantFile_(e.name))
+                continue;
+            // The size and dates come with the same call, for fileWithInfo.
+            struct statx sx {};
+            if (statx(dfd, e.raw.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
+                      STATX_TYPE | STATX_INO | (wantInfo_ ? STATX_SIZE | STATX_BTIME | STATX_MTIME : 0u), &sx)
+                    != 0
+                || !(sx.stx_mask & STATX_TYPE))
+                continue;
+            const Key key{devKey(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino};
+            if (S_ISREG(sx.stx_mode)) {
+                if (e.type != DT_REG && wantFile_ && !wantFile_(e.name))
+                    continue;
+                out.push_back({e.name, key, false, wantInfo_ ? infoOf(sx) : FileInfo()});
+            } else if (S_ISDIR(sx.stx_mode)) {
+                out.push_back({e.name, key, true, {}});
+                const QString path = join(f.path, e.name);
+                if (!enterFolder_ || enterFolder_(path, e.name)) {
+                    Order o = f.order;
+                    o.push_back(child++);
+                    queue(key, path, f.key.first, std::move(o));
+                }
+            }
+        }
+        closedir(dir);
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            f.fd = -1;
+            f.entries = std::move(out);
+            f.state = Folder::done;
+        }
+        changed_.notify_all();
+    }
+
+    // Offers a subfolder to the listers, once per folder.
+    void queue(const Key& key, const QString& path, quint64 parentDev, Order order)
+    {
+        bool startHelper = false;
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            if (stop_ || skip_.contains(key) || folders_.count(key))
+                return;
+            add(key, path, parentDev, order, Folder::queued);
+            queue_.push({std::move(order), key});
+            startHelper = helpers_ < maxHelpers();
+            helpers_ += startHelper ? 1 : 0;
+        }
+        changed_.notify_all();
+        if (startHelper)
+            listingPool().start([self = shared_from_this()] { self->help(); });
+    }
+
+    // A listing thread: the queued folders, earliest in walk order first, until the walk ends.
+    void help()
+    {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            changed_.wait(g, [&] { return stop_ || !queue_.empty(); });
+            if (stop_)
+                return;
+            const Key key = queue_.top().second;
+            queue_.pop();
+            Folder& f = *folders_.at(key);
+            if (f.state != Folder::queued)
+                continue;  // the walk took it
+            f.state = Folder::running;
+            ++busy_;
+            g.unlock();
+            list(f);
+            g.lock();
+            if (--busy_ == 0)
+                changed_.notify_all();
+        }
+    }
+
+    static int maxHelpers() { return std::clamp(QThread::idealThreadCount() - 1, 1, 6); }
+    static QThreadPool& listingPool()
+    {
+        static QThreadPool* p = [] {
+            auto* tp = new QThreadPool;
+            tp->setMaxThreadCount(maxHelpers());
+            tp->setExpiryTimeout(30000);
+            return tp;
+        }();
+        return *p;
+    }
+
+    const std::function<bool(const QString&, const QString&)> enterFolder_;
+    const std::function<bool(const QString&)> wantFile_;
+    const bool wantInfo_;
+    const QHash<quint64, bool> mounts_;
+    const QSet<Key> skip_;  // folders an earlier root of the walker visited
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::unordered_map<Key, std::unique_ptr<Folder>, KeyHash> folders_;
+    std::priority_queue<std::pair<Order, Key>, std::vector<std::pair<Order, Key>>, std::greater<>> queue_;
+    int helpers_ = 0;
+    int busy_ = 0;  // listers inside a folder
+    bool stop_ = false;
+};
+
 bool Walker::pseudo(int fd, quint64 dev)
 {
     if (!mounts_)
         mounts_ = readMounts();
-    if (mounts_->contains(dev))
-        return mounts_->value(dev);
-    struct statfs s {};
-    return fstatfs(fd, &s) == 0 && pseudoMagic(long(s.f_type));
+    return pseudoAt(*mounts_, fd, dev);
 }
 
 void Walker::walk(const QString& root)
@@ -209,81 +495,45 @@ void Walker::walk(const QString& root)
         return;
     }
     const quint64 dev = devKey(sx.stx_dev_major, sx.stx_dev_minor);
-    if (seenFolders_.contains({dev, sx.stx_ino}) || pseudo(fd, dev)) {
+    const Key key{dev, sx.stx_ino};
+    if (seenFolders_.contains(key) || pseudo(fd, dev)) {
         close(fd);
         return;
     }
-    seenFolders_.insert({dev, sx.stx_ino});
-    walkFolder(root, fd, dev);
-}
-
-// Lists one folder (taking ownership of fd) and walks into its subfolders; false when cancelled.
-bool Walker::walkFolder(const QString& path, int fd, quint64 dev)
-{
+    seenFolders_.insert(key);
     if (cancel && cancel()) {
         close(fd);
-        return false;
+        return;
     }
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return true;
-    }
-    struct Entry {
-        QByteArray raw;
-        QString name;
-        unsigned char type;
-    };
-    std::vector<Entry> entries;
-    while (dirent* e = readdir(dir)) {
-        if (e->d_name[0] == '.')
-            continue;  // hidden, and "." and ".."
-        if (e->d_type == DT_LNK || e->d_type == DT_FIFO || e->d_type == DT_SOCK || e->d_type == DT_CHR
-            || e->d_type == DT_BLK)
-            continue;
-        auto name = decodeName(e->d_name);
-        if (!name)
-            continue;
-        entries.push_back({QByteArray(e->d_name), *name, e->d_type});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.raw < b.raw; });
-    const int dfd = dirfd(dir);
-    for (const Entry& e : entries) {
-        if (e.type == DT_REG && wantFile && !wantFile(e.name))
-            continue;
-        struct statx sx {};
-        if (statx(dfd, e.raw.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &sx) != 0
-            || !(sx.stx_mask & STATX_TYPE))
-            continue;
-        const quint64 edev = devKey(sx.stx_dev_major, sx.stx_dev_minor);
-        const QPair<quint64, quint64> key{edev, sx.stx_ino};
+    auto ahead = std::make_shared<Ahead>(*this, *mounts_, seenFolders_);  // pseudo() has read the mounts
+    walkEntries(*ahead, root, ahead->listRoot(key, root, fd), dev);
+    ahead->finish();
+}
+
+// Visits one folder's entries in order and walks into its subfolders; false when cancelled.
+bool Walker::walkEntries(Ahead& ahead, const QString& path, std::vector<Listed> entries, quint64 dev)
+{
+    for (Listed& e : entries) {
         const QString child = join(path, e.name);
-        if (S_ISREG(sx.stx_mode)) {
-            if (e.type != DT_REG && wantFile && !wantFile(e.name))
+        if (!e.folder) {
+            if (seenFiles_.contains(e.key))
                 continue;
-            if (seenFiles_.contains(key))
-                continue;
-            seenFiles_.insert(key);
-            if (file)
+            seenFiles_.insert(e.key);
+            if (fileWithInfo)
+                fileWithInfo(child, e.info);
+            else if (file)
                 file(child);
-        } else if (S_ISDIR(sx.stx_mode)) {
-            if (seenFolders_.contains(key) || (enterFolder && !enterFolder(child, e.name)))
-                continue;
-            const int cfd = openat(dfd, e.raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (cfd < 0)
-                continue;  // unreadable: skipped silently
-            if (edev != dev && pseudo(cfd, edev)) {
-                close(cfd);
-                continue;
-            }
-            seenFolders_.insert(key);
-            if (!walkFolder(child, cfd, edev)) {
-                closedir(dir);
-                return false;
-            }
+            continue;
         }
+        if (seenFolders_.contains(e.key) || (enterFolder && !enterFolder(child, e.name)))
+            continue;
+        auto inner = ahead.take(e.key, child, dev);
+        if (!inner)
+            continue;  // unreadable: skipped silently
+        seenFolders_.insert(e.key);
+        if ((cancel && cancel()) || !walkEntries(ahead, child, std::move(*inner), e.key.first))
+            return false;
     }
-    closedir(dir);
     return true;
 }
 

@@ -1,16 +1,15 @@
 #include "platform/hash.h"
 
-#include <QFile>
+#include "platform/fs.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hashing {
@@ -20,6 +19,10 @@ constexpr qint64 kPiece = 1 << 20;
 
 struct Fd {
     int fd = -1;
+    Fd() = default;
+    Fd(Fd&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
     ~Fd()
     {
         if (fd >= 0)
@@ -61,24 +64,46 @@ std::optional<QByteArray> Sha256::finish()
     return QByteArray(reinterpret_cast<const char*>(md), int(len));
 }
 
-std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> limit)
+namespace {
+
+// A descriptor of the regular file at the path, closed with the object; none for anything else.
+std::optional<Fd> openRegular(const QString& path)
 {
-    if (path.isEmpty())
-        return std::nullopt;
     Fd f;
-    // O_NONBLOCK so that a path that became a FIFO or device cannot hang the open; only regular files
-    // are read, and for them the flag changes nothing.
-    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    f.fd = fs::openRegular(path);
     if (f.fd < 0)
         return std::nullopt;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return f;
+}
 
+// The read buffer of this thread, kept for its life: a fresh one per file costs page faults that
+// outweigh reading a small file.
+unsigned char* readBuffer()
+{
+    thread_local const auto buf = std::make_unique_for_overwrite<unsigned char[]>(size_t(kPiece));
+    return buf.get();
+}
+
+// One read into buf, retried when interrupted: the byte count (0 at the end), or -1 on an error.
+ssize_t readSome(int fd, unsigned char* buf, qint64 want)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, size_t(want));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+// The digest of what is left to read of fd, at most `limit` bytes; `reachedEnd`, when given, tells
+// whether the file ended within the limit.
+std::optional<QByteArray> digestOf(int fd, std::optional<qint64> limit, bool* reachedEnd)
+{
+    if (!limit || *limit > kPiece)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    unsigned char* const buf = readBuffer();
     Sha256 digest;
-    std::vector<unsigned char> buf(static_cast<size_t>(kPiece));
     qint64 done = 0;
+    bool end = false;
     for (;;) {
         qint64 want = kPiece;
         if (limit) {
@@ -87,18 +112,47 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
                 break;
             want = std::min(want, left);
         }
-        const ssize_t n = ::read(f.fd, buf.data(), size_t(want));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = readSome(fd, buf, want);
+        if (n < 0)
             return std::nullopt;
-        }
-        if (n == 0)
+        if (n == 0) {
+            end = true;
             break;
-        digest.update(QByteArrayView(buf.data(), qsizetype(n)));
+        }
+        digest.update(QByteArrayView(buf, qsizetype(n)));
         done += n;
     }
+    if (reachedEnd && !end) {
+        // At the limit: one more byte tells whether the file goes on.
+        const ssize_t n = readSome(fd, buf, 1);
+        if (n < 0)
+            return std::nullopt;
+        end = n == 0;
+    }
+    if (reachedEnd)
+        *reachedEnd = end;
     return digest.finish();
+}
+
+}  // namespace
+
+std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> limit)
+{
+    const auto f = openRegular(path);
+    return f ? digestOf(f->fd, limit, nullptr) : std::nullopt;
+}
+
+std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit)
+{
+    const auto f = openRegular(path);
+    if (!f)
+        return std::nullopt;
+    HeadDigest h;
+    auto d = digestOf(f->fd, limit, &h.wholeFile);
+    if (!d)
+        return std::nullopt;
+    h.digest = std::move(*d);
+    return h;
 }
 
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit)

@@ -37,4 +37,13 @@ std::optional<QByteArray> sha256File(const QString& path, std::optional<qint64> 
 // The same as 64 lower-case hexadecimal digits.
 std::optional<QString> sha256Hex(const QString& path, std::optional<qint64> limit = std::nullopt);
 
+// SHA-256 of a regular file's first `limit` bytes, and whether those were all the file held when
+// it was read (its end came within the limit), so the digest is also the whole file's. None as
+// for sha256File.
+struct HeadDigest {
+    QByteArray digest;
+    bool wholeFile = false;
+};
+std::optional<HeadDigest> sha256Head(const QString& path, qint64 limit);
+
 }  // namespace hashing

@@ -38,7 +38,7 @@ QString fill(const QString& text, std::initializer_list<Arg> args)
 
 QString t(const char* key, std::initializer_list<Arg> args)
 {
-    const QString translated = QCoreApplication::translate("Fova", key);
+    const QString translated = QCoreApplication::translate("l10n", key);
     return fill(translated, args);
 }
 

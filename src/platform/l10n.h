@@ -19,10 +19,11 @@ struct Arg {
     QVariant value;
 };
 
-// Looks the Turkish literal up through the installed Qt translators (context "Fova"; the key is its
-// own fallback), then fills "%lld" and "%@" placeholders in order with the arguments. The
-// translated text is never used as a printf format, so file names and texts with '%' are safe.
-// Thread-safe.
+// Looks the Turkish literal up through the installed Qt translators (context "l10n", under which
+// lupdate files every l10n::t("…"); the key is its own fallback), then fills "%lld" and "%@"
+// placeholders in order with the arguments. The translated text is never used as a printf format,
+// so file names and texts with '%' are safe. A literal kept in a table is marked
+// QT_TRANSLATE_NOOP("l10n", "…") so that lupdate finds it. Thread-safe.
 QString t(const char* key, std::initializer_list<Arg> args = {});
 QString t(const QString& key, std::initializer_list<Arg> args = {});
 

@@ -5,8 +5,10 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/update/updater.h"
 #include "platform/buildinfo.h"
 #include "platform/l10n.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
@@ -16,6 +18,7 @@
 #include "ui/photosport.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
+#include "ui/settings/languagepicker.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/testmode/testmode.h"
 
@@ -29,6 +32,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -57,6 +61,8 @@ Library& sharedEngines()
 {
     // The overrides must be in before the settings store is first read.
     settings::Store::setCommandLine(QCoreApplication::arguments().mid(1));
+    // Before any widget and any text.
+    FovaApp::startLanguage(language::startChoice(settings::Store::shared()));
     return Library::shared();
 }
 
@@ -69,7 +75,25 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 }  // namespace
 
-FovaApp::FovaApp() : FovaApp(sharedEngines()) {}
+FovaApp::FovaApp() : FovaApp(sharedEngines())
+{
+    // An update's hand-over ends the application through the guard: an apply or undo that runs
+    // finishes first, and only the relaunch waits for it.
+    Updater::setApplicationQuit([guard = QPointer<QuitGuard>(guard_)] {
+        if (guard)
+            guard->requestQuit();
+        else
+            QCoreApplication::quit();
+    });
+}
+
+bool FovaApp::startLanguage(const QString& code)
+{
+    const bool ok = language::install(code);
+    // Explicitly, after the catalogues: Qt would otherwise take the direction from its own one.
+    QGuiApplication::setLayoutDirection(UIDirection::current());
+    return ok;
+}
 
 FovaApp::FovaApp(Library& lib, FrameHooks hooks)
     : lib_(lib), hooks_(std::move(hooks)), photos_(std::make_unique<NullPhotosPort>())
@@ -88,6 +112,7 @@ FovaApp::FovaApp(Library& lib, FrameHooks hooks)
     prompts_->setWindow(main_.get());
     prompts::install(prompts_.get());
     buildMenus();
+    buildSettings();
 
     guard_->watch(main_.get());
     guard_->watchSignals();
@@ -171,6 +196,15 @@ void FovaApp::buildMenus()
     QMenu* helpMenu = bar->addMenu(l10n::t("Yardım"));
     connect(helpMenu->addAction(l10n::t("%@ Web Sayfası", {"Fova"})), &QAction::triggered, this,
             [] { QDesktopServices::openUrl(Brand::page()); });
+}
+
+void FovaApp::buildSettings()
+{
+    // The general tab holds the language row until that tab gets its full layout.
+    auto* page = new QVBoxLayout(settings_->generalPage());
+    page->setContentsMargins(20, 20, 20, 20);
+    page->addWidget(new LanguagePicker(lib_.store(), [this] { guard_->requestRestart(); }));
+    page->addStretch(1);
 }
 
 QMessageBox* FovaApp::aboutBox() const

@@ -29,12 +29,17 @@ class SettingsWindow;
 class FovaApp : public QObject {
     Q_OBJECT
 public:
-    // Over the shared engines; the command line's "-key value" overrides reach the settings first.
-    // Creating it creates Library::shared().
+    // Over the shared engines; the command line's "-key value" overrides reach the settings first,
+    // then the language of language::startChoice() is started. Creating it creates
+    // Library::shared().
     FovaApp();
     // Over engines of the caller's (tests, probes); they must outlive this object.
     explicit FovaApp(Library& lib, FrameHooks hooks = {});
     ~FovaApp() override;
+
+    // Installs the language's catalogues and default locale (language::install()) and then sets
+    // the application's layout direction from UIDirection::current(). Before any widget exists.
+    static bool startLanguage(const QString& code);
 
     // Shows the main window at its first size and schedules the launch after its first paint.
     void start();
@@ -57,6 +62,7 @@ public:
 
 private:
     void buildMenus();
+    void buildSettings();
 
     Library& lib_;
     FrameHooks hooks_;

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -36,7 +37,10 @@ extern "C" void onQuitSignal(int sig)
 }  // namespace
 
 QuitGuard::QuitGuard(Library& lib, QObject* parent)
-    : QObject(parent), lib_(lib), exit_([](int code) { QCoreApplication::exit(code); })
+    : QObject(parent),
+      lib_(lib),
+      exit_([](int code) { QCoreApplication::exit(code); }),
+      launch_([](const QString& program) { return QProcess::startDetached(program, {}); })
 {
     addWriter([&lib] { return lib.writing(); }, &lib, &Library::writingChanged);
 }
@@ -88,6 +92,16 @@ void QuitGuard::setExit(std::function<void(int)> exit)
     exit_ = std::move(exit);
 }
 
+void QuitGuard::setLauncher(std::function<bool(const QString&)> launch)
+{
+    launch_ = std::move(launch);
+}
+
+void QuitGuard::setReleaseInstance(std::function<void()> release)
+{
+    releaseInstance_ = std::move(release);
+}
+
 bool QuitGuard::writerRunning() const
 {
     for (const auto& running : writers_)
@@ -109,6 +123,13 @@ bool QuitGuard::requestQuit()
     return true;
 }
 
+bool QuitGuard::requestRestart()
+{
+    if (!quitted_)
+        restart_ = true;
+    return requestQuit();
+}
+
 void QuitGuard::quitNow()
 {
     if (quitted_)
@@ -120,6 +141,15 @@ void QuitGuard::quitNow()
     lib_.setCancelled(true);
     lib_.stopTasks();
     work::pool().waitForDone();
+    if (restart_) {
+        // The name first: a new process that found it held would hand its start to this one, which
+        // is about to leave.
+        if (releaseInstance_)
+            releaseInstance_();
+        const QString program = QCoreApplication::applicationFilePath();
+        if (!launch_(program))
+            qWarning("QuitGuard: %s could not be started again", qPrintable(program));
+    }
     exit_(0);
 }
 

@@ -401,6 +401,25 @@ TEST_F(FileOps, CaseOnlyRenameOnAVolumeThatIgnoresCase)
     EXPECT_EQ(readFile(newcomer), "newcomer");
 }
 
+// Two folders trade names in one step; a missing side changes nothing.
+TEST_F(FileOps, ExchangeSwapsTwoNames)
+{
+    const QString a = at(QStringLiteral("Uygulamalar/Fova"));
+    const QString b = at(QStringLiteral("Uygulamalar/.Fova.yeni-x"));
+    ASSERT_TRUE(putFile(a + QStringLiteral("/surum"), "1.0"));
+    ASSERT_TRUE(putFile(b + QStringLiteral("/surum"), "1.1"));
+    const auto idA = fileops::identity(a);
+    ASSERT_EQ(fileops::exchange(a, b), 0);
+    EXPECT_EQ(readFile(a + QStringLiteral("/surum")), "1.1");
+    EXPECT_EQ(readFile(b + QStringLiteral("/surum")), "1.0");
+    EXPECT_EQ(fileops::identity(b), idA);
+
+    EXPECT_EQ(fileops::exchange(a, at(QStringLiteral("Uygulamalar/yok"))), ENOENT);
+    EXPECT_EQ(readFile(a + QStringLiteral("/surum")), "1.1");
+    EXPECT_FALSE(fileops::isExchangeUnsupported(ENOENT));
+    EXPECT_TRUE(fileops::isExchangeUnsupported(EINVAL));
+}
+
 TEST_F(FileOps, MakeDirsCreatesEveryMissingFolder)
 {
     const QString deep = at(QStringLiteral("x")) + QStringLiteral("/2024/05/17");

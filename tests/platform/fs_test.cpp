@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,61 @@ TEST_F(FsTest, EachFileOnceAcrossOverlappingRootsAndHardLinks)
     ASSERT_EQ(link(qPrintable(at("a.jpg")), qPrintable(at("sub/hard.jpg"))), 0);
     // The subfolder first: its files keep their first place, the parent adds only the rest.
     EXPECT_EQ(walk({at("sub"), root, at("sub/"), root}), QStringList({at("sub/b.jpg"), at("sub/hard.jpg")}));
+}
+
+TEST_F(FsTest, WideTreeInWalkOrderWithSizes)
+{
+    // Enough folders for the listing threads to work ahead of the walk.
+    QStringList expected;
+    for (int d = 0; d < 30; ++d)
+        for (const char* sub : {"s0", "s1"})
+            for (const char* name : {"a.jpg", "b.jpg"}) {
+                const QString rel = QString::asprintf("d%02d/%s/%s", d, sub, name);
+                ASSERT_TRUE(fovatest::writeBytes(at(rel), QByteArray(int(expected.size()) + 1, 'x')));
+                expected << at(rel);
+            }
+    // Hard links met later in walk order are left out; the first name stays.
+    ASSERT_EQ(link(qPrintable(at("d00/s0/a.jpg")), qPrintable(at("d29/s1/link.jpg"))), 0);
+    ASSERT_EQ(link(qPrintable(at("d07/s1/b.jpg")), qPrintable(at("d03/s0/c.jpg"))), 0);
+    expected.insert(expected.indexOf(at("d03/s0/b.jpg")) + 1, at("d03/s0/c.jpg"));
+    expected.removeAll(at("d07/s1/b.jpg"));
+    QList<qint64> sizes;
+    for (const QString& p : std::as_const(expected))
+        sizes << QFileInfo(p).size();
+
+    EXPECT_EQ(walk({root}), expected);
+    fs::Walker w;
+    w.wantFile = [](const QString& name) { return name.endsWith(u".jpg"); };
+    QStringList listed;
+    QList<qint64> listedSizes;
+    w.fileWithInfo = [&](const QString& p, const fs::FileInfo& info) {
+        listed << p;
+        listedSizes << info.size;
+        EXPECT_TRUE(info.modified.has_value());
+    };
+    w.walk(root);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(listedSizes, sizes);
+}
+
+TEST_F(FsTest, ManySubfoldersUnderALowDescriptorLimit)
+{
+    // A folder per day of a year: the walk must not hold a descriptor per folder waiting its turn.
+    QStringList expected;
+    for (int d = 0; d < 300; ++d) {
+        const QString rel = QString::asprintf("day%03d/a.jpg", d);
+        touch(rel);
+        expected << at(rel);
+    }
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const QStringList got = walk({root});
+    setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_EQ(got.size(), expected.size());
+    EXPECT_EQ(got, expected);
 }
 
 TEST_F(FsTest, FolderFilterAndCancel)

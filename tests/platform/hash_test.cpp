@@ -1,5 +1,8 @@
 #include "platform/hash.h"
 
+#include "support/scan_fixtures.h"
+#include "support/tempenv.h"
+
 #include <gtest/gtest.h>
 
 TEST(Sha256, PiecesGiveTheDigestOfTheWhole)
@@ -21,4 +24,39 @@ TEST(Sha256, PiecesGiveTheDigestOfTheWhole)
 
     hashing::Sha256 moved = std::move(pieces);
     EXPECT_EQ(moved.finish(), std::nullopt);
+}
+
+TEST(Sha256Head, TellsWhetherTheHeadWasTheWholeFile)
+{
+    fovatest::TempEnv env;
+    const qint64 limit = 65536;
+    struct Case {
+        const char* name;
+        qint64 size;
+        bool whole;
+    } cases[] = {
+        {"empty", 0, true},
+        {"short", 10, true},
+        {"one byte short of the limit", limit - 1, true},
+        {"exactly the limit", limit, true},
+        {"one byte past the limit", limit + 1, false},
+        {"several pieces past it", 3 * 1048576 + 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes(c.size, Qt::Uninitialized);
+        for (qint64 i = 0; i < c.size; ++i)
+            bytes[i] = char(i * 7 + i / 251);
+        const QString path = env.path(QStringLiteral("f"));
+        ASSERT_TRUE(fovatest::writeBytes(path, bytes));
+        const auto head = hashing::sha256Head(path, limit);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->wholeFile, c.whole);
+        EXPECT_EQ(head->digest, hashing::sha256File(path, limit));
+        if (c.whole) {
+            EXPECT_EQ(head->digest, hashing::sha256File(path));
+        }
+    }
+    EXPECT_FALSE(hashing::sha256Head(env.path(QStringLiteral("missing")), limit));
+    EXPECT_FALSE(hashing::sha256Head(env.root(), limit));
 }

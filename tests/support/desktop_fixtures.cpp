@@ -3,12 +3,10 @@
 #include "platform/desktop/execline.h"
 #include "support/fileops_fixtures.h"
 #include "support/thumbs_fixtures.h"
+#include "support/waits.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -58,15 +56,7 @@ QList<QStringList> Recorder::runs() const
 
 bool Recorder::waitForRuns(qsizetype n, int timeoutMs) const
 {
-    QFileSystemWatcher watcher({log});
-    QSignalSpy changed(&watcher, &QFileSystemWatcher::fileChanged);
-    QDeadlineTimer deadline(timeoutMs);
-    while (runs().size() < n) {
-        if (deadline.hasExpired())
-            return false;
-        changed.wait(int(qMax<qint64>(1, deadline.remainingTime())));
-    }
-    return true;
+    return waitUntil([&] { return runs().size() >= n; }, {log}, timeoutMs);
 }
 
 Recorder writeRecorder(const QString& path)

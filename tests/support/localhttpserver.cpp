@@ -24,6 +24,15 @@ QByteArray reason(int status)
     }
 }
 
+// The status line and the route's own header lines.
+QByteArray statusAndHeaders(const LocalHttpServer::Response& r)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
+    for (const auto& [name, value] : r.headers)
+        out += name + ": " + value + "\r\n";
+    return out;
+}
+
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() : server_(std::make_unique<QTcpServer>())
@@ -124,18 +133,21 @@ void LocalHttpServer::handle(QTcpSocket* socket, const QByteArray& head)
     Response r;
     r.status = 404;
     r = routes_.value(req.path, r);
-    if (r.held)
+    if (r.held) {
         held_ << qMakePair(QPointer<QTcpSocket>(socket), r);
-    else
+    } else if (r.paced) {
+        socket->write(statusAndHeaders(r) + "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n" +
+                      r.body.left(*r.paced));
+        paced_ << Paced{socket, r.body.mid(*r.paced), *r.paced};
+    } else {
         answer(socket, r);
+    }
     emit requestReceived();
 }
 
 void LocalHttpServer::answer(QTcpSocket* socket, const Response& r)
 {
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
-    for (const auto& [name, value] : r.headers)
-        out += name + ": " + value + "\r\n";
+    QByteArray out = statusAndHeaders(r);
     if (r.chunked) {
         out += "Transfer-Encoding: chunked\r\n\r\n";
         for (qsizetype at = 0; at < r.body.size(); at += 1024) {
@@ -167,6 +179,12 @@ void LocalHttpServer::release()
         if (socket)
             answer(socket, r);
     }
+    for (Paced& p : paced_) {
+        if (p.socket)
+            p.socket->write(p.rest.left(p.step));
+        p.rest.remove(0, p.step);
+    }
+    paced_.removeIf([](const Paced& p) { return p.rest.isEmpty() || !p.socket; });
 }
 
 void LocalHttpServer::stop()
@@ -176,6 +194,7 @@ void LocalHttpServer::stop()
     for (QTcpSocket* s : findChildren<QTcpSocket*>())
         s->abort();
     held_.clear();
+    paced_.clear();
 }
 
 }  // namespace fovatest

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -32,6 +34,26 @@ bool save(QWidget& widget, const QString& name)
     const QPixmap picture = widget.grab();
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     if (picture.isNull() || !picture.save(path, "PNG")) {
+        ADD_FAILURE() << "could not write " << path.toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool saveTogether(const QList<QWidget*>& windows, const QString& name)
+{
+    QRect area;
+    for (const QWidget* w : windows)
+        area = area.united(w->geometry());
+    QImage picture(area.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        for (QWidget* w : windows)
+            painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    }
+    const QString path = folder() + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (folder().isEmpty() || !picture.save(path, "PNG")) {
         ADD_FAILURE() << "could not write " << path.toStdString();
         return false;
     }

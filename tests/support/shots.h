@@ -2,6 +2,7 @@
 
 #include "support/palettes.h"
 
+#include <QList>
 #include <QPalette>
 #include <QString>
 
@@ -16,6 +17,11 @@ QString folder();
 // Shows the widget at its current size, waits until it is exposed and painted and saves it as
 // folder()/<name>.png. False (with a test failure) when the picture cannot be made.
 bool save(QWidget& widget, const QString& name);
+// Draws shown windows (a window and its open menu or list, say) into one picture at their places on
+// the screen, later ones over earlier ones, and saves it as folder()/<name>.png. A grab of the
+// screen would take in the windows of other shots running at the same time. False (with a test
+// failure) when the picture cannot be written.
+bool saveTogether(const QList<QWidget*>& windows, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
 using fovatest::darkPalette;
 // Sets the palette on the application for the scope of the object (as a platform theme would) and

@@ -4,7 +4,9 @@
 // milliseconds. Header only and free of GoogleTest, so the view lab waits the same way.
 
 #include <QEventLoop>
+#include <QFileSystemWatcher>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -38,6 +40,31 @@ inline bool spinUntil(const std::function<bool()>& pred, int ms = 10000)
             loop.quit();
     });
     poll.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return pred();
+}
+
+// Runs the event loop until pred holds, looking again whenever one of the watched files or folders
+// changes and at least every 250 ms (a file appended to in a watched folder says nothing); false
+// after ms. For conditions on files that other processes change.
+inline bool waitUntil(const std::function<bool()>& pred, const QStringList& watched, int ms = 10000)
+{
+    if (pred())
+        return true;
+    QEventLoop loop;
+    QFileSystemWatcher watcher;
+    if (!watched.isEmpty())
+        watcher.addPaths(watched);
+    const auto look = [&] {
+        if (pred())
+            loop.quit();
+    };
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, look);
+    QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, &loop, look);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, look);
+    poll.start(250);
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
     return pred();

@@ -1,22 +1,24 @@
+#include "platform/settings.h"
 #include "support/desktop_fixtures.h"
 #include "support/fileops_fixtures.h"
 #include "support/fovadev.h"
+#include "support/localhttpserver.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 #include "support/thumbs_fixtures.h"
 #include "support/zip_fixtures.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace fovatest;
 
@@ -27,18 +29,24 @@ QString fovaPath()
     return QDir::cleanPath(QFileInfo(fovaDevPath()).absolutePath() + QStringLiteral("/../src/app/fova"));
 }
 
+bool programsBuilt()
+{
+    return QFileInfo(fovaPath()).isExecutable() && QFileInfo(fovaDevPath()).isExecutable();
+}
+
+// A fresh Ed25519 key to sign releases with, made by the OpenSSL command line.
+QString newSigningKey(const TempEnv& env)
+{
+    const QString key = env.path(QStringLiteral("anahtar/imza.pem"));
+    EXPECT_TRUE(runTool(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", key}));
+    return key;
+}
+
 // Waits on changes of the folder (events processed) until the path is gone.
 bool waitUntilGone(const QString& path, int timeoutMs = 10000)
 {
-    QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
-    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-    QDeadlineTimer deadline(timeoutMs);
-    while (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        if (deadline.hasExpired())
-            return false;
-        changed.wait(int(qMax<qint64>(1, deadline.remainingTime())));
-    }
-    return true;
+    return waitUntil([&] { return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink(); },
+                     {QFileInfo(path).absolutePath()}, timeoutMs);
 }
 
 }  // namespace
@@ -48,12 +56,15 @@ bool waitUntilGone(const QString& path, int timeoutMs = 10000)
 // an earlier update's leftovers, and its record verifies with the OpenSSL command line.
 TEST(InstallEndToEnd, PackageUnpackStartRegister)
 {
-    if (!QFileInfo(fovaPath()).isExecutable() || !QFileInfo(fovaDevPath()).isExecutable())
+    if (!programsBuilt())
         GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
+    const QString model = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/data/facemodel");
+    if (!QFileInfo(model + QStringLiteral("/face_recognition_model.bin")).isFile())
+        GTEST_SKIP() << "the face print model is not in data/facemodel (scripts/setup fetches it), and a "
+                        "release needs it: skipping";
     TempEnv env;
-    const QString key = env.path(QStringLiteral("anahtar/imza.pem"));
+    const QString key = newSigningKey(env);
     const QString openssl = QStringLiteral("openssl");
-    ASSERT_TRUE(runTool(openssl, {"genpkey", "-algorithm", "ed25519", "-out", key}));
 
     // Packaged with the program of this build (building a release here would compile everything again).
     const QString out = env.root() + QStringLiteral("/cikti");
@@ -70,6 +81,11 @@ TEST(InstallEndToEnd, PackageUnpackStartRegister)
     ASSERT_TRUE(unpackZip(zip, apps));
     const QString root = apps + QStringLiteral("/Fova Uygulaması $(touch X) \"q\" 'tek' 100%");
     ASSERT_TRUE(QDir().rename(apps + QStringLiteral("/Fova"), root));
+    // The face print model beside the program, where an installed Fova reads it.
+    for (const char* name : {"face_recognition_model-weights_manifest.json", "face_recognition_model.bin"})
+        EXPECT_EQ(readFile(root + QStringLiteral("/share/fova/facemodel/") + QLatin1String(name)),
+                  readFile(model + QLatin1Char('/') + QLatin1String(name)))
+            << name;
     const QString leftover = apps + QStringLiteral("/.Fova Uygulaması $(touch X) \"q\" 'tek' 100%.yeni-abc123");
     ASSERT_TRUE(putFile(leftover + QStringLiteral("/bin/fova"), "eski"));
 
@@ -130,4 +146,101 @@ TEST(InstallEndToEnd, PackageUnpackStartRegister)
                                   "-sigfile", signature},
                         &log))
         << log.toStdString();
+}
+
+namespace {
+
+// The process whose program is `program` (links resolved), from /proc; 0 when none runs.
+qint64 runningProgram(const QString& program)
+{
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 n = pid.toLongLong(&number);
+        if (number && !wanted.isEmpty() &&
+            QFileInfo(QStringLiteral("/proc/") + pid + QStringLiteral("/exe")).symLinkTarget() == wanted)
+            return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Two releases made by scripts/package with one key: fova-dev updates an unpacked 1.0.0 from the
+// feed on 127.0.0.1. An archive changed by one byte leaves it alone; the right one is swapped in,
+// and once fova-dev has exited the new program runs from the root with nothing left beside it.
+TEST(InstallEndToEnd, UpdatesAnUnpackedReleaseInPlace)
+{
+    if (!programsBuilt())
+        GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
+    TempEnv env;
+    const QString key = newSigningKey(env);
+    LocalHttpServer server;
+    const auto package = [&](const QString& version, const QString& url) {
+        const QString out = env.root() + QStringLiteral("/cikti-") + version;
+        const DevRun run = runProgram(packageScriptPath(),
+                                      {QStringLiteral("--version"), version, QStringLiteral("--sign-key"), key,
+                                       QStringLiteral("--url"), url, QStringLiteral("--out"), out,
+                                       QStringLiteral("--binary"), fovaPath()});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return std::make_pair(out, QString::fromUtf8(run.out).section(QStringLiteral("key "), -1).trimmed());
+    };
+    const auto [old, oldKey] = package(QStringLiteral("1.0.0"), QStringLiteral("https://nuv.io/fova/Fova-1.0.0.zip"));
+    const auto [next, publicKey] = package(QStringLiteral("1.1.0"), server.url("/Fova-1.1.0.zip"));
+    ASSERT_EQ(oldKey, publicKey);
+    const QString apps = env.root() + QStringLiteral("/Uygulamalar");
+    ASSERT_TRUE(unpackZip(old + QStringLiteral("/Fova-1.0.0.zip"), apps));
+    const QString root = apps + QStringLiteral("/Fova");
+
+    LocalHttpServer::Response feed;
+    feed.body = readFile(next + QStringLiteral("/surum.json"));
+    server.route("/surum.json", feed);
+    settings::Store(env.settingsFile()).setText(QStringLiteral("guncellemeAdresi"), server.url("/surum.json"));
+    const QByteArray archive = readFile(next + QStringLiteral("/Fova-1.1.0.zip"));
+    const auto serveArchive = [&](const QByteArray& bytes) {
+        LocalHttpServer::Response r;
+        r.body = bytes;
+        server.route("/Fova-1.1.0.zip", r);
+    };
+    const QStringList install{QStringLiteral("update"), QStringLiteral("install"), QStringLiteral("--root"), root,
+                              QStringLiteral("--key"), publicKey, QStringLiteral("--version"), QStringLiteral("1.0.0")};
+
+    QByteArray changed = archive;
+    changed[changed.size() / 3] = char(changed[changed.size() / 3] ^ 0x20);
+    serveArchive(changed);
+    const auto before = treeDigests(root);
+    const DevRun refused = fovaDev(install);
+    EXPECT_EQ(refused.code, 1) << refused.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(refused.out).object(),
+              (QJsonObject{{QStringLiteral("state"), QStringLiteral("failed")},
+                           {QStringLiteral("text"), QStringLiteral("İndirilen dosya bozuk; güncelleme yapılmadı.")}}));
+    EXPECT_EQ(treeDigests(root), before);
+    EXPECT_EQ(names(apps), QStringList{QStringLiteral("Fova")});
+
+    serveArchive(archive);
+    const DevRun installed = fovaDev(install);
+    ASSERT_EQ(installed.code, 0) << installed.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(installed.out).object(),
+              (QJsonObject{{QStringLiteral("state"), QStringLiteral("installing")},
+                           {QStringLiteral("version"), QStringLiteral("1.1.0")}}));
+    // The failed run's work folder stays; the hand-over script removes its own.
+    const QString tmp = env.root() + QStringLiteral("/tmp");
+    const auto workFolders = [&] { return names(tmp).filter(QStringLiteral("fova-guncelleme-")).size(); };
+    const QString program = root + QStringLiteral("/bin/fova");
+    qint64 pid = 0;
+    const bool relaunched = waitUntil(
+        [&] {
+            pid = runningProgram(program);
+            return pid != 0 && names(apps) == QStringList{QStringLiteral("Fova")} && workFolders() == 1;
+        },
+        {apps, tmp}, 30000);
+    if (pid != 0) {
+        ::kill(pid_t(pid), SIGTERM);
+        if (!waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, {}, 10000))
+            ::kill(pid_t(pid), SIGKILL);
+    }
+    ASSERT_TRUE(relaunched) << "running: " << pid << "; beside the root: " << names(apps).join(' ').toStdString()
+                            << "; work folders: " << workFolders();
+    const QJsonObject manifest = QJsonDocument::fromJson(readFile(root + QStringLiteral("/paket.json"))).object();
+    EXPECT_EQ(manifest.value(QStringLiteral("surum")).toString(), QStringLiteral("1.1.0"));
 }

@@ -81,16 +81,19 @@ TEST(ViewLabFixtures, SmallAfterTheJobs)
     ASSERT_NE(burst, lib.similarGroups().end());
     EXPECT_TRUE(names(lib, burst->items).startsWith(QStringLiteral("IMG_002"))) << names(lib, burst->items).toStdString();
     EXPECT_EQ(lib.dark().size(), 3) << names(lib, lib.dark()).toStdString();
-    // The two blurry frames; the engine files the undecodable photo there too (its analysis is the
-    // neutral fallback, sharpness 0).
-    EXPECT_EQ(names(lib, lib.blurry()), QStringLiteral("IMG_0040.jpg, IMG_0041.jpg, IMG_0060.jpg"));
+    // The two blurry frames; the undecodable photo is in no list (nothing was measured of it).
+    EXPECT_EQ(names(lib, lib.blurry()), QStringLiteral("IMG_0040.jpg, IMG_0041.jpg"));
     EXPECT_EQ(lib.screenshots().size(), 1) << names(lib, lib.screenshots()).toStdString();
     EXPECT_EQ(lib.documents().size(), 1) << names(lib, lib.documents()).toStdString();
 
     if (fovatest::findSample(QStringLiteral("astronaut.png")).isEmpty())
         GTEST_SKIP() << "sample image astronaut.png is not unpacked (run scripts/setup): no person to check";
-    ASSERT_EQ(lib.faceGroups().size(), 1);
-    EXPECT_EQ(lib.faceGroups()[0].items.size(), 3) << names(lib, lib.faceGroups()[0].items).toStdString();
+    // The three crops make one person, the first and largest. The detector also takes her mission
+    // patch and a fold of her suit for faces in two of them, and the face print finds those two
+    // alike, so they can make a second "person".
+    ASSERT_GE(lib.faceGroups().size(), 1);
+    EXPECT_LE(lib.faceGroups().size(), 2);
+    EXPECT_EQ(names(lib, lib.faceGroups()[0].items), QStringLiteral("kisi_1.jpg, kisi_2.jpg, kisi_3.jpg"));
 }
 
 TEST(ViewLabFixtures, SyntheticStateAndTiles)

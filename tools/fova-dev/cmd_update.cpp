@@ -1,5 +1,6 @@
 // `fova-dev update check`: one check of the update feed, as the application would run it.
 // `fova-dev update manifest DIR`: whether a tree is a self-updating install, and what it says it is.
+// `fova-dev update install --root DIR …`: a check and the installation of what it offers over DIR.
 #include "command.h"
 
 #include "core/update/installroot.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +30,88 @@ QString stateName(Updater::State::Kind k)
     return {};
 }
 
-const char* const kUsage = "usage: fova-dev update check [--auto] [--key BASE64] [--version V] | manifest DIR\n";
+const char* const kUsage = "usage: fova-dev update check [--auto] [--key BASE64] [--version V] | manifest DIR | "
+                           "install --root DIR --key BASE64 [--version V]\n";
+
+// Runs the event loop until the signal has come once (it may have come already).
+template <class Signal>
+void waitFor(Updater& updater, Signal signal, const std::function<void()>& start)
+{
+    QEventLoop loop;
+    bool done = false;
+    QObject::connect(&updater, signal, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
+    start();
+    if (!done)
+        loop.exec();
+}
+
+QJsonObject stateJson(const Updater::State& s)
+{
+    QJsonObject o{{QStringLiteral("state"), stateName(s.kind)}};
+    if (s.release)
+        o.insert(QStringLiteral("version"), s.release->surum);
+    if (s.kind == Updater::State::Kind::failed)
+        o.insert(QStringLiteral("text"), s.text);
+    return o;
+}
+
+void print(QTextStream& out, const QJsonObject& o)
+{
+    out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << "\n";
+}
+
+// "--key B64": the key must be the standard Base64 of 32 bytes.
+bool takeKey(Updater::Config& config, const QString& text, QTextStream& err)
+{
+    config.publicKey = text;
+    const auto key = signature::fromBase64Strict(config.publicKey);
+    if (key && key->size() == 32)
+        return true;
+    err << "--key: not the standard Base64 of a 32-byte Ed25519 public key\n";
+    return false;
+}
+
+// A user's check, then the installation of what it offers over the tree at --root. The process
+// exits at the hand-over, which frees the lock the hand-over script waits on.
+int installCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    Updater::Config config = Updater::Config::standard();
+    bool keyGiven = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--root") && i + 1 < args.size()) {
+            config.installRoot = QFileInfo(args[++i]).absoluteFilePath();
+        } else if (a == QLatin1String("--key") && i + 1 < args.size()) {
+            if (!takeKey(config, args[++i], err))
+                return 2;
+            keyGiven = true;
+        } else if (a == QLatin1String("--version") && i + 1 < args.size()) {
+            config.currentVersion = args[++i];
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (!config.installRoot || !keyGiven) {
+        err << kUsage;
+        return 2;
+    }
+    bool handedOver = false;
+    config.quit = [&] { handedOver = true; };
+    Updater updater(config);
+    waitFor(updater, &Updater::checkFinished, [&] { updater.check(true); });
+    const std::optional<Updater::Release> offered = updater.state().release;
+    if (offered)
+        waitFor(updater, &Updater::installFinished, [&] { updater.install(); });
+    QJsonObject o = stateJson(updater.state());
+    if (handedOver)
+        o.insert(QStringLiteral("version"), offered->surum);
+    print(out, o);
+    return handedOver ? 0 : 1;
+}
 
 // What the application would conclude at start had it been started from DIR/bin/fova.
 int manifestCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -55,10 +139,15 @@ FOVA_DEV_COMMAND("update",
                  "verified with the built-in key or --key, against the running version or --version; prints "
                  "{\"state\": …} with \"version\" when a release is available and \"text\" when it failed\n"
                  "  fova-dev update manifest DIR   whether DIR is a self-updating install: "
-                 "{\"updatable\": …, \"kimlik\": …, \"surum\": …} (null where paket.json says nothing usable)",
+                 "{\"updatable\": …, \"kimlik\": …, \"surum\": …} (null where paket.json says nothing usable)\n"
+                 "  fova-dev update install --root DIR --key BASE64 [--version V]   a user's check, then the "
+                 "installation of the release it offers over the self-updating tree DIR; prints {\"state\": …}; exits "
+                 "0 at the hand-over (the new version starts once this process has ended), 1 otherwise",
                  [](const QStringList& args, QTextStream& out, QTextStream& err) {
                      if (args.value(0) == QLatin1String("manifest"))
                          return manifestCommand(args, out, err);
+                     if (args.value(0) == QLatin1String("install"))
+                         return installCommand(args, out, err);
                      if (args.value(0) != QLatin1String("check")) {
                          err << kUsage;
                          return 2;
@@ -70,12 +159,8 @@ FOVA_DEV_COMMAND("update",
                          if (a == QLatin1String("--auto")) {
                              userInitiated = false;
                          } else if (a == QLatin1String("--key") && i + 1 < args.size()) {
-                             config.publicKey = args[++i];
-                             const auto key = signature::fromBase64Strict(config.publicKey);
-                             if (!key || key->size() != 32) {
-                                 err << "--key: not the standard Base64 of a 32-byte Ed25519 public key\n";
+                             if (!takeKey(config, args[++i], err))
                                  return 2;
-                             }
                          } else if (a == QLatin1String("--version") && i + 1 < args.size()) {
                              config.currentVersion = args[++i];
                          } else {
@@ -84,21 +169,7 @@ FOVA_DEV_COMMAND("update",
                          }
                      }
                      Updater updater(config);
-                     QEventLoop loop;
-                     bool done = false;
-                     QObject::connect(&updater, &Updater::checkFinished, &loop, [&] {
-                         done = true;
-                         loop.quit();
-                     });
-                     updater.check(userInitiated);
-                     if (!done)
-                         loop.exec();
-                     const Updater::State& s = updater.state();
-                     QJsonObject o{{QStringLiteral("state"), stateName(s.kind)}};
-                     if (s.release)
-                         o.insert(QStringLiteral("version"), s.release->surum);
-                     if (s.kind == Updater::State::Kind::failed)
-                         o.insert(QStringLiteral("text"), s.text);
-                     out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << "\n";
-                     return s.kind == Updater::State::Kind::failed ? 1 : 0;
+                     waitFor(updater, &Updater::checkFinished, [&] { updater.check(userInitiated); });
+                     print(out, stateJson(updater.state()));
+                     return updater.state().kind == Updater::State::Kind::failed ? 1 : 0;
                  });

@@ -99,6 +99,8 @@ public:
         std::function<bool(const QString& path)> isInsidePhotosLibrary;
         // --- quality, persons and places (library_builders.cpp) ---
         std::function<QString(double lat, double lon)> placeName;  // the name a place group is titled by
+        // Whether face prints can be made (the face print model is there); empty counts as yes.
+        std::function<bool()> facePrintsAvailable;
         static Io standard();
     };
 
@@ -209,7 +211,7 @@ public:
     qint64 count(DateSource s) const;
     qint64 exactWaste() const;
 
-    // --- scan and exact copies (library_scan.cpp) ---
+    // --- scan (library_scan.cpp) and exact copies (library_exact.cpp) ---
     void scan();
     struct KeeperRank {
         int marker = 0;
@@ -219,8 +221,19 @@ public:
     };
     static KeeperRank keeperRank(const MediaItem& item);
     static const QStringList& copyMarkers();
+    // What one exact search read, for the benchmark: files per stage (first look at 4 KiB, head of
+    // 64 KiB, whole file) and the thread time spent on them.
+    struct ExactStats {
+        qint64 looks = 0, heads = 0, wholes = 0;
+        qint64 lookNs = 0, headNs = 0, wholeNs = 0;
+    };
+    // With Analyzer::sha256 as the hasher (Io::standard's) the search reads the files itself and
+    // takes a cheap look at their first 4 KiB before the head digest; any other hasher is asked for
+    // heads and wholes only. Either way the keys are the digests of the first 64 KiB and of the
+    // whole content. Runs the reads on a pool of its own; progress is called on the calling thread.
     static QList<MediaGroup> findExact(const QList<MediaItem>& items, const std::function<void(double)>& progress,
-                                       const std::function<std::optional<QString>(const QString&, std::optional<qint64>)>& sha256);
+                                       const std::function<std::optional<QString>(const QString&, std::optional<qint64>)>& sha256,
+                                       ExactStats* stats = nullptr);
 
     // --- analysis jobs and similar shots (library_analysis.cpp, library_similar.cpp) ---
     void run(Job job);

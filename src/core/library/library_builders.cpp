@@ -1,5 +1,6 @@
 #include "core/library/library.h"
 
+#include "core/media/analyzer.h"
 #include "core/media/places.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -103,16 +104,6 @@ QString legacyPersonKey(qint64 id)
     return QString::number(id);
 }
 
-float distance(const QVector<float>& a, const QVector<float>& b)
-{
-    float sum = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const float d = a[i] - b[i];
-        sum += d * d;
-    }
-    return std::sqrt(sum);
-}
-
 QString numberedPerson(qsizetype position)
 {
     return l10n::t("Kişi %lld", {qint64(position + 1)});
@@ -171,6 +162,17 @@ double Library::blurThreshold() const
     return v && std::isfinite(*v) ? *v : kDefaultBlur;
 }
 
+namespace {
+
+// False for the stand-in a photo gets when no thumbnail could be made of it: no print, no quality
+// pass and no grey measures. Its sharpness of 0 says nothing about the photo, so it is no blurry one.
+bool measured(const Analysis& a)
+{
+    return a.didQuality || a.print || a.sharpness != 0;
+}
+
+}  // namespace
+
 void Library::buildQuality()
 {
     QList<qint64> blurry, dark, screenshots, documents;
@@ -189,7 +191,7 @@ void Library::buildQuality()
             documents << m.id;
         else if (a.brightness < 0.13 && a.darkTail < 0.32)
             dark << m.id;
-        else if (a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
+        else if (measured(a) && a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
             blurry << m.id;
     }
     setBlurry(blurry);
@@ -217,8 +219,9 @@ void Library::buildFaces()
         if (it == analysis_.constEnd())
             continue;
         const QList<qsizetype> ranks = faceRanks(it->faces);
+        // Only prints of the current descriptor: an older one waits for the next persons job.
         for (qsizetype k = 0; k < it->faces.size(); ++k)
-            if (const FaceInfo& f = it->faces[k]; f.print)
+            if (const FaceInfo& f = it->faces[k]; f.hasCurrentPrint())
                 entries.append({m.id, i, ranks[k], f.box, *f.print});
     }
 
@@ -234,10 +237,7 @@ void Library::buildFaces()
             const QList<qsizetype>& members = clusters[c];
             const qsizetype n = std::min(kComparedMembers, members.size());
             for (qsizetype i = 0; i < n; ++i) {
-                const QVector<float>& q = entries[members[i]].print;
-                if (p.isEmpty() || p.size() != q.size())
-                    continue;
-                const float d = distance(p, q);
+                const float d = Analyzer::distance(p, entries[members[i]].print);
                 if (d < bestD) {
                     bestD = d;
                     best = c;

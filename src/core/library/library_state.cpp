@@ -164,11 +164,12 @@ Library::Io Library::Io::standard()
     Io io;
     io.listFiles = [](const QStringList& roots) { return Scanner::files(roots); };
     io.read = [](const QString& path, qint64 id) { return Scanner::read(path, id); };
-    io.sha256 = [](const QString& path, std::optional<qint64> limit) { return Analyzer::sha256(path, limit); };
+    io.sha256 = Analyzer::sha256;  // the exact search knows it and reads the files itself
     io.thumbnail = [](const QString& path, MediaKind kind, int maxPixel) { return Analyzer::thumbnail(path, kind, maxPixel); };
     io.analyze = [](const QImage& img, bool isVideo, bool p, bool q, bool f) { return Analyzer::analyze(img, isVideo, p, q, f); };
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
     io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
+    io.facePrintsAvailable = [] { return Analyzer::facePrintsAvailable(); };
     return io;
 }
 

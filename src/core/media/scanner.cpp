@@ -80,41 +80,6 @@ bool isCreationDateKey(const QString& key)
 
 }  // namespace
 
-bool isInsidePhotosLibrary(const QString& path)
-{
-    const QStringList parts = paths::standardized(path).split(u'/', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const QString p = part.toLower();
-        if (p.endsWith(u".photoslibrary") || p.endsWith(u".photolibrary") || p.endsWith(u".aplibrary"))
-            return true;
-    }
-    return false;
-}
-
-QStringList files(const QStringList& roots, const std::function<bool()>& cancel)
-{
-    QStringList out;
-    fs::Walker walker;
-    walker.enterFolder = [](const QString& path, const QString& name) {
-        const QString lower = name.toLower();
-        if (isInsidePhotosLibrary(path) || lower == u".trashes")
-            return false;
-        return !lower.endsWith(u".app");
-    };
-    walker.wantFile = [](const QString& name) { return mediakind::ofPath(name).has_value(); };
-    walker.file = [&out](const QString& path) { out.append(path); };
-    walker.cancel = cancel;
-    for (const QString& r : roots) {
-        if (cancel && cancel())
-            break;
-        const QString root = paths::standardized(r);
-        if (root.isEmpty() || isInsidePhotosLibrary(root))
-            continue;
-        walker.walk(root);
-    }
-    return out;
-}
-
 std::optional<MediaItem> read(const QString& path, qint64 id)
 {
     const auto kind = mediakind::ofPath(path);

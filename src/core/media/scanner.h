@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/media/mediaitem.h"
+#include "platform/fs.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,13 @@ namespace Scanner {
 // applications, Photos libraries, ".Trashes" and pseudo file systems are skipped; symbolic links
 // are neither listed nor followed; a file reachable twice (overlapping roots) is listed once.
 QStringList files(const QStringList& roots, const std::function<bool()>& cancel = {});
+
+// The same files with the size and dates the walk saw of each.
+struct ListedFile {
+    QString path;
+    fs::FileInfo info;
+};
+QList<ListedFile> listing(const QStringList& roots, const std::function<bool()>& cancel = {});
 
 // True when a component of the standardised path, lower-cased, ends with ".photoslibrary",
 // ".photolibrary" or ".aplibrary".

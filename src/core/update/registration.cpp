@@ -1,5 +1,6 @@
 #include "core/update/registration.h"
 
+#include "core/update/installer.h"
 #include "platform/buildinfo.h"
 #include "platform/desktop/execline.h"
 #include "platform/paths.h"
@@ -7,15 +8,12 @@
 #include "platform/work.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace registration {
 
@@ -23,18 +21,6 @@ namespace {
 
 // The reader of desktop entries takes no more.
 constexpr qint64 kMaxEntryBytes = 64 * 1024;
-
-// Removes one leftover: a folder with everything in it (links inside are removed, not followed),
-// anything else (a link included) by itself.
-bool removeOne(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(st.st_mode))
-        return QDir(path).removeRecursively();
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
-}
 
 }  // namespace
 
@@ -86,7 +72,9 @@ QStringList removeLeftovers(const QString& root)
         if (n != backup && !(n.startsWith(stagingPrefix) && n.size() > stagingPrefix.size()))
             continue;
         const QString path = paths::appending(folder, n);
-        if (!removeOne(path))
+        // EBUSY: an update that still runs holds it (its staging folder, or the tree it replaced).
+        const int r = Installer::removeUnlessHeld(path);
+        if (r != 0 && r != EBUSY)
             failed << path;
     }
     return failed;

@@ -32,7 +32,8 @@ QString userApplicationsFolder();
 
 // Removes, beside the root, the staging folders ".<root name>.yeni-*" and the backup
 // "<root name>.eski" an earlier update left (a link of such a name is removed, never followed).
-// Nothing else is touched. Returns the paths it could not remove entirely. Blocking; any thread.
+// Nothing else is touched, nor a folder an update that still runs holds (Installer's locks).
+// Returns the paths it could not remove entirely. Blocking; any thread.
 QStringList removeLeftovers(const QString& root);
 
 // At start, on the UI thread, once the window shows: when the program at exePath lies in an

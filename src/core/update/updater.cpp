@@ -17,6 +17,12 @@ namespace {
 const QString kAutoKey = QStringLiteral("guncellemeOtomatik");
 const QString kLastCheckKey = QStringLiteral("guncellemeSonDenetim");
 
+std::function<void()>& applicationQuitHook()
+{
+    static std::function<void()> quit;
+    return quit;
+}
+
 }  // namespace
 
 // One check's transfers: the feed request and the redirects it is sent on.
@@ -34,9 +40,19 @@ Updater::Config Updater::Config::standard()
     c.currentVersion = runningVersion();
     c.appId = buildinfo::appId();
     c.store = &settings::Store::shared();
-    c.quit = [] { QCoreApplication::quit(); };
+    c.quit = [] {
+        if (const auto& quit = applicationQuitHook())
+            quit();
+        else
+            QCoreApplication::quit();
+    };
     c.desktop = &desktop::current();
     return c;
+}
+
+void Updater::setApplicationQuit(std::function<void()> quit)
+{
+    applicationQuitHook() = std::move(quit);
 }
 
 Updater& Updater::shared()
@@ -105,7 +121,7 @@ void Updater::check(bool userInitiated)
     fetchFeed(feedURL(), fetch);
 }
 
-void Updater::fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch)
+QNetworkRequest Updater::request(const QUrl& url, std::chrono::milliseconds timeout) const
 {
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -113,13 +129,33 @@ void Updater::fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch)
     // Redirects are followed here rather than by Qt: each target must pass allowed(), and Qt 6.4
     // loses the response after its second followed redirect.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    req.setTransferTimeout(int(config_.transferTimeout.count()));
-    req.setRawHeader("User-Agent", "Fova/" + config_.currentVersion.toUtf8());
+    req.setTransferTimeout(int(timeout.count()));
     if (!config_.extraCaCertificates.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(config_.extraCaCertificates);
         req.setSslConfiguration(ssl);
     }
+    return req;
+}
+
+std::optional<QUrl> Updater::redirectTarget(QNetworkReply* reply, int hops) const
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    const int code = status.toInt();
+    if (!status.isValid() || !location.isValid() ||
+        !(code == 301 || code == 302 || code == 303 || code == 307 || code == 308))
+        return std::nullopt;
+    const QUrl target = reply->url().resolved(location.toUrl());
+    if (hops < config_.maxRedirects && allowed(target.toString(QUrl::FullyEncoded)))
+        return target;
+    return QUrl();
+}
+
+void Updater::fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch)
+{
+    QNetworkRequest req = request(url, config_.transferTimeout);
+    req.setRawHeader("User-Agent", "Fova/" + config_.currentVersion.toUtf8());
 
     QNetworkReply* reply = net_->get(req);
     fetch->body.clear();
@@ -147,20 +183,17 @@ void Updater::fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch)
             fetch->body += reply->readAll();
             fetch->tooLarge = fetch->body.size() > limit;
         }
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-        const int code = status.toInt();
-        if (status.isValid() && location.isValid() &&
-            (code == 301 || code == 302 || code == 303 || code == 307 || code == 308)) {
-            const QUrl target = reply->url().resolved(location.toUrl());
-            if (fetch->hops < config_.maxRedirects && allowed(target.toString(QUrl::FullyEncoded))) {
+        if (const auto target = redirectTarget(reply, fetch->hops)) {
+            if (target->isEmpty()) {
+                finishCheck(std::nullopt, UpdateError{UpdateError::Kind::server, {}}, fetch->userInitiated);
+            } else {
                 ++fetch->hops;
-                fetchFeed(target, fetch);
-                return;
+                fetchFeed(*target, fetch);
             }
-            finishCheck(std::nullopt, UpdateError{UpdateError::Kind::server, {}}, fetch->userInitiated);
             return;
         }
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int code = status.toInt();
 
         std::optional<Release> release;
         std::optional<UpdateError> error;

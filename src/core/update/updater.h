@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/update/installer.h"
+#include "platform/ziparchive.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -15,6 +18,8 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 class QTimer;
 
 namespace desktop {
@@ -107,8 +112,17 @@ public:
         std::function<void()> quit;           // ends the application (the installation's hand-over)
         desktop::Desktop* desktop = nullptr;  // opens the download page; not owned
 
+        // --- installation ---
+        // The tree to replace; none: the one the running program lies in (InstallRoot::detect).
+        std::optional<QString> installRoot;
+        QString tempFolder;                                   // the work folder's place; empty: QDir::tempPath()
+        qint64 maxArchiveBytes = qint64(1) << 30;             // a larger download fails
+        std::chrono::milliseconds downloadIdleTimeout{60'000};  // a download idle this long fails
+        ziparchive::Limits unzipLimits;
+        Installer::Ops installOps;  // the hand-over's system calls and the write check (tests)
+
         // Build info (key, application id), runningVersion(), settings::Store::shared(),
-        // QCoreApplication::quit and desktop::current() as installed at that moment.
+        // applicationQuit() and desktop::current() as installed at that moment.
         static Config standard();
     };
 
@@ -147,6 +161,27 @@ public:
     // "guncellemeOtomatik": true unless it holds the Boolean false.
     bool autoCheck() const;
 
+    // --- installation ---
+    // Installs the offered release; acts only while the state is available and no installation
+    // runs. The tree to replace is Config::installRoot or the running program's; none, or a folder
+    // above it this user cannot write in, opens productPage() and fails. Otherwise: downloading
+    // (0, then each progress report) while the archive is streamed into a private work folder
+    // through the digest, installing while it is verified, unpacked beside the tree and checked
+    // off the UI thread, then the hand-over: the new tree is swapped in, the hand-over script
+    // started and Config::quit called; the state stays installing. Any failure: failed with its
+    // text, and the installed tree as it was. installFinished() follows every call: at once when
+    // refused, after Config::quit at a hand-over.
+    void install();
+    // A download's progress: applied only while the state is still downloading.
+    void handleDownloadProgress(double fraction);
+    // True from install() until it fails; after a hand-over it stays true (the process is to end).
+    bool installRunning() const { return installer_ != nullptr; }
+    // https://<maker host>/fova/
+    static QUrl productPage();
+    // What Config::standard()'s quit calls: QCoreApplication::quit until the application installs
+    // its own quit (one that waits for file work to end). An empty function restores the default.
+    static void setApplicationQuit(std::function<void()> quit);
+
     // The address the record is fetched from: "guncellemeAdresi" when allowed(), else the default.
     QUrl feedURL() const;
     // verify() with this updater's key.
@@ -184,10 +219,21 @@ signals:
     void bannerDismissedChanged();
     void timerChanged();
     void checkFinished();
+    void installFinished();
 
 private:
     struct Fetch;
+    struct Download;
+    QNetworkRequest request(const QUrl& url, std::chrono::milliseconds timeout) const;
+    // For a redirect answer: the target when the rule allows it and hops remain; an empty URL when
+    // it is refused; none when the reply is no redirect.
+    std::optional<QUrl> redirectTarget(QNetworkReply* reply, int hops) const;
     void fetchFeed(const QUrl& url, const std::shared_ptr<Fetch>& fetch);
+    void downloadArchive(const QUrl& url, const std::shared_ptr<Download>& download);
+    void handleDownloaded(const std::shared_ptr<Download>& download, const std::optional<UpdateError>& error);
+    void handlePrepared(const std::optional<Installer::Error>& error);
+    void failInstall(const QString& text);
+    static UpdateError installError(const Installer::Error& e);
     // Exactly one of the two is set.
     void finishCheck(const std::optional<Release>& verified, const std::optional<UpdateError>& error,
                      bool userInitiated);
@@ -198,4 +244,6 @@ private:
     bool bannerDismissed_ = false;
     std::unique_ptr<QTimer> timer_;
     QNetworkAccessManager* net_ = nullptr;  // one per updater: its trust setting is fixed
+    std::shared_ptr<Installer> installer_;  // the installation under way, and after its hand-over
+    std::optional<Release> installing_;     // the release being installed
 };

@@ -87,6 +87,16 @@ QList<qint64> versionPieces(const QString& v)
     return out;
 }
 
+// https://<the maker's host><path>
+QUrl makerAddress(const QString& path)
+{
+    QUrl u;
+    u.setScheme(QStringLiteral("https"));
+    u.setHost(buildinfo::makerHost());
+    u.setPath(path);
+    return u;
+}
+
 }  // namespace
 
 std::optional<Updater::Release> Updater::Release::decode(const QByteArray& json)
@@ -145,11 +155,12 @@ QByteArray Updater::Release::signedMessage() const
 
 QUrl Updater::defaultFeed()
 {
-    QUrl u;
-    u.setScheme(QStringLiteral("https"));
-    u.setHost(buildinfo::makerHost());
-    u.setPath(QStringLiteral("/fova/surum.json"));
-    return u;
+    return makerAddress(QStringLiteral("/fova/surum.json"));
+}
+
+QUrl Updater::productPage()
+{
+    return makerAddress(QStringLiteral("/fova/"));
 }
 
 QUrl Updater::feedURL(const settings::Store& store)

@@ -5,6 +5,10 @@ namespace testmode {
 void addCommands(Runner& runner)
 {
     addSourceCommands(runner);
+    addPlanCommands(runner);
+    addJobCommands(runner);
+    addMarkCommands(runner);
+    addPhotosCommands(runner);
 }
 
 bool isAbsolute(const QString& path)

@@ -1,7 +1,9 @@
 #include "core/library/library.h"
 
+#include "core/media/analyzer.h"
 #include "platform/paths.h"
 #include "support/libscan_fixtures.h"
+#include "support/scan_fixtures.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unistd.h>
 
@@ -53,6 +56,7 @@ struct FileSpec {
     QByteArray content;
     int createdSec = 0;
     bool unreadable = false;
+    qint64 listedSize = -1;  // the size the scan saw, when the file changed since (-1: its content's)
 };
 
 MediaItem makeItem(qint64 id, const QString& url, qint64 size, int dateSec, int createdSec)
@@ -76,7 +80,22 @@ QList<MediaItem> itemsOf(const QList<FileSpec>& specs, FakeFiles& files)
         files.contents.insert(url, s.content);
         if (s.unreadable)
             files.unreadable.insert(url);
-        items << makeItem(i, url, s.content.size(), int(i) * 60, s.createdSec);
+        items << makeItem(i, url, s.listedSize >= 0 ? s.listedSize : s.content.size(), int(i) * 60, s.createdSec);
+    }
+    return items;
+}
+
+// The same items over real files under the folder; an unreadable file is missing.
+QList<MediaItem> itemsOnDisk(const QList<FileSpec>& specs, const fovatest::TempEnv& env, const QString& folder)
+{
+    QList<MediaItem> items;
+    for (qsizetype i = 0; i < specs.size(); ++i) {
+        const FileSpec& s = specs.at(i);
+        const QString url = env.path(folder + u'/' + s.rel);
+        if (!s.unreadable) {
+            EXPECT_TRUE(fovatest::writeBytes(url, s.content));
+        }
+        items << makeItem(i, url, s.listedSize >= 0 ? s.listedSize : s.content.size(), int(i) * 60, s.createdSec);
     }
     return items;
 }
@@ -126,12 +145,19 @@ TEST(LibraryFindExact, Table)
     const QByteArray x = bytes('x', 5000), y = bytes('y', 5000);
     QByteArray big1 = bytes('b', 100000), big2 = big1;
     big2[99999] = 'c';
+    QByteArray look1 = bytes('l', 5000), look2 = look1;
+    look2[4096] = 'm';  // the first byte after the first 4 KiB
+    QByteArray past1 = bytes('p', 65537), past2 = past1;
+    past2[65536] = 'q';  // the first byte after the head
+    const QByteArray head = bytes('h', 65536);
+    QByteArray headLast = head;
+    headLast[65535] = 'i';
     struct Case {
         const char* name;
         QList<FileSpec> files;
         QList<QList<int>> groups;  // file indices, keeper first
     };
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {"markers beat order, copies by name",
          {{"IMG_1 copy.jpg", x}, {"IMG_1 2.jpg", x}, {"IMG_1.jpg", x}},
          {{2, 1, 0}}},
@@ -156,23 +182,73 @@ TEST(LibraryFindExact, Table)
         {"one file listed twice beside a real copy",
          {{"a.jpg", x}, {"sub/../a.jpg", x}, {"b.jpg", x}},
          {{0, 2}}},
+        {"equal first 4 KiB, different after", {{"a.jpg", look1}, {"b.jpg", look2}}, {}},
+        {"equal heads, different in the byte after them", {{"a.mov", past1}, {"b.mov", past2}}, {}},
+        {"files of exactly 64 KiB", {{"a.mov", head}, {"b.mov", headLast}, {"c.mov", head}}, {{0, 2}}},
+        {"grown past the head since the listing",
+         {{"a.jpg", x}, {"b.jpg", x + bytes('z', 70000), 0, false, 5000}, {"c.jpg", x}},
+         {{0, 2}}},
+        {"shrunk since the listing", {{"a.mov", big1.left(5000), 0, false, 100000}, {"b.mov", big1}}, {}},
+        {"both shrunk alike since the listing",
+         {{"a.mov", x, 0, false, 100000}, {"b.mov", x, 0, false, 100000}},
+         {{0, 1}}},
     };
+    // One size group of 5,000 files alike in their first 4 KiB: ten of them are copies of the first ten.
+    Case many{"a size group of 5,000 files", {}, {}};
+    for (int k = 0; k < 5000; ++k) {
+        QByteArray content = bytes('s', 5000);
+        const int n = k < 4990 ? k : k - 4990;
+        std::memcpy(content.data() + 4200, &n, sizeof(n));
+        many.files << FileSpec{QString::asprintf(k < 4990 ? "f%04d.jpg" : "f%04d copy.jpg", n), content};
+        if (k >= 4990)
+            many.groups << QList<int>{n, k};
+    }
+    cases << many;
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeFiles files;
-        const QList<MediaItem> items = itemsOf(c.files, files);
-        const QList<MediaGroup> groups = Library::findExact(items, {}, files.fn());
-        ASSERT_EQ(groups.size(), c.groups.size());
-        for (qsizetype g = 0; g < groups.size(); ++g) {
-            QList<qint64> want;
-            for (int i : c.groups.at(g))
-                want << items.at(i).id;
-            EXPECT_EQ(groups.at(g).items, want);
-            EXPECT_EQ(groups.at(g).best, want.first());
-            EXPECT_EQ(groups.at(g).title, paths::lastComponent(items.at(c.groups.at(g).first()).url));
-            EXPECT_FALSE(groups.at(g).detail.has_value());
+        // Once with a hasher handed in, once over files on disk with the scan's own hash.
+        for (const bool onDisk : {false, true}) {
+            SCOPED_TRACE(onDisk ? "files on disk" : "hasher handed in");
+            FakeFiles files;
+            fovatest::TempEnv env;
+            const QList<MediaItem> items = onDisk ? itemsOnDisk(c.files, env, QStringLiteral("src")) : itemsOf(c.files, files);
+            const QList<MediaGroup> groups = onDisk ? Library::findExact(items, {}, Analyzer::sha256)
+                                                    : Library::findExact(items, {}, files.fn());
+            ASSERT_EQ(groups.size(), c.groups.size());
+            for (qsizetype g = 0; g < groups.size(); ++g) {
+                QList<qint64> want;
+                for (int i : c.groups.at(g))
+                    want << items.at(i).id;
+                EXPECT_EQ(groups.at(g).items, want);
+                EXPECT_EQ(groups.at(g).best, want.first());
+                EXPECT_EQ(groups.at(g).title, paths::lastComponent(items.at(c.groups.at(g).first()).url));
+                EXPECT_FALSE(groups.at(g).detail.has_value());
+            }
         }
     }
+}
+
+TEST(LibraryFindExact, FilesOnDiskAreReadInStages)
+{
+    fovatest::TempEnv env;
+    QByteArray a = bytes('d', 70000), b = a, c = a;
+    b[0] = 'e';
+    c[1] = 'e';
+    const QList<FileSpec> specs = {
+        {"a.mov", a}, {"b.mov", b},                                // differ in the first 4 KiB: looked at only
+        {"c.mov", c}, {"d.mov", c},                                // copies past the head: read whole too
+        {"e.jpg", bytes('f', 3000)}, {"f.jpg", bytes('f', 3000)},  // within 4 KiB: the head is the first read
+        {"g.jpg", bytes('g', 5000)}, {"h.jpg", bytes('g', 5000)},  // within the head: no whole read
+    };
+    const QList<MediaItem> items = itemsOnDisk(specs, env, QStringLiteral("src"));
+    Library::ExactStats stats;
+    const QList<MediaGroup> groups = Library::findExact(items, {}, Analyzer::sha256, &stats);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups.at(0).items, (QList<qint64>{2, 3}));
+    EXPECT_EQ(stats.looks, 6);
+    EXPECT_EQ(stats.heads, 6);
+    EXPECT_EQ(stats.wholes, 2);
 }
 
 TEST(LibraryFindExact, HashesOnlyWhatItMustAndReportsProgress)

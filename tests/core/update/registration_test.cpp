@@ -1,10 +1,13 @@
 #include "core/update/registration.h"
 
+#include "core/update/installer.h"
+
 #include "platform/desktop/desktopentry.h"
 #include "platform/desktop/execline.h"
 #include "support/desktop_fixtures.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
+#include "support/zip_fixtures.h"
 #include "update_fixtures.h"
 
 #include <QDir>
@@ -140,4 +143,26 @@ TEST(Registration, RemovesAnEarlierUpdatesLeftovers)
                                           QStringLiteral("Fova.eski.txt"), QStringLiteral("Fova.yeni-abc")}));
     EXPECT_EQ(treeDigests(root), before);
     EXPECT_EQ(readFile(outside), QByteArray("veri"));
+}
+
+// The staging folder of an update that still runs looks like a leftover; a start in the meantime
+// (another instance) leaves it alone, and removes it once that update is gone.
+TEST(Registration, LeavesAStagingFolderInUseAlone)
+{
+    TempEnv env;
+    const InstallRoot root = installed(env.root() + QStringLiteral("/Uygulamalar/Fova"));
+    auto update = std::make_unique<Installer>(root, Installer::Ops{});
+    ASSERT_EQ(update->makeWorkFolder(env.root() + QStringLiteral("/tmp")), 0);
+    const QString release = env.root() + QStringLiteral("/yeni");
+    ASSERT_TRUE(updatetest::makeTree(release, kId, QStringLiteral("1.1.0")));
+    ASSERT_TRUE(putFile(update->archivePath(), makeZip(release)));
+    ASSERT_FALSE(update->prepare(kId, QStringLiteral("1.1.0")));
+    const QString staging = update->staging();
+    ASSERT_TRUE(QFileInfo(staging).isDir());
+
+    EXPECT_TRUE(registration::removeLeftovers(root.root).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(staging + QStringLiteral("/paket.json")));
+    update.reset();
+    EXPECT_TRUE(registration::removeLeftovers(root.root).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(staging));
 }

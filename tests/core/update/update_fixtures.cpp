@@ -100,11 +100,17 @@ QByteArray manifestJson(const QString& kimlik, const QString& surum, bool guncel
         .toJson();
 }
 
+QByteArray programStub(const QString& surum)
+{
+    return "#!/bin/sh\n[ -z \"$FOVA_TEST_MARKER\" ] || printf 'started %s\\n' '" + surum.toUtf8() +
+           "' >>\"$FOVA_TEST_MARKER\"\n";
+}
+
 bool makeTree(const QString& dir, const QString& kimlik, const QString& surum, bool guncellenebilir)
 {
     const QString program = dir + QStringLiteral("/bin/fova");
     return fovatest::putFile(dir + QStringLiteral("/paket.json"), manifestJson(kimlik, surum, guncellenebilir)) &&
-           fovatest::putFile(program, "#!/bin/sh\nexit 0\n") &&
+           fovatest::putFile(program, programStub(surum)) &&
            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther) &&
            fovatest::putFile(dir + QStringLiteral("/share/icons/io.nuv.Fova.svg"),

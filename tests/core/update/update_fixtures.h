@@ -13,6 +13,10 @@
 
 namespace updatetest {
 
+// Failure texts of the checks and the installation, as the user reads them.
+inline const QString kNoConnection = QStringLiteral("İnternet bağlantısı yok ya da sunucu yanıt vermedi.");
+inline const QString kServer = QStringLiteral("Güncelleme sunucusuna ulaşılamadı.");
+
 // An Ed25519 key pair made for one test; the private half leaves the object only as the PEM file a
 // release is signed with.
 class Signer {
@@ -39,9 +43,12 @@ QJsonObject toJson(const Updater::Release& r);
 QByteArray feedBody(const Updater::Release& r);
 
 // A self-updating install tree at dir: paket.json with these values ("program": "bin/fova"), an
-// executable stub bin/fova and the icon file. False when it could not be written.
+// executable stub bin/fova (programStub) and the icon file. False when it could not be written.
 bool makeTree(const QString& dir, const QString& kimlik = QStringLiteral("io.nuv.Fova"),
               const QString& surum = QStringLiteral("1.1.0"), bool guncellenebilir = true);
+// The stub program: appends "started <surum>" and a line feed to the file $FOVA_TEST_MARKER names,
+// when it names one.
+QByteArray programStub(const QString& surum);
 // The paket.json text of such a tree.
 QByteArray manifestJson(const QString& kimlik, const QString& surum, bool guncellenebilir);
 

@@ -15,13 +15,13 @@
 using namespace std::chrono_literals;
 using fovatest::LocalHttpServer;
 using Kind = Updater::State::Kind;
+using updatetest::kNoConnection;
+using updatetest::kServer;
 
 namespace {
 
 const QString kFeed = QStringLiteral("guncellemeAdresi");
 const QString kLastCheck = QStringLiteral("guncellemeSonDenetim");
-const QString kNoConnection = QStringLiteral("İnternet bağlantısı yok ya da sunucu yanıt vermedi.");
-const QString kServer = QStringLiteral("Güncelleme sunucusuna ulaşılamadı.");
 const QString kUnreadable = QStringLiteral("Sürüm bilgisi okunamadı.");
 const QString kUnverified = QStringLiteral("Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.");
 

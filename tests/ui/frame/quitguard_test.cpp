@@ -2,13 +2,17 @@
 
 #include "core/library/journal.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/languagepicker.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/support/framefixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include <atomic>
@@ -165,6 +169,95 @@ TEST(FrameQuit, SigtermDuringAScanStopsItAndExitsZero)
     EXPECT_EQ(f.exitCode, 0);
     EXPECT_EQ(readingAtExit, 0);
     EXPECT_TRUE(f.lib().cancelled());
+}
+
+namespace {
+
+// The restart question of the language row, opened by choosing another language.
+QMessageBox* askRestart(FrameFixture& f)
+{
+    SettingsWindow::showShared();
+    LanguagePicker* picker = f.app().settingsWindow().findChild<LanguagePicker*>();
+    if (!picker)
+        return nullptr;
+    picker->combo()->setCurrentIndex(picker->combo()->findData(QStringLiteral("en")));
+    return picker->question();
+}
+
+QAbstractButton* reopenNow(QMessageBox* box)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("Şimdi Yeniden Aç"))
+            return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// "Şimdi Yeniden Aç": the quit, then one start of this program, the single-instance name given up
+// first; no delay in between.
+TEST(FrameRestart, ReopenNowQuitsAndStartsTheProgramOnce)
+{
+    FrameFixture f;
+    QStringList order;
+    f.app().quitGuard().setReleaseInstance([&] { order << QStringLiteral("release"); });
+    f.app().quitGuard().setLauncher([&](const QString& program) {
+        order << QStringLiteral("launch");
+        f.launched << program;
+        return true;
+    });
+    f.app().quitGuard().setExit([&](int code) {
+        order << QStringLiteral("exit");
+        f.exitCode = code;
+    });
+    f.app().start();
+    QMessageBox* box = askRestart(f);
+    ASSERT_NE(box, nullptr);
+    QAbstractButton* now = reopenNow(box);
+    ASSERT_NE(now, nullptr);
+    now->click();
+
+    EXPECT_EQ(f.launched, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(order, QStringList({QStringLiteral("release"), QStringLiteral("launch"), QStringLiteral("exit")}));
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_FALSE(f.app().mainWindow().isVisible());
+    // Asked again once it has quit: nothing more.
+    f.app().quitGuard().requestRestart();
+    f.app().quitGuard().quitNow();
+    EXPECT_EQ(f.launched.size(), 1);
+}
+
+TEST(FrameRestart, AWriterHoldsTheRestartUntilItEnds)
+{
+    FrameFixture f;
+    FakeWriter writer;
+    f.app().quitGuard().addWriter([&] { return writer.running; }, &writer, &FakeWriter::changed);
+    f.app().start();
+    QMessageBox* box = askRestart(f);
+    ASSERT_NE(box, nullptr);
+    reopenNow(box)->click();
+
+    EXPECT_TRUE(f.launched.isEmpty());
+    EXPECT_FALSE(f.exitCode);
+    EXPECT_EQ(f.lib().message(), std::optional<QString>(kHeld));
+    EXPECT_TRUE(f.app().quitGuard().held());
+    // A plain quit asked meanwhile keeps the restart.
+    f.item(QStringLiteral("Fova"), QStringLiteral("Çık"))->trigger();
+
+    writer.finish();
+    ASSERT_TRUE(spinUntil([&] { return f.exitCode.has_value(); }));
+    EXPECT_EQ(f.launched, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(f.exitCode, 0);
+}
+
+// A plain quit starts nothing.
+TEST(FrameRestart, QuitAloneStartsNothing)
+{
+    FrameFixture f;
+    f.app().start();
+    f.item(QStringLiteral("Fova"), QStringLiteral("Çık"))->trigger();
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_TRUE(f.launched.isEmpty());
 }
 
 #include "quitguard_test.moc"

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -72,17 +70,7 @@ TEST_P(WindowShellShot, SectionMenuOpen)
                 << a->text().toStdString();
         }
 
-        const QRect area = w.geometry().united(menu->geometry());
-        QImage shot(area.size(), QImage::Format_RGB32);
-        shot.fill(Qt::black);
-        {
-            QPainter painter(&shot);
-            painter.drawPixmap(w.geometry().topLeft() - area.topLeft(), w.grab());
-            painter.drawPixmap(menu->geometry().topLeft() - area.topLeft(), menu->grab());
-        }
-        const QString path = fovatest::shots::folder() + QLatin1Char('/') + QString::fromLatin1(look.name) +
-                             QStringLiteral(".png");
-        EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+        fovatest::shots::saveTogether({&w, menu}, QString::fromLatin1(look.name));
         menu->hide();
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -21,8 +21,13 @@ void FrameFixture::build()
     app_.reset();
     env.make().setFlashDelay(60 * 60 * 1000);
     exitCode.reset();
+    launched.clear();
     app_ = std::make_unique<FovaApp>(env.lib(), hooks_);
     app_->quitGuard().setExit([this](int code) { exitCode = code; });
+    app_->quitGuard().setLauncher([this](const QString& program) {
+        launched << program;
+        return true;
+    });
 }
 
 void FrameFixture::restartWithSources(const QStringList& folders)

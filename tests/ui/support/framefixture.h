@@ -18,8 +18,8 @@ using libstate::publishItems;
 
 // The frame over a test engine: the temporary XDG folders, settings store, journal folder and
 // Library (scripted prompts, file services that touch nothing) of libstate::Env, and a FovaApp on
-// that Library whose exit is recorded in exitCode instead of ending the event loop. Messages stay
-// until replaced.
+// that Library whose exit is recorded in exitCode instead of ending the event loop, and whose
+// restarts are recorded in launched instead of starting a program. Messages stay until replaced.
 class FrameFixture {
 public:
     explicit FrameFixture(FrameHooks hooks = {});
@@ -37,6 +37,7 @@ public:
 
     libstate::Env env;
     std::optional<int> exitCode;
+    QStringList launched;  // the program of every restart
 
 private:
     void build();

@@ -6,6 +6,7 @@
 #include "ui/photosport.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/support/framefixture.h"
+#include "ui/testmode/runnerrig.h"
 #include "ui/testmode/windowtracker.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,7 @@ using fovatest::FrameFixture;
 using fovatest::spinUntil;
 using testmode::Split;
 
-namespace {
-
-// A runner over the frame's test engine, writing its snapshots into the temporary folder.
-struct Rig {
-    FrameFixture f;
-    testmode::WindowTracker windows;
-    testmode::Runner runner{f.app().engines(), windows, f.env.env.path(QStringLiteral("tmp/durum.json"))};
-    Library& lib() { return f.lib(); }
-    QString dir(const QString& rel) { return f.env.dir(rel); }
-};
-
-}  // namespace
+using Rig = fovatest::RunnerRig;
 
 TEST(TestModeRunner, SplitsAtTheFirstColonAfterLeadingOnes)
 {

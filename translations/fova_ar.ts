@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>لم يعد الملف في مكانه</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>يوجد ملف آخر بالاسم نفسه في مكانه القديم</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>تغيّر الملف بعد إعداد الخطة</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>جارٍ البحث عن صور متشابهة…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>جارٍ فحص جودة الصور…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>جارٍ البحث عن الوجوه…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>تم: %lld ملف. يمكنك التراجع عن ذلك من السجل.</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>اكتمل %lld ملف، وحدثت مشكلة في %lld ملف.</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>تم: %lld ملف.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>تعذّرت كتابة سجل العملية (%@): تغيّرت الملفات لكن لا يمكن التراجع عن هذه العملية من السجل.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>تعذّرت كتابة سجل العملية (%@)؛ لم يُمَسّ أي ملف.</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>جارٍ التراجع…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>تم التراجع: عاد %lld ملف إلى مكانه.</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>تم التراجع عن %lld ملف؛ وتعذّر التراجع عن %lld ملف: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>تعذّرت كتابة السجل؛ تظهر العملية فيه بحالتها السابقة.</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>شخص %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>نسخ إلى مجلدات حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>نقل إلى مجلدات حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>في مكانه بالفعل</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>توجد نسخة مطابقة في الوجهة</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>نسخة مطابقة تذهب إلى المجلد نفسه</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>يوجد ملف آخر بالاسم نفسه؛ باسم «%@»</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>مجلد بلا اسم</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>فيديوهات</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>جارٍ إعداد الخطة…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>حدّد الملفات أولًا.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>أين يُنشأ المجلد «%@»؟</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>اختيار هذا المجلد</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>الاسم هكذا بالفعل</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>جارٍ فحص الملفات…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>جارٍ قراءة %lld ملف…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>جارٍ البحث عن النسخ المطابقة…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>%lld لقطة متشابهة</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>الأوضح</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>العينان مفتوحتان</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>حدث خطأ غير متوقع؛ توقّف العمل قبل أن يكتمل.</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>اختر مجلد الصور أو القرص الذي تريد تنظيمه</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>لا يُعدَّل أرشيف الصور مباشرةً</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>هذا المجلد داخل أرشيف صور. لا ينقل Fova الملفات التي بداخله ولا يحذفها، فقد يُتلف ذلك الأرشيف. انسخ الصور أولًا إلى مجلد خارج الأرشيف، ثم اختر ذلك المجلد.</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>نظرة عامة</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>تنظيم حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>النسخ المطابقة</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>المتشابهة</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>ضبابية</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>مظلمة جدًا</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>لقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>صور المستندات</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>الأشخاص</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>الأماكن</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>أرشيف الصور</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>النسخ المكررة</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>لقطات متشابهة</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>فيديوهات متشابهة</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>ألبومات تلقائية</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>تاريخ التصوير من EXIF</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>تاريخ تسجيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>التاريخ في اسم الملف</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>تاريخ الملف</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>بالقرب من %@</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>فشلت خطوة من خطوات التثبيت (%@).</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>تعذّر التحقق من معلومات الإصدار؛ لم يُجرَ أي تحديث.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>الملف الذي نُزّل تالف؛ لم يُجرَ أي تحديث.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>الحزمة التي نُزّلت ليست إصدار Fova المتوقع.</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>لا يوجد اتصال بالإنترنت أو لم يستجب الخادم.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>تعذّرت قراءة معلومات الإصدار.</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>لا يوجد إذن لهذه العملية</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>لا توجد مساحة كافية على القرص</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>حدث خطأ أثناء القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>لا يمكن نقل الملف إلى قرص آخر</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>يوجد هناك ملف بالاسم نفسه</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>أحد الأسماء في المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>هذا مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>لم يُعثر على الملف أو المجلد</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>الروابط في المسار يشير بعضها إلى بعض</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>الملف قيد الاستخدام الآن</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>هذا الاسم أو هذه العملية غير صالحة على هذا القرص</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>الملف كبير جدًا على هذا القرص</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>المجلد ليس فارغًا</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>في المجلد عناصر كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>القرص لا يدعم هذه العملية</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>القرص لم يعد متصلًا</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>ملفات كثيرة جدًا مفتوحة في آن واحد</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>الملف على قرص الشبكة لم يعد صالحًا</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>حول Fova</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>التحقق من التحديثات…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>إضافة مجلد…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>تنظيم</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>صفحة %@ على الويب</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>الإصدار %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>صور رديئة</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>سيُغلق Fova عند انتهاء العمل.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>تسري اللغة الجديدة عند إعادة فتح Fova.</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>إعادة الفتح الآن</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>التحديث</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>تعذّر فتح أرشيف الصور: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>ملف الفهرس غير موجود.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>أُنشئ الأرشيف بإصدار أحدث من Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>هذا الملف ليس فهرس أرشيف Fova.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>تتعذّر قراءة الفهرس.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>المجلد «%@» غير موجود.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>يجب أن ينتهي اسم مجلد الأرشيف بـ «.photoslibrary».</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>يوجد أرشيف في هذا المجلد بالفعل.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>يجب أن ينتهي اسم مجلد الأرشيف بـ «.photoslibrary»: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>تعذّرت كتابة سجل الإذن: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>«%@» غير صالح في الوصفة.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>«%@» غير معروف في الوصفة.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>لم يُعثر على العنصر «%@» من الوصفة.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>لا يمكن كتابة صورة بهذا التنسيق لـ «%@».</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>تعذّر نسخ «%@»: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>تعذّرت قراءة الوصفة: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>«%@» ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>المجلد «%@» ليس فارغًا.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>تعذّر إنشاء المجلد «%@».</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>يريد Fova الوصول إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>الأرشيف: %@
+يتطلب الحذف وإنشاء الألبومات إذنًا بالقراءة والكتابة؛ لا يغيّر Fova شيئًا دون موافقتك.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>السماح بالوصول الكامل</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>عدم السماح</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>يريد Fova إضافة عناصر إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>السماح بالإضافة</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>يجري التحليل على هذا الحاسوب؛ لا تُرسل أي صورة إلى الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>نقل إلى سلة المهملات…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>انقر على ما تريد حذفه</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld ملف محدد · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>إزالة التحديد</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا التثبيت أن يحدّث نفسه؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>لا يمكن لهذا الحساب الكتابة في المجلد %@؛ الإصدار الجديد في صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>عنوان تنزيل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
+    </message>
+</context>
+</TS>

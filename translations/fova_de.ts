@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>die Datei ist nicht mehr an ihrem Ort</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>am alten Ort liegt eine andere Datei mit demselben Namen</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>die Datei wurde nach dem Plan geändert</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>Ähnliche Fotos werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>Die Qualität der Fotos wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>Gesichter werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Fertig: %lld Dateien. Du kannst es im Verlauf rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>%lld Dateien fertig, bei %lld Dateien gab es Probleme.</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>Fertig: %lld Dateien.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>Der Vorgangseintrag konnte nicht geschrieben werden (%@): Die Dateien wurden geändert, aber dieser Vorgang kann im Verlauf nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>Der Vorgangseintrag konnte nicht geschrieben werden (%@); keine Datei wurde angetastet.</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>Wird rückgängig gemacht…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>Rückgängig gemacht: %lld Dateien wieder am alten Ort.</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>%lld Dateien rückgängig gemacht; bei %lld Dateien ging es nicht: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden; der Vorgang erscheint dort noch im alten Zustand.</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>Person %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>In Ordner nach Datum kopieren</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>In Ordner nach Datum verschieben</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>schon am richtigen Ort</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>am Ziel liegt dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>eine exakte Kopie kommt in denselben Ordner</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>eine andere Datei hat denselben Namen; als „%@“</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>Unbenannter Ordner</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>Plan wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>Zuerst markieren.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>Wo soll der Ordner „%@“ angelegt werden?</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>Diesen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>heißt schon so</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>Dateien werden durchsucht…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>%lld Dateien werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>Exakte Kopien werden gesucht…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>%lld ähnliche Aufnahmen</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>am schärfsten</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>Augen offen</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten; die Arbeit blieb unvollendet.</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>Wähle den Fotoordner oder das Laufwerk, das geordnet werden soll</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>Die Fotos-Mediathek wird nicht direkt angefasst</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>Dieser Ordner liegt in einer Fotos-Mediathek. Fova verschiebt oder löscht keine Dateien darin; das könnte die Mediathek beschädigen. Kopiere die Fotos zuerst in einen Ordner außerhalb der Mediathek und wähle dann diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>Nach Datum ordnen</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>Exakte Kopien</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>Ähnliche</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>Zu dunkel</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>Dokumentfotos</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>Fotos-Mediathek</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>Ähnliche Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>Ähnliche Videos</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>Automatische Alben</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>EXIF-Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>Video-Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>Datum im Dateinamen</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>Dateidatum</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>bei %@</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>Ein Installationsschritt ist fehlgeschlagen (%@).</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>Der Update-Server war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>Die Versionsangaben konnten nicht geprüft werden; es wurde nichts aktualisiert.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>Die geladene Datei ist beschädigt; es wurde nichts aktualisiert.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>Das geladene Paket ist nicht die erwartete Fova-Version.</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>Keine Internetverbindung, oder der Server hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>Die Versionsangaben konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>keine Berechtigung für diesen Vorgang</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>nicht genug Platz auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>Fehler beim Lesen oder Schreiben auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>die Datei kann nicht auf ein anderes Laufwerk verschoben werden</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>dort liegt schon eine Datei mit demselben Namen</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>ein Name im Pfad ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>die Verknüpfungen im Pfad verweisen aufeinander</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>dieser Name oder Vorgang ist auf diesem Laufwerk ungültig</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>die Datei ist zu groß für dieses Laufwerk</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>der Ordner enthält zu viele Objekte</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>das Laufwerk unterstützt diesen Vorgang nicht</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>das Laufwerk ist nicht mehr verbunden</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>zu viele Dateien gleichzeitig geöffnet</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>Über Fova</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>Erneut durchsuchen</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>%@-Webseite</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>Schlechte Fotos</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>Fova wird beendet, sobald die Arbeit fertig ist.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>Die neue Sprache gilt, sobald Fova neu geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>Jetzt neu öffnen</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>Die Fotos-Mediathek konnte nicht geöffnet werden: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>die Katalogdatei fehlt.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>die Mediathek wurde mit einer neueren Version von Fova angelegt.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>diese Datei ist kein Katalog einer Fova-Mediathek.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>der Katalog kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>den Ordner „%@“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>der Name des Mediathek-Ordners muss auf „.photoslibrary“ enden.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>in diesem Ordner gibt es schon eine Mediathek.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>Der Name des Mediathek-Ordners muss auf „.photoslibrary“ enden: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>Die Berechtigung konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>„%@“ ist im Rezept ungültig.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>„%@“ ist im Rezept unbekannt.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>Der Eintrag „%@“ des Rezepts wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>Für „%@“ kann in diesem Format kein Bild geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>„%@“ konnte nicht kopiert werden: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>Das Rezept konnte nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>„%@“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>Der Ordner „%@“ ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>Der Ordner „%@“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova möchte auf die Fotos-Mediathek zugreifen.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Mediathek: %@
+Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Bestätigung ändert Fova nichts.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Vollen Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova möchte Objekte zur Fotos-Mediathek hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Hinzufügen erlauben</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>Die Analyse läuft auf diesem Computer; kein Foto wird ins Internet geschickt.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>In den Papierkorb legen…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Klicke auf die, die du löschen möchtest</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld Dateien markiert · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Markierungen entfernen</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>Diese Installation kann sich nicht selbst aktualisieren; die neue Version gibt es auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>Mit diesem Konto kann nicht in den Ordner %@ geschrieben werden; die neue Version gibt es auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Ungültige Download-Adresse.</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>the file is no longer where it was</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>another file with the same name is at its old place</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>the file changed after the plan was made</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>Looking for similar photos…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>Checking the quality of the photos…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>Finding faces…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Done: %lld files. You can undo this from History.</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>%lld files done, %lld files had problems.</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>Done: %lld files.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>The operation record could not be written (%@): the files were changed, but this operation cannot be undone from History.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>The operation record could not be written (%@); no file was touched.</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>Undoing…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>Undone: %lld files are back in place.</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>%lld files undone; %lld files could not be: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>The history record could not be written; the operation still shows there as it was.</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>Person %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>Copy into folders by date</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>Move into folders by date</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>already in place</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>an identical file is already at the destination</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>an exact copy goes to the same folder</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>another file has the same name; as “%@”</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>Untitled folder</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>Preparing the plan…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>Mark files first.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>Where should the “%@” folder be created?</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>Choose This Folder</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>already has this name</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>Scanning files…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>Reading %lld files…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>Looking for exact copies…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>%lld similar shots</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>sharpest</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>eyes open</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>An unexpected error occurred; the job was left unfinished.</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>Choose the photo folder or disk to organize</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>The Photos library is not touched directly</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>This folder is inside a Photos library. Fova does not move or delete the files inside it; that could damage the library. Copy the photos to a folder outside the library first, then choose that folder.</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>Organize by Date</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>Exact Copies</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>Similar</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>Blurry</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>Too Dark</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>Document Photos</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>Photos Library</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>Duplicates</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>Similar Shots</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>Similar Videos</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>Automatic Albums</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>EXIF capture date</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>Video recording date</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>Date in the file name</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>File date</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>near %@</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>An installation step failed (%@).</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>The update server could not be reached.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>The version record could not be verified; nothing was updated.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>The downloaded file is damaged; nothing was updated.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>The downloaded package is not the expected Fova version.</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>There is no internet connection, or the server did not answer.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>The version record could not be read.</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>no permission for this operation</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>an error occurred while reading from or writing to the disk</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>the file cannot be moved to another disk</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>a file with the same name is already there</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>a name in the path is not a folder</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>the links in the path point to each other</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>the file is in use right now</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>this name or operation is not valid on this disk</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>the file is too large for this disk</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>the folder has too many items</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>the disk does not support this operation</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>the disk is no longer connected</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>too many files are open at once</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>the file on the network disk is no longer valid</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>About Fova</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>Add Folder…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>Organize</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>%@ Web Page</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>Poor photos</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>Fova will quit when the work is done.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>The new language takes effect when Fova is reopened.</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>Reopen Now</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>The Photos library could not be opened: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>the catalogue file is missing.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>the library was made by a newer version of Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>this file is not a Fova library catalogue.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>the catalogue cannot be read.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>the folder “%@” does not exist.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>the library folder&apos;s name must end in “.photoslibrary”.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>there is already a library in this folder.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>The library folder&apos;s name must end in “.photoslibrary”: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>The permission record could not be written: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>“%@” is not valid in the recipe.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>“%@” is unknown in the recipe.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>The item “%@” of the recipe was not found.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>An image cannot be written in this format for “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>“%@” could not be copied: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>The recipe could not be read: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@” is not a folder.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>The folder “%@” is not empty.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>The folder “%@” could not be created.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova wants to access the Photos library.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Library: %@
+Deleting and making albums need read and write access; Fova changes nothing without your confirmation.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Allow Full Access</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Don&apos;t Allow</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova wants to add items to the Photos library.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Allow Adding</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>The analysis runs on this computer; no photo is sent to the internet.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>Move to Trash…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Click the ones you want to delete</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld files marked · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Clear Marks</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>This installation cannot update itself; the new version is on the download page.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>This account cannot write to the folder %@; the new version is on the download page.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Invalid download address.</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Persons cannot be grouped because the face model is missing.</translation>
+    </message>
+</context>
+</TS>

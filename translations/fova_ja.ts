@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>ファイルが元の場所にありません</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>元の場所に同じ名前の別のファイルがあります</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>計画の作成後にファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>似た写真を探しています…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>写真の品質を確認しています…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>顔を探しています…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>完了: %lld 個のファイル。履歴から取り消せます。</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>%lld 個のファイルが完了、%lld 個のファイルで問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>完了: %lld 個のファイル。</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>操作の記録を書き込めませんでした（%@）: ファイルは変更されましたが、この操作は履歴から取り消せません。</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>操作の記録を書き込めませんでした（%@）。どのファイルにも触れていません。</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>取り消しています…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>取り消しました: %lld 個のファイルが元の場所に戻りました。</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>%lld 個のファイルを取り消しました。%lld 個は取り消せませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>履歴の記録を書き込めませんでした。操作は以前の状態のまま表示されます。</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>人物 %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>日付別のフォルダにコピー</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>日付別のフォルダに移動</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>すでに所定の場所にあります</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>移動先に同じファイルがあります</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>完全なコピーが同じフォルダに入ります</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>同じ名前の別のファイルがあります。「%@」として</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>名称未設定フォルダ</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>計画を準備しています…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>先に印を付けてください。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>フォルダ「%@」をどこに作成しますか？</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>このフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>すでにこの名前です</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>ファイルをスキャンしています…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>%lld 個のファイルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>完全なコピーを探しています…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>似たショット %lld 枚</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>最もシャープ</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>目が開いている</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>予期しないエラーが発生したため、作業が途中で止まりました。</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>整理する写真フォルダまたはディスクを選択してください</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>写真ライブラリには直接触れません</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>このフォルダは写真ライブラリの中にあります。ライブラリを壊すおそれがあるため、Fova はその中のファイルを移動も削除もしません。まず写真をライブラリの外のフォルダにコピーしてから、そのフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>日付でフォルダ分け</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>完全なコピー</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>類似</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>ぼやけ</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>暗すぎる</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>書類の写真</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>写真ライブラリ</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>似たショット</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>似たビデオ</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>自動アルバム</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>EXIF の撮影日</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>ビデオの録画日</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>ファイル名の日付</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>ファイルの日付</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>%@ 付近</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>インストールの手順に失敗しました（%@）。</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>アップデートサーバに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>バージョン情報を検証できなかったため、アップデートしませんでした。</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>ダウンロードしたファイルが壊れているため、アップデートしませんでした。</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>ダウンロードしたパッケージは想定した Fova のバージョンではありません。</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>インターネットに接続されていないか、サーバが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>バージョン情報を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>この操作の権限がありません</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>ディスクの空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>ディスクは読み出し専用です</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>ディスクの読み書き中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>ファイルを別のディスクに移動できません</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>そこには同じ名前のファイルがあります</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>パスの中の名前がフォルダではありません</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>これはファイルではなくフォルダです</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>ファイルまたはフォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>パスの中のリンクが互いを指しています</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>ファイルは現在使用中です</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>この名前または操作はこのディスクでは無効です</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>ファイルがこのディスクには大きすぎます</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>フォルダが空ではありません</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>フォルダ内の項目が多すぎます</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>ディスクはこの操作に対応していません</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>ディスクが接続されていません</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>同時に開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>ネットワークディスク上のファイルは無効になりました</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>Fova について</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>%@ の Web ページ</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>バージョン %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>不良写真</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>作業が終わると Fova は終了します。</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>新しい言語は Fova を開き直すと有効になります。</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>今すぐ開き直す</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>写真ライブラリを開けませんでした: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>カタログファイルがありません。</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>ライブラリは新しいバージョンの Fova で作成されています。</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>このファイルは Fova のライブラリカタログではありません。</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>カタログを読み込めません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>フォルダ「%@」がありません。</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>ライブラリフォルダの名前は「.photoslibrary」で終わる必要があります。</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>このフォルダにはすでにライブラリがあります。</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>ライブラリフォルダの名前は「.photoslibrary」で終わる必要があります: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>許可の記録を書き込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>レシピの「%@」は無効です。</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>レシピの「%@」は不明です。</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>レシピの項目「%@」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>「%@」にはこの形式で画像を書き込めません。</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>「%@」をコピーできませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>レシピを読み込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>「%@」はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>フォルダ「%@」が空ではありません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>フォルダ「%@」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova が写真ライブラリへのアクセスを求めています。</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>ライブラリ: %@
+削除とアルバムの作成には読み書きのアクセスが必要です。Fova はあなたの確認なしには何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>フルアクセスを許可</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova が写真ライブラリに項目を追加しようとしています。</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>追加を許可</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>解析はこのコンピュータ上で行われ、写真がインターネットに送られることはありません。</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>ゴミ箱に移動…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>削除したいものをクリックしてください</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>%lld 個のファイルに印 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>印を外す</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>このインストールは自動で更新できません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>このアカウントでは %@ フォルダに書き込めません。新しいバージョンはダウンロードページにあります。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>ダウンロードアドレスが無効です。</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>顔モデルがないため、人物をまとめられません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>파일이 더 이상 원래 위치에 없음</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>원래 위치에 같은 이름의 다른 파일이 있음</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>계획을 만든 뒤 파일이 바뀜</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>비슷한 사진을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>사진 품질을 확인하는 중…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>얼굴을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>완료: 파일 %lld개. 기록에서 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>파일 %lld개 완료, %lld개에서 문제가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>완료: 파일 %lld개.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>작업 기록을 쓸 수 없습니다(%@). 파일은 변경되었지만 이 작업은 기록에서 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>작업 기록을 쓸 수 없습니다(%@). 어떤 파일도 건드리지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>되돌리는 중…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>되돌림: 파일 %lld개가 원래 위치로 돌아갔습니다.</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>파일 %lld개를 되돌렸고 %lld개는 되돌리지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>기록을 쓸 수 없습니다. 작업이 그곳에 이전 상태로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>인물 %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>날짜별 폴더로 복사</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>날짜별 폴더로 이동</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>이미 제자리에 있음</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>대상에 같은 파일이 있음</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>똑같은 사본이 같은 폴더로 감</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>같은 이름의 다른 파일이 있음. “%@”(으)로</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>이름 없는 폴더</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>계획을 준비하는 중…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>먼저 표시하세요.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>“%@” 폴더를 어디에 만들까요?</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>이 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>이미 이 이름임</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>파일을 스캔하는 중…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>파일 %lld개를 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>똑같은 사본을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>비슷한 사진 %lld장</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>가장 선명함</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>눈을 뜸</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>예기치 않은 오류가 발생하여 작업이 중간에 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>정리할 사진 폴더 또는 디스크를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>사진 보관함은 직접 건드리지 않습니다</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>이 폴더는 사진 보관함 안에 있습니다. 보관함이 손상될 수 있으므로 Fova는 그 안의 파일을 이동하거나 삭제하지 않습니다. 먼저 사진을 보관함 밖의 폴더로 복사한 다음 그 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>날짜별 폴더 정리</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>똑같은 사본</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>비슷한 사진</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>흐림</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>너무 어두움</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>문서 사진</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>인물</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>장소</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>사진 보관함</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>사본</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>비슷한 장면</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>비슷한 비디오</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>자동 앨범</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>EXIF 촬영 날짜</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>비디오 녹화 날짜</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>파일 이름의 날짜</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>파일 날짜</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>%@ 근처</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>설치 단계가 실패했습니다(%@).</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>버전 정보를 확인할 수 없어 업데이트하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>다운로드한 파일이 손상되어 업데이트하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>다운로드한 패키지가 예상한 Fova 버전이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>인터넷에 연결되어 있지 않거나 서버가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>버전 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>이 작업에 대한 권한이 없음</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>디스크 공간이 부족함</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>디스크가 읽기 전용임</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>디스크를 읽거나 쓰는 중 오류가 발생함</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>파일 이름이 너무 김</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>파일을 다른 디스크로 옮길 수 없음</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>그곳에 같은 이름의 파일이 있음</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>경로의 이름 중 하나가 폴더가 아님</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>파일이 아니라 폴더임</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>파일 또는 폴더를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>경로의 링크가 서로를 가리킴</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>파일이 사용 중임</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>이 이름 또는 작업은 이 디스크에서 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>파일이 이 디스크에 비해 너무 큼</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>폴더가 비어 있지 않음</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>폴더에 항목이 너무 많음</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>디스크가 이 작업을 지원하지 않음</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>디스크가 더 이상 연결되어 있지 않음</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>동시에 열린 파일이 너무 많음</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>네트워크 디스크의 파일이 더 이상 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>Fova 정보</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>다시 스캔</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>%@ 웹 페이지</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>버전 %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>불량 사진</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>작업이 끝나면 Fova가 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>시스템 언어</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>새 언어는 Fova를 다시 열면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>지금 다시 열기</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>사진 보관함을 열 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>카탈로그 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>보관함이 더 새로운 버전의 Fova로 만들어졌습니다.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>이 파일은 Fova 보관함 카탈로그가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>카탈로그를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>“%@” 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>보관함 폴더 이름은 “.photoslibrary”로 끝나야 합니다.</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>이 폴더에 이미 보관함이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>보관함 폴더 이름은 “.photoslibrary”로 끝나야 합니다: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>권한 기록을 쓸 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>레시피의 “%@”이(가) 유효하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>레시피의 “%@”을(를) 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>레시피의 “%@” 항목을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>“%@”에 대해 이 형식으로 이미지를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>“%@”을(를) 복사할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>레시피를 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@”은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>“%@” 폴더가 비어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>“%@” 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova가 사진 보관함에 접근하려고 합니다.</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>보관함: %@
+삭제와 앨범 만들기에는 읽기·쓰기 권한이 필요합니다. Fova는 사용자의 확인 없이 아무것도 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>전체 접근 허용</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>허용 안 함</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova가 사진 보관함에 항목을 추가하려고 합니다.</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>추가 허용</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>분석은 이 컴퓨터에서 이루어지며, 어떤 사진도 인터넷으로 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>휴지통으로 이동…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>삭제할 항목을 클릭하세요</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>파일 %lld개 표시됨 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>표시 지우기</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>이 설치본은 스스로 업데이트할 수 없습니다. 새 버전은 다운로드 페이지에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>이 계정으로는 %@ 폴더에 쓸 수 없습니다. 새 버전은 다운로드 페이지에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>잘못된 다운로드 주소입니다.</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>файла больше нет на прежнем месте</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>на прежнем месте есть другой файл с тем же именем</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>файл изменился после составления плана</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>Поиск похожих фотографий…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>Проверка качества фотографий…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>Поиск лиц…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Готово, файлов: %lld. Это можно отменить в Истории.</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>Готово файлов: %lld, с проблемами: %lld.</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>Готово, файлов: %lld.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>Не удалось записать журнал операции (%@): файлы изменены, но эту операцию нельзя отменить в Истории.</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>Не удалось записать журнал операции (%@); ни один файл не затронут.</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>Отмена изменений…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>Отменено, файлов на прежнем месте: %lld.</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>Возвращено файлов: %lld; не удалось вернуть: %lld: %@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>Не удалось записать историю; операция показана там в прежнем виде.</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>Человек %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>Копировать в папки по дате</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>Переместить в папки по дате</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>уже на месте</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>в месте назначения уже есть такой же файл</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>точная копия попадает в ту же папку</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>есть другой файл с тем же именем; как «%@»</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>Папка без имени</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>Подготовка плана…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>Сначала отметьте файлы.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>Где создать папку «%@»?</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>Выбрать эту папку</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>имя уже такое</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>Сканирование файлов…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>Чтение файлов: %lld…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>Поиск точных копий…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>Похожих кадров: %lld</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>самый резкий</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>глаза открыты</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>Произошла непредвиденная ошибка; работа не завершена.</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>Выберите папку с фотографиями или диск для упорядочивания</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>Библиотека «Фото» напрямую не изменяется</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>Эта папка находится внутри библиотеки «Фото». Fova не перемещает и не удаляет файлы внутри неё: это может повредить библиотеку. Сначала скопируйте фотографии в папку вне библиотеки, затем выберите эту папку.</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>Папки по дате</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>Точные копии</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>Похожие</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>Размытые</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>Слишком тёмные</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>Снимки экрана</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>Фото документов</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>Люди</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>Библиотека «Фото»</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>Дубликаты</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>Похожие кадры</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>Похожие видео</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>Автоматические альбомы</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>Дата съёмки EXIF</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>Дата записи видео</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>Дата в имени файла</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>Дата файла</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>около %@</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>Шаг установки не выполнен (%@).</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>Не удалось связаться с сервером обновлений.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>Не удалось проверить сведения о версии; обновление не выполнено.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>Загруженный файл повреждён; обновление не выполнено.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>Загруженный пакет — не та версия Fova, которая ожидалась.</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>Нет подключения к интернету, или сервер не ответил.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>Не удалось прочитать сведения о версии.</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>нет разрешения на эту операцию</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>ошибка при чтении с диска или записи на него</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>файл нельзя переместить на другой диск</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>там уже есть файл с тем же именем</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>одно из имён в пути — не папка</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>файл или папка не найдены</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>ссылки в пути указывают друг на друга</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>файл сейчас используется</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>это имя или операция недопустимы на этом диске</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>файл слишком велик для этого диска</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>папка не пуста</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>в папке слишком много элементов</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>диск не поддерживает эту операцию</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>диск больше не подключён</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>открыто слишком много файлов одновременно</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>файл на сетевом диске больше не действителен</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>О программе Fova</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>Пересканировать</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>Упорядочить</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>Веб-страница %@</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>Версия %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>Плохие фотографии</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>Fova закроется, когда работа завершится.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>Новый язык будет применён, когда Fova откроется снова.</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>Перезапустить сейчас</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>Не удалось открыть библиотеку «Фото»: %@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>нет файла каталога.</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>библиотека создана более новой версией Fova.</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>этот файл — не каталог библиотеки Fova.</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>не удаётся прочитать каталог.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>папки «%@» нет.</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>имя папки библиотеки должно оканчиваться на «.photoslibrary».</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>в этой папке уже есть библиотека.</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>Имя папки библиотеки должно оканчиваться на «.photoslibrary»: %@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>Не удалось записать разрешение: %@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>В рецепте недопустимо «%@».</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>В рецепте неизвестно «%@».</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>Элемент рецепта «%@» не найден.</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>Для «%@» нельзя записать изображение в этом формате.</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>Не удалось скопировать «%@»: %@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>Не удалось прочитать рецепт: %@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>«%@» — не папка.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>Папка «%@» не пуста.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>Не удалось создать папку «%@».</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova запрашивает доступ к библиотеке «Фото».</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>Библиотека: %@
+Для удаления и создания альбомов нужен доступ на чтение и запись; Fova ничего не меняет без вашего подтверждения.</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>Разрешить полный доступ</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>Не разрешать</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova хочет добавить объекты в библиотеку «Фото».</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>Разрешить добавление</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>Анализ выполняется на этом компьютере; ни одна фотография не отправляется в интернет.</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>Переместить в корзину…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>Нажмите на те, что хотите удалить</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>Отмечено файлов: %lld · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>Снять отметки</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>Эта установка не может обновиться сама; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>С этой учётной записью нельзя писать в папку %@; новая версия есть на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Неверный адрес загрузки.</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
+    </message>
+</context>
+</TS>

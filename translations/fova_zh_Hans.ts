@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="tr_TR">
+<context>
+    <name>l10n</name>
+    <message>
+        <source>dosya artık yerinde değil</source>
+        <translation>文件已不在原位置</translation>
+    </message>
+    <message>
+        <source>eski yerinde aynı adlı başka bir dosya var</source>
+        <translation>原位置有另一个同名文件</translation>
+    </message>
+    <message>
+        <source>dosya plandan sonra değişti</source>
+        <translation>制定计划后文件已更改</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraflar aranıyor…</source>
+        <translation>正在查找相似照片…</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların kalitesine bakılıyor…</source>
+        <translation>正在检查照片质量…</translation>
+    </message>
+    <message>
+        <source>Yüzler bulunuyor…</source>
+        <translation>正在查找人脸…</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya. Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>完成：%lld 个文件。可以在“历史”中撤销。</translation>
+    </message>
+    <message>
+        <source>%lld dosya tamam, %lld dosyada sorun çıktı.</source>
+        <translation>%lld 个文件完成，%lld 个文件出现问题。</translation>
+    </message>
+    <message>
+        <source>Bitti: %lld dosya.</source>
+        <translation>完成：%lld 个文件。</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@): dosyalar değişti ama bu işlem Geçmiş&apos;ten geri alınamaz.</source>
+        <translation>无法写入操作记录（%@）：文件已更改，但此操作无法在“历史”中撤销。</translation>
+    </message>
+    <message>
+        <source>İşlem kaydı yazılamadı (%@); hiçbir dosyaya dokunulmadı.</source>
+        <translation>无法写入操作记录（%@）；未改动任何文件。</translation>
+    </message>
+    <message>
+        <source>Geri alınıyor…</source>
+        <translation>正在撤销…</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %lld dosya eski yerinde.</source>
+        <translation>已撤销：%lld 个文件已回到原位置。</translation>
+    </message>
+    <message>
+        <source>%lld dosya geri alındı; %lld dosya alınamadı: %@</source>
+        <translation>已撤销 %lld 个文件；%lld 个文件无法撤销：%@</translation>
+    </message>
+    <message>
+        <source>Geçmiş kaydı yazılamadı; işlem orada eski haliyle görünüyor.</source>
+        <translation>无法写入历史记录；该操作在其中仍显示为原来的状态。</translation>
+    </message>
+    <message>
+        <source>Kişi %lld</source>
+        <translation>人物 %lld</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere kopyala</source>
+        <translation>按日期复制到文件夹</translation>
+    </message>
+    <message>
+        <source>Tarihe göre klasörlere taşı</source>
+        <translation>按日期移动到文件夹</translation>
+    </message>
+    <message>
+        <source>zaten yerinde</source>
+        <translation>已在原位</translation>
+    </message>
+    <message>
+        <source>hedefte aynısı var</source>
+        <translation>目标位置已有相同文件</translation>
+    </message>
+    <message>
+        <source>birebir kopyası aynı klasöre gidiyor</source>
+        <translation>完全相同的副本会进入同一文件夹</translation>
+    </message>
+    <message>
+        <source>aynı adlı başka dosya var; “%@” olarak</source>
+        <translation>已有同名文件；改为“%@”</translation>
+    </message>
+    <message>
+        <source>Adsız klasör</source>
+        <translation>未命名文件夹</translation>
+    </message>
+    <message>
+        <source>Videolar</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Plan hazırlanıyor…</source>
+        <translation>正在准备计划…</translation>
+    </message>
+    <message>
+        <source>Önce işaretle.</source>
+        <translation>请先标记。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü nerede açılsın?</source>
+        <translation>要在哪里创建“%@”文件夹？</translation>
+    </message>
+    <message>
+        <source>Burayı Seç</source>
+        <translation>选择此文件夹</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandır</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>adı zaten böyle</source>
+        <translation>名称已是如此</translation>
+    </message>
+    <message>
+        <source>Dosyalar taranıyor…</source>
+        <translation>正在扫描文件…</translation>
+    </message>
+    <message>
+        <source>%lld dosya okunuyor…</source>
+        <translation>正在读取 %lld 个文件…</translation>
+    </message>
+    <message>
+        <source>Birebir kopyalar aranıyor…</source>
+        <translation>正在查找完全相同的副本…</translation>
+    </message>
+    <message>
+        <source>%lld benzer kare</source>
+        <translation>%lld 张相似照片</translation>
+    </message>
+    <message>
+        <source>en keskin</source>
+        <translation>最清晰</translation>
+    </message>
+    <message>
+        <source>gözler açık</source>
+        <translation>睁眼</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen bir hata oldu; iş yarıda kaldı.</source>
+        <translation>发生意外错误，工作未能完成。</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek fotoğraf klasörünü ya da diski seç</source>
+        <translation>选择要整理的照片文件夹或磁盘</translation>
+    </message>
+    <message>
+        <source>Seç</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine doğrudan dokunulmaz</source>
+        <translation>不会直接改动照片图库</translation>
+    </message>
+    <message>
+        <source>Bu klasör bir Fotoğraflar arşivinin içinde. Fova onun içindeki dosyaları taşımaz ya da silmez; arşivi bozabilir. Fotoğrafları önce arşivin dışında bir klasöre kopyala, sonra o klasörü seç.</source>
+        <translation>此文件夹位于照片图库内。Fova 不会移动或删除其中的文件，否则可能损坏图库。请先将照片复制到图库以外的文件夹，然后选择该文件夹。</translation>
+    </message>
+    <message>
+        <source>Genel Bakış</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Tarihe Göre Klasörle</source>
+        <translation>按日期整理</translation>
+    </message>
+    <message>
+        <source>Yeniden Adlandır</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Birebir Kopyalar</source>
+        <translation>完全相同的副本</translation>
+    </message>
+    <message>
+        <source>Benzerler</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Bulanık</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Çok Karanlık</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>Ekran Görüntüleri</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <source>Belge Fotoğrafları</source>
+        <translation>文档照片</translation>
+    </message>
+    <message>
+        <source>Kişiler</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>Yerler</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Geçmiş</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar Arşivi</source>
+        <translation>照片图库</translation>
+    </message>
+    <message>
+        <source>Kopyalar</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Benzer Kareler</source>
+        <translation>相似画面</translation>
+    </message>
+    <message>
+        <source>Benzer Videolar</source>
+        <translation>相似视频</translation>
+    </message>
+    <message>
+        <source>Otomatik Albümler</source>
+        <translation>自动相簿</translation>
+    </message>
+    <message>
+        <source>EXIF çekim tarihi</source>
+        <translation>EXIF 拍摄日期</translation>
+    </message>
+    <message>
+        <source>Video kayıt tarihi</source>
+        <translation>视频录制日期</translation>
+    </message>
+    <message>
+        <source>Dosya adındaki tarih</source>
+        <translation>文件名中的日期</translation>
+    </message>
+    <message>
+        <source>Dosya tarihi</source>
+        <translation>文件日期</translation>
+    </message>
+    <message>
+        <source>%@ yakını</source>
+        <translation>%@ 附近</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%@).</source>
+        <translation>安装步骤失败（%@）。</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>无法验证版本信息；未进行更新。</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>下载的文件已损坏；未进行更新。</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Fova sürümü değil.</source>
+        <translation>下载的软件包不是预期的 Fova 版本。</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>没有网络连接，或服务器没有响应。</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>无法读取版本信息。</translation>
+    </message>
+    <message>
+        <source>bu işlem için izin yok</source>
+        <translation>没有执行此操作的权限</translation>
+    </message>
+    <message>
+        <source>diskte yeterli yer yok</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>disk salt okunur</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>diske okunurken ya da yazılırken hata oluştu</source>
+        <translation>读写磁盘时出错</translation>
+    </message>
+    <message>
+        <source>dosya adı çok uzun</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>dosya başka bir diske taşınamıyor</source>
+        <translation>无法将文件移动到另一个磁盘</translation>
+    </message>
+    <message>
+        <source>orada aynı adlı bir dosya var</source>
+        <translation>那里已有同名文件</translation>
+    </message>
+    <message>
+        <source>yoldaki bir ad klasör değil</source>
+        <translation>路径中的某个名称不是文件夹</translation>
+    </message>
+    <message>
+        <source>bu bir klasör, dosya değil</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>dosya ya da klasör bulunamadı</source>
+        <translation>找不到文件或文件夹</translation>
+    </message>
+    <message>
+        <source>yoldaki bağlantılar birbirini gösteriyor</source>
+        <translation>路径中的链接互相指向</translation>
+    </message>
+    <message>
+        <source>dosya şu anda kullanımda</source>
+        <translation>文件正在使用中</translation>
+    </message>
+    <message>
+        <source>bu ad ya da işlem bu diskte geçersiz</source>
+        <translation>此名称或操作在该磁盘上无效</translation>
+    </message>
+    <message>
+        <source>dosya bu disk için çok büyük</source>
+        <translation>文件对此磁盘来说太大</translation>
+    </message>
+    <message>
+        <source>klasör boş değil</source>
+        <translation>文件夹不为空</translation>
+    </message>
+    <message>
+        <source>klasörde çok fazla öğe var</source>
+        <translation>文件夹中的项目过多</translation>
+    </message>
+    <message>
+        <source>disk bu işlemi desteklemiyor</source>
+        <translation>磁盘不支持此操作</translation>
+    </message>
+    <message>
+        <source>disk artık bağlı değil</source>
+        <translation>磁盘已断开连接</translation>
+    </message>
+    <message>
+        <source>aynı anda çok fazla dosya açık</source>
+        <translation>同时打开的文件过多</translation>
+    </message>
+    <message>
+        <source>ağ diskindeki dosya artık geçerli değil</source>
+        <translation>网络磁盘上的文件已失效</translation>
+    </message>
+    <message>
+        <source>Fova Hakkında</source>
+        <translation>关于 Fova</translation>
+    </message>
+    <message>
+        <source>Ayarlar…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri Denetle…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Çık</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Dosya</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Yeniden Tara</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Düzenle </source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>%@ Web Sayfası</source>
+        <translation>%@ 网页</translation>
+    </message>
+    <message>
+        <source>Sürüm %@</source>
+        <translation>版本 %@</translation>
+    </message>
+    <message>
+        <source>Kötü fotoğraflar</source>
+        <translation>劣质照片</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>İş bitince Fova kapanacak.</source>
+        <translation>工作完成后 Fova 将退出。</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Yeni dil, Fova yeniden açılınca geçerli olur.</source>
+        <translation>新语言将在重新打开 Fova 后生效。</translation>
+    </message>
+    <message>
+        <source>Şimdi Yeniden Aç</source>
+        <translation>立即重新打开</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>以后</translation>
+    </message>
+    <message>
+        <source>Genel</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi açılamadı: %@</source>
+        <translation>无法打开照片图库：%@</translation>
+    </message>
+    <message>
+        <source>katalog dosyası yok.</source>
+        <translation>缺少目录文件。</translation>
+    </message>
+    <message>
+        <source>arşiv Fova&apos;nın daha yeni bir sürümüyle oluşturulmuş.</source>
+        <translation>该图库由更新版本的 Fova 创建。</translation>
+    </message>
+    <message>
+        <source>bu dosya bir Fova arşiv katalogu değil.</source>
+        <translation>此文件不是 Fova 图库目录。</translation>
+    </message>
+    <message>
+        <source>katalog okunamıyor.</source>
+        <translation>无法读取目录。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü yok.</source>
+        <translation>“%@”文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>arşiv klasörünün adı “.photoslibrary” ile bitmeli.</source>
+        <translation>图库文件夹的名称必须以“.photoslibrary”结尾。</translation>
+    </message>
+    <message>
+        <source>bu klasörde zaten bir arşiv var.</source>
+        <translation>此文件夹中已有图库。</translation>
+    </message>
+    <message>
+        <source>Arşiv klasörünün adı “.photoslibrary” ile bitmeli: %@</source>
+        <translation>图库文件夹的名称必须以“.photoslibrary”结尾：%@</translation>
+    </message>
+    <message>
+        <source>İzin kaydı yazılamadı: %@</source>
+        <translation>无法写入权限记录：%@</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” geçersiz.</source>
+        <translation>配方中的“%@”无效。</translation>
+    </message>
+    <message>
+        <source>Tarifte “%@” bilinmiyor.</source>
+        <translation>配方中的“%@”未知。</translation>
+    </message>
+    <message>
+        <source>Tarifteki “%@” öğesi bulunamadı.</source>
+        <translation>找不到配方中的“%@”项。</translation>
+    </message>
+    <message>
+        <source>“%@” için bu biçimde resim yazılamıyor.</source>
+        <translation>无法以此格式为“%@”写入图像。</translation>
+    </message>
+    <message>
+        <source>“%@” kopyalanamadı: %@</source>
+        <translation>无法复制“%@”：%@</translation>
+    </message>
+    <message>
+        <source>Tarif okunamadı: %@</source>
+        <translation>无法读取配方：%@</translation>
+    </message>
+    <message>
+        <source>“%@” bir klasör değil.</source>
+        <translation>“%@”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü boş değil.</source>
+        <translation>“%@”文件夹不为空。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörü oluşturulamadı.</source>
+        <translation>无法创建“%@”文件夹。</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine erişmek istiyor.</source>
+        <translation>Fova 想要访问照片图库。</translation>
+    </message>
+    <message>
+        <source>Arşiv: %@
+Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan hiçbir şeyi değiştirmez.</source>
+        <translation>图库：%@
+删除和创建相簿需要读写权限；未经你确认，Fova 不会更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Tam Erişime İzin Ver</source>
+        <translation>允许完全访问</translation>
+    </message>
+    <message>
+        <source>İzin Verme</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Fova, Fotoğraflar arşivine öğe eklemek istiyor.</source>
+        <translation>Fova 想要向照片图库添加项目。</translation>
+    </message>
+    <message>
+        <source>Eklemeye İzin Ver</source>
+        <translation>允许添加</translation>
+    </message>
+    <message>
+        <source>Çözümleme bu bilgisayarda yapılır; hiçbir fotoğraf internete gönderilmez.</source>
+        <translation>分析在这台电脑上进行；不会将任何照片发送到互联网。</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na Taşı…</source>
+        <translation>移到废纸篓…</translation>
+    </message>
+    <message>
+        <source>Silmek istediklerine tıkla</source>
+        <translation>点按要删除的项目</translation>
+    </message>
+    <message>
+        <source>%lld dosya işaretli · %@</source>
+        <translation>已标记 %lld 个文件 · %@</translation>
+    </message>
+    <message>
+        <source>İşaretleri Kaldır</source>
+        <translation>清除标记</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na taşı</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Bu kurulum kendiliğinden güncellenemez; yeni sürüm indirme sayfasında.</source>
+        <translation>此安装无法自行更新；新版本在下载页面上。</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %@ klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>此帐户无法写入文件夹 %@；新版本在下载页面上。</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>下载地址无效。</translation>
+    </message>
+    <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>缺少人脸模型，无法按人物分组。</translation>
+    </message>
+</context>
+</TS>
