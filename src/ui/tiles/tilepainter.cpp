@@ -31,31 +31,28 @@ constexpr qreal kCapsulePadY = 2;
 constexpr qreal kShadowAlpha = 0.33;
 constexpr int kLayerCacheKB = 48 * 1024;
 
-// Three box blurs of radius 1 over an alpha plane: close to a Gaussian of about 2 px.
+// One box blur of radius 1 along x (step 1) or y (step w) of a w × h plane, from `in` into `out`.
+void boxPass(const std::vector<float>& in, std::vector<float>& out, int w, int h, bool alongX)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int d = -1; d <= 1; ++d) {
+                const int xx = alongX ? x + d : x, yy = alongX ? y : y + d;
+                if (xx >= 0 && xx < w && yy >= 0 && yy < h)
+                    sum += in[size_t(yy) * w + xx];
+            }
+            out[size_t(y) * w + x] = sum / 3;
+        }
+}
+
+// Three box blurs of radius 1 each way over an alpha plane: close to a Gaussian of about 2 px.
 void blur(std::vector<float>& a, int w, int h)
 {
     std::vector<float> t(a.size());
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float s = 0;
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int xx = x + dx;
-                    if (xx >= 0 && xx < w)
-                        s += a[size_t(y) * w + xx];
-                }
-                t[size_t(y) * w + x] = s / 3;
-            }
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float s = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const int yy = y + dy;
-                    if (yy >= 0 && yy < h)
-                        s += t[size_t(yy) * w + x];
-                }
-                a[size_t(y) * w + x] = s / 3;
-            }
+        boxPass(a, t, w, h, true);
+        boxPass(t, a, w, h, false);
     }
 }
 
