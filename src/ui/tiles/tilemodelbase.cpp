@@ -231,9 +231,7 @@ QVariant TileModelBase::data(const QModelIndex& index, int role) const
     switch (role) {
     case IdRole: return id;
     case Qt::ToolTipRole: return plainTip(tooltip(id));
-    case PictureRole: return int(face(index.row()).picture);
     case MarkedRole: return marking_ ? QVariant(isMarked(id)) : QVariant();
-    case BestRole: return best_.contains(id);
     default: return {};
     }
 }

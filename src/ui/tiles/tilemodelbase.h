@@ -34,9 +34,7 @@ class TileModelBase : public QAbstractListModel {
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,  // qint64
-        PictureRole,                // int: TileFace::Picture
         MarkedRole,                 // bool, or invalid when the model has no marks
-        BestRole,                   // bool
     };
 
     struct Source {
