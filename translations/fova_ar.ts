@@ -733,5 +733,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Sil</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>إظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>نظرة سريعة</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>تعذّر إنشاء معاينة.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>الأفضل</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,25 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Sil</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>Keine Vorschau möglich.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>BESTES</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,25 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Sil</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Quick Look</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>No preview could be made.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>BEST</translation>
+    </message>
 </context>
 </TS>

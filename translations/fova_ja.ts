@@ -733,5 +733,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Sil</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>クイックルック</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>プレビューを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>ベスト</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Sil</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>파일 관리자에서 보기</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>빠른 보기</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>미리 보기를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>최고</translation>
+    </message>
 </context>
 </TS>

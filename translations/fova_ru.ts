@@ -733,5 +733,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Sil</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>Не удалось создать предпросмотр.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>ЛУЧШЕЕ</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Sil</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Aç</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>无法生成预览。</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>最佳</translation>
+    </message>
 </context>
 </TS>

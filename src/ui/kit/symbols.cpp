@@ -66,6 +66,11 @@ constexpr Row kTable[] = {
     {"ellipsis.circle", false},
     // result views
     {"checkmark.circle", false},
+    // tiles
+    {"trash.circle.fill", false},
+    {"circle", false},
+    {"play.circle.fill", false},
+    {"heart.fill", false},
 };
 
 const Row* find(const QString& name)
