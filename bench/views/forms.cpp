@@ -1,12 +1,13 @@
-// "forms": the organise and rename views on a large archive.
+// The forms' probe: the organise and rename views on a large archive.
+//   fova-forms-bench [ITEMS [ROUNDS]]   (ITEMS 100,000 unless given; ROUNDS: blocks of keystrokes
+//                                        and hand-offs, 6 and 5 unless given)
 // - Per keystroke in the rename template field, the UI thread's time from the key to the end of the
 //   turn that follows it (the engine's setter, the coalesced preview and the repaint), against a
 //   plain QLineEdit with an empty handler where the field sits (a card on a form page, the same
 //   width and font), so what is compared is what the view does with a key. Goal: within 2×.
 // - "Önizle…" of the rename view, from the click to the return to the event loop, against the
 //   organise view's hand-off of its plan to the background. Goal: within 2×.
-#include "measure.h"
-
+// Prints each figure, the two ratios last; exits 1 when a goal is missed.
 #include "core/library/library.h"
 #include "fova-viewlab/fixtures/labengines.h"
 #include "fova-viewlab/fixtures/synthetic.h"
@@ -17,6 +18,8 @@
 #include "ui/kit/card.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,12 +27,38 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 const QSize kWindow(950, 720);
+
+double median(QList<double>& samples)
+{
+    if (samples.isEmpty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const qsizetype n = samples.size();
+    return n % 2 ? samples.at(n / 2) : (samples.at(n / 2 - 1) + samples.at(n / 2)) / 2;
+}
+
+void report(const char* what, double value, const char* unit)
+{
+    std::printf("%s: %.2f %s\n", what, value, unit);
+    std::fflush(stdout);
+}
+
+// Prints "ratio <what> (goal <= <goal>): <value>"; true when it is met.
+bool ratio(const char* what, double ours, double yardstick, double goal)
+{
+    const double r = yardstick > 0 ? ours / yardstick : 0;
+    std::printf("ratio %s (goal <= %.2f): %.3f\n", what, goal, r);
+    std::fflush(stdout);
+    return r <= goal;
+}
 
 // A window holding the widget, shown and exposed.
 std::unique_ptr<QWidget> windowWith(QWidget* content)
@@ -76,18 +105,30 @@ bool waitIdle(Library& lib)
     return fovatest::spinUntil([&] { return !lib.busy(); }, 120000);
 }
 
-int run(const Measure::Options& options)
+}  // namespace
+
+int main(int argc, char** argv)
 {
+    const int itemCount = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (argc > 3 || itemCount <= 0 || rounds < 0) {
+        std::fprintf(stderr, "usage: fova-forms-bench [ITEMS [ROUNDS]]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
     QTemporaryDir root;
     LabEngines engines(root.path());
     synthetic::Options items;
-    items.items = options.items;
+    items.items = itemCount;
     synthetic::build(engines, items);
     Library& lib = engines.library;
-    std::printf("items: %d\n", options.items);
+    std::printf("items: %d\n", itemCount);
 
     // --- keystrokes: the plain field and ours, in alternating blocks so drift hits both ---
-    const int blocks = options.rounds > 0 ? options.rounds : 6;
+    const int blocks = rounds > 0 ? rounds : 6;
     const int pairs = 100;
     auto* page = new FormPage;
     auto* card = new Card;
@@ -109,8 +150,8 @@ int run(const Measure::Options& options)
         oursNs += typeInto(field, pairs);
     }
     const double keys = 2.0 * pairs * blocks;
-    benchviews::report("plain QLineEdit, per keystroke", double(plainNs) / keys / 1000, "µs");
-    benchviews::report("rename template, per keystroke", double(oursNs) / keys / 1000, "µs");
+    report("plain QLineEdit, per keystroke", double(plainNs) / keys / 1000, "µs");
+    report("rename template, per keystroke", double(oursNs) / keys / 1000, "µs");
     plainWindow.reset();
 
     // --- "Önizle…": the rename view's hand-off against the organise view's ---
@@ -118,7 +159,7 @@ int run(const Measure::Options& options)
     auto organizeWindow = windowWith(organize);
     auto* organizePreview = organize->findChild<QPushButton*>(QStringLiteral("organize.preview"));
     auto* renamePreview = rename->findChild<QPushButton*>(QStringLiteral("rename.preview"));
-    const int handOffs = options.rounds > 0 ? options.rounds : 5;
+    const int handOffs = rounds > 0 ? rounds : 5;
     QList<double> organizeMs, renameMs;
     QElapsedTimer t;
     for (int r = 0; r < handOffs; ++r) {
@@ -134,16 +175,12 @@ int run(const Measure::Options& options)
             }
         }
     }
-    const double organizeMedian = benchviews::median(organizeMs);
-    const double renameMedian = benchviews::median(renameMs);
-    benchviews::report("organise \"Önizle…\" hand-off, median", organizeMedian, "ms");
-    benchviews::report("rename \"Önizle…\" hand-off, median", renameMedian, "ms");
+    const double organizeMedian = median(organizeMs);
+    const double renameMedian = median(renameMs);
+    report("organise \"Önizle…\" hand-off, median", organizeMedian, "ms");
+    report("rename \"Önizle…\" hand-off, median", renameMedian, "ms");
 
-    const bool keysMet = benchviews::ratio("rename keystroke / plain keystroke", double(oursNs), double(plainNs), 2.0);
-    const bool handOffMet = benchviews::ratio("rename hand-off / organise hand-off", renameMedian, organizeMedian, 2.0);
+    const bool keysMet = ratio("rename keystroke / plain keystroke", double(oursNs), double(plainNs), 2.0);
+    const bool handOffMet = ratio("rename hand-off / organise hand-off", renameMedian, organizeMedian, 2.0);
     return keysMet && handOffMet ? 0 : 1;
 }
-
-const Measure::Registration registration(QStringLiteral("forms"), run);
-
-}  // namespace

@@ -1,98 +1,136 @@
-// fova-bench-views: the views' performance measures, each timed against a yardstick in one process.
-//   fova-bench-views MEASURE [--items N] [--rounds N]
-// bench/views/run starts it on the offscreen platform.
-#include "measure.h"
+// The views' list probe: one process shows a list of N rows and scrolls it page by page.
+//   fova-views-bench recycling N PAGES   a RecyclingList of HistoryRow widgets over N journal operations
+//   fova-views-bench listview N PAGES    a plain QListView over N text rows
+//   fova-views-bench grid [RUNS]         the tile grid against a plain QListView (grid.cpp)
+// Both are shown in a 950 × 720 window; the time runs from just before the list is made to the end
+// of its first paint ("show"), then over PAGES page steps, each painted at once ("page", the mean of
+// one). Prints one line: "show MS page MS live L visible V", where L is the row widgets alive at the
+// end (0 for the QListView) and V the rows in view.
+#include "core/library/journal.h"
+#include "ui/folder/historymodel.h"
+#include "ui/folder/historyrow.h"
+#include "ui/kit/recyclinglist.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
-#include <QHash>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
-QHash<QString, Measure::Run>& table()
+QList<Operation> operations(int n)
 {
-    static QHash<QString, Measure::Run> t;
-    return t;
+    QList<Operation> out;
+    out.reserve(n);
+    const QDateTime start(QDate(2026, 3, 14), QTime(16, 40), QTimeZone::utc());
+    for (int i = 0; i < n; ++i) {
+        Operation op;
+        op.date = start.addSecs(-qint64(i) * 3600);
+        op.title = QStringLiteral("Tarihe göre klasörlere taşı %1").arg(i);
+        op.undone = i % 3 == 1;
+        Step s;
+        s.from = QStringLiteral("/foto/IMG_%1.JPG").arg(i);
+        s.to = QStringLiteral("/foto/2026/03/IMG_%1.JPG").arg(i);
+        op.steps = {s, s, s};
+        out << op;
+    }
+    return out;
+}
+
+// Paints the window now and lets the platform flush it.
+void paintNow(QWidget& window)
+{
+    window.repaint();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
 
-void Measure::add(const QString& name, Run run)
-{
-    table().insert(name, std::move(run));
-}
-
-const Measure::Run* Measure::find(const QString& name)
-{
-    const auto it = table().constFind(name);
-    return it == table().constEnd() ? nullptr : &*it;
-}
-
-QStringList Measure::names()
-{
-    QStringList n = table().keys();
-    n.sort();
-    return n;
-}
-
-namespace benchviews {
-
-double median(QList<double>& samples)
-{
-    if (samples.isEmpty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    const qsizetype n = samples.size();
-    return n % 2 ? samples.at(n / 2) : (samples.at(n / 2 - 1) + samples.at(n / 2)) / 2;
-}
-
-void report(const char* what, double value, const char* unit)
-{
-    std::printf("%s: %s %s\n", what, QString::number(value, 'f', 2).toUtf8().constData(), unit);
-    std::fflush(stdout);
-}
-
-bool ratio(const char* what, double ours, double yardstick, double goal)
-{
-    const double r = yardstick > 0 ? ours / yardstick : 0;
-    std::printf("ratio %s (goal <= %s): %s\n", what, QString::number(goal, 'f', 2).toUtf8().constData(),
-                QString::number(r, 'f', 3).toUtf8().constData());
-    std::fflush(stdout);
-    return r <= goal;
-}
-
-}  // namespace benchviews
+int gridBench(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || !Measure::find(args.first())) {
-        std::fprintf(stderr, "usage: fova-bench-views MEASURE [--items N] [--rounds N]; measures: %s\n",
-                     Measure::names().join(QStringLiteral(", ")).toUtf8().constData());
+    if (argc >= 2 && std::strcmp(argv[1], "grid") == 0)
+        return gridBench(argc, argv);
+    if (argc != 4 || (std::strcmp(argv[1], "recycling") != 0 && std::strcmp(argv[1], "listview") != 0)) {
+        std::fprintf(stderr, "usage: fova-views-bench recycling|listview ROWS PAGES | grid [RUNS]\n");
         return 2;
     }
-    Measure::Options options;
-    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-        bool ok = false;
-        const int v = args.at(i + 1).toInt(&ok);
-        if (!ok || v <= 0) {
-            std::fprintf(stderr, "%s wants a positive number\n", args.at(i).toUtf8().constData());
-            return 2;
-        }
-        if (args.at(i) == QLatin1String("--items"))
-            options.items = v;
-        else if (args.at(i) == QLatin1String("--rounds"))
-            options.rounds = v;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", args.at(i).toUtf8().constData());
-            return 2;
-        }
+    const bool recycling = std::strcmp(argv[1], "recycling") == 0;
+    const int rows = std::atoi(argv[2]);
+    const int pages = std::atoi(argv[3]);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
+    // The data exist before the clock starts: the list is measured, not the making of its rows.
+    QTemporaryDir folder;
+    Journal journal(folder.path());
+    journal.setOperations(operations(rows));
+    HistoryModel history(journal);
+    QStringList titles;
+    titles.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        titles << QStringLiteral("Tarihe göre klasörlere taşı %1").arg(i);
+    QStringListModel plain(titles);
+
+    QWidget window;
+    window.resize(950, 720);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    QAbstractScrollArea* area = nullptr;
+    RecyclingList* list = nullptr;
+    if (recycling) {
+        list = new RecyclingList(
+            46, [](QWidget* parent) { return new HistoryRow(parent); },
+            [&history](QWidget* w, const QModelIndex& index) {
+                static_cast<HistoryRow*>(w)->bind(history.operation(index.row()), index.row(), false);
+            });
+        list->setModel(&history);
+        area = list;
+    } else {
+        auto* view = new QListView;
+        view->setUniformItemSizes(true);
+        view->setModel(&plain);
+        area = view;
     }
-    return (*Measure::find(args.first()))(options);
+    layout->addWidget(area);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 10000)) {
+        std::fprintf(stderr, "fova-views-bench: the window was never shown\n");
+        return 1;
+    }
+    paintNow(window);
+    const double shown = double(clock.nsecsElapsed()) / 1e6;
+
+    QScrollBar* bar = area->verticalScrollBar();
+    clock.restart();
+    for (int p = 0; p < pages; ++p) {
+        bar->setValue(bar->value() + bar->pageStep());
+        paintNow(window);
+    }
+    const double perPage = pages > 0 ? double(clock.nsecsElapsed()) / 1e6 / pages : 0;
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int live = list ? int(list->viewport()->findChildren<HistoryRow*>(Qt::FindDirectChildrenOnly).size()) : 0;
+    const int bound = list ? list->liveWidgetCount() : 0;
+    const int visible = list ? list->visibleRowCount()
+                             : area->viewport()->height() / std::max(1, static_cast<QListView*>(area)->sizeHintForRow(0));
+    std::printf("show %.3f page %.3f live %d bound %d visible %d\n", shown, perPage, live, bound, visible);
+    return 0;
 }
