@@ -15,18 +15,18 @@ class QTimer;
 
 namespace settings {
 
-// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600
-// in a 0700 folder), saved through storedfile after every change: a failed save leaves the file as
-// it was (and says so on stderr). A change made with Save::soon is in memory at once and reaches the
-// file within kSaveDelayMs, in one save with whatever follows it (a template typed key by key), on
-// the thread of the application object; flush(), the next change saved at once, the application's
-// quit and the destructor save it earlier. Without an application object it is saved at once. A file that cannot be used (no JSON object, no regular file, over
-// 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and the store starts empty;
-// where it cannot be moved, nothing is saved over it in this run. Values keep their type: Booleans are JSON booleans, integers and
-// doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
-// {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and objects. A value of another type reads
-// as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
-// file for one run and are never written. Thread-safe.
+// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600 in a 0700
+// folder), saved through storedfile after every change: a failed save leaves the file as it was (and says
+// so on stderr). A change made with Save::soon is in memory at once and reaches the file within
+// kSaveDelayMs, in one save with whatever follows it (a template typed key by key), on the thread of the
+// application object; flush(), the next change saved at once, the application's quit and the destructor
+// save it earlier. Without an application object it is saved at once. A file that cannot be used (no JSON
+// object, no regular file, over 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and
+// the store starts empty; where it cannot be moved, nothing is saved over it in this run. Values keep their
+// type: Booleans are JSON booleans, integers and doubles JSON numbers (an integer reading accepts only
+// whole numbers), texts JSON strings, dates {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and
+// objects. A value of another type reads as absent, so "7" stored as text is no integer. Command-line
+// overrides ("-key value") shadow the file for one run and are never written. Thread-safe.
 class Store {
 public:
     explicit Store(QString filePath);

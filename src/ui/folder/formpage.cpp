@@ -10,6 +10,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +33,33 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Theme::wash(palette(), 0.1));
     }
+};
+
+// The style draws the frame and the focus; the text is drawn here, in its own direction.
+class DirectedButton : public QPushButton {
+public:
+    DirectedButton(const QString& text, int padding) : QPushButton(text), padding_(padding) {}
+
+    QSize sizeHint() const override { return QPushButton::sizeHint() + QSize(2 * padding_, 0); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        QTextOption layout(Qt::AlignCenter);
+        layout.setTextDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setWrapMode(QTextOption::NoWrap);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRectF(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)), text(), layout);
+    }
+
+private:
+    int padding_;
 };
 
 }  // namespace
@@ -84,6 +115,11 @@ FitLabel* FormPage::cardTitle(const QString& text)
 QFrame* FormPage::divider()
 {
     return new Hairline;
+}
+
+QPushButton* FormPage::button(const QString& text, int padding)
+{
+    return new DirectedButton(text, padding);
 }
 
 QFont FormPage::monospaced(qreal px)

@@ -6,6 +6,7 @@ class Card;
 class FitLabel;
 class ProminentButton;
 class QFrame;
+class QPushButton;
 class QVBoxLayout;
 
 // The scrolling page of a form view (organise, rename): a vertical stack at the leading edge, padded
@@ -29,6 +30,10 @@ public:
     static FitLabel* cardTitle(const QString& text);
     // A hairline across a card between its groups.
     static QFrame* divider();
+    // A push button that lays its text out in the text's own direction, not the application's: a
+    // Turkish "Başka Klasör…" keeps its ellipsis at the end, a template its braces in order, in a
+    // right-to-left window. padding: room beside the text beyond the style's own, on each side.
+    static QPushButton* button(const QString& text, int padding = 6);
     // The platform's fixed-pitch face at px (96 dpi pixels, as Theme::font).
     static QFont monospaced(qreal px);
 

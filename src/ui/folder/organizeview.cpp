@@ -74,7 +74,7 @@ QRadioButton* radio(const QString& text, const QString& objectName, QButtonGroup
 OrganizeView::OrganizeView(Library& lib, QWidget* parent)
     : FormPage(parent), lib_(lib), header_(new Header(Section::organize)), operation_(new QButtonGroup(this)),
       format_(new QButtonGroup(this)), videosApart_(new QCheckBox(l10n::t("Videoları ayrı “Videolar” klasörüne koy"))),
-      dest_(new ElidedLabel), inPlace_(new QPushButton(l10n::t("Yerinde"))),
+      dest_(new ElidedLabel), inPlace_(button(l10n::t("Yerinde"))),
       coalescer_(new RefreshCoalescer([this] { refresh(); }, this))
 {
     setObjectName(QStringLiteral("organize"));
@@ -118,7 +118,7 @@ OrganizeView::OrganizeView(Library& lib, QWidget* parent)
     dest_->setObjectName(QStringLiteral("organize.dest"));
     dest_->setTone(Theme::Tone::secondary);
     inPlace_->setObjectName(QStringLiteral("organize.inPlace"));
-    auto* other = new QPushButton(l10n::t("Başka Klasör…"));
+    QPushButton* other = button(l10n::t("Başka Klasör…"));
     other->setObjectName(QStringLiteral("organize.other"));
     destination->addWidget(destTitle, 0, Qt::AlignVCenter);
     destination->addWidget(dest_, 0, Qt::AlignVCenter);

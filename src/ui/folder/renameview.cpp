@@ -17,9 +17,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,29 +24,6 @@ namespace {
 const SectionViews::Registration registration(Section::rename, [](const Engines& e, Section, QWidget* parent) {
     return new RenameView(e.library, parent);
 });
-
-// A preset's button: its template reads left to right in every language. A push button lays its
-// text out in the application's direction, where "{Y}-{M}-{D}" would come out reordered around its
-// braces; this one draws the frame through the style and the text itself.
-class PresetButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        QTextOption layout(Qt::AlignCenter);
-        layout.setTextDirection(Qt::LeftToRight);
-        layout.setWrapMode(QTextOption::NoWrap);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(QRectF(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)), text(), layout);
-    }
-};
 
 }  // namespace
 
@@ -82,7 +56,8 @@ RenameView::RenameView(Library& lib, QWidget* parent)
     auto* presetRow = new QWidget;
     auto* flow = new FlowLayout(6, 6, presetRow);
     for (int i = 0; i < presets().size(); ++i) {
-        auto* button = new PresetButton(presets().at(i));
+        // A template reads left to right in every language, as its own text lays it out.
+        QPushButton* button = FormPage::button(presets().at(i), 0);
         button->setObjectName(QStringLiteral("rename.preset%1").arg(i));
         button->setFont(monospaced(10.5));
         flow->addWidget(button);
