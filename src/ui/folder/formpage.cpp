@@ -1,6 +1,7 @@
 #include "ui/folder/formpage.h"
 
 #include "platform/l10n.h"
+#include "ui/folder/samplerow.h"
 #include "ui/kit/card.h"
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/prominentbutton.h"
@@ -78,6 +79,22 @@ FormPage::FormPage(QWidget* parent) : QScrollArea(parent), column_(nullptr)
     column_->setContentsMargins(22, 22, 22, 22);
     column_->setSpacing(16);
     setWidget(content);
+}
+
+QList<SampleRow*> FormPage::addSamples(const QString& prefix, int count, const QString& targetPart,
+                                       PaletteColor targetColor, Theme::Tone nameTone, bool withNote)
+{
+    auto* samples = card();
+    samples->content()->addWidget(cardTitle(l10n::t("Örnek")));
+    QList<SampleRow*> rows;
+    for (int i = 0; i < count; ++i) {
+        auto* row = new SampleRow(prefix + QString::number(i), targetPart, targetColor, nameTone, withNote);
+        row->hide();
+        rows << row;
+        samples->content()->addWidget(row);
+    }
+    column_->addWidget(samples);
+    return rows;
 }
 
 ProminentButton* FormPage::addPreviewRow(const QString& objectName)

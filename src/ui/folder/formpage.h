@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/kit/theme.h"
+
+#include <QList>
 #include <QScrollArea>
 
 class Card;
@@ -8,6 +11,7 @@ class ProminentButton;
 class QFrame;
 class QPushButton;
 class QVBoxLayout;
+class SampleRow;
 
 // The scrolling page of a form view (organise, rename): a vertical stack at the leading edge, padded
 // 22 on every side with 16 between its parts, in a frameless scroll area that scrolls vertically
@@ -19,6 +23,10 @@ public:
 
     // Where the page's parts go, top to bottom.
     QVBoxLayout* column() const { return column_; }
+    // The samples card: "Örnek" over count rows named "<prefix><i>" (SampleRow gives their parts),
+    // hidden until the view gives them texts.
+    QList<SampleRow*> addSamples(const QString& prefix, int count, const QString& targetPart, PaletteColor targetColor,
+                                 Theme::Tone nameTone, bool withNote);
     // The last part: a flexible space and the large prominent "Önizle…" button with the "eye"
     // symbol, named objectName; the stretch under it keeps the parts at the top.
     ProminentButton* addPreviewRow(const QString& objectName);

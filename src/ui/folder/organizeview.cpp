@@ -129,15 +129,8 @@ OrganizeView::OrganizeView(Library& lib, QWidget* parent)
     column()->addWidget(options);
 
     // --- the samples ---
-    auto* samples = card();
-    samples->content()->addWidget(cardTitle(l10n::t("Örnek")));
-    for (int i = 0; i < kSamples; ++i) {
-        auto* row = new SampleRow(QStringLiteral("organize.sample%1").arg(i), QStringLiteral("path"),
-                                  PaletteColor::teal, Theme::Tone::primary, true);
-        samples_ << row;
-        samples->content()->addWidget(row);
-    }
-    column()->addWidget(samples);
+    samples_ = addSamples(QStringLiteral("organize.sample"), kSamples, QStringLiteral("path"), PaletteColor::teal,
+                          Theme::Tone::primary, true);
 
     preview_ = addPreviewRow(QStringLiteral("organize.preview"));
 

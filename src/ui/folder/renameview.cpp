@@ -81,15 +81,8 @@ RenameView::RenameView(Library& lib, QWidget* parent)
     column()->addWidget(templ);
 
     // --- the new names ---
-    auto* preview = card();
-    preview->content()->addWidget(cardTitle(l10n::t("Örnek")));
-    for (int i = 0; i < kRows; ++i) {
-        auto* row = new SampleRow(QStringLiteral("rename.row%1").arg(i), QStringLiteral("new"), PaletteColor::blue,
-                                  Theme::Tone::secondary, false);
-        rows_ << row;
-        preview->content()->addWidget(row);
-    }
-    column()->addWidget(preview);
+    rows_ = addSamples(QStringLiteral("rename.row"), kRows, QStringLiteral("new"), PaletteColor::blue,
+                       Theme::Tone::secondary, false);
 
     preview_ = addPreviewRow(QStringLiteral("rename.preview"));
 
