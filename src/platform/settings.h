@@ -5,12 +5,23 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace settings {
+
+// Tells of the store's writes: changed(key) follows every set and remove, on the thread of the
+// application object (the UI thread) whichever thread wrote: at once when that thread wrote, else
+// queued. The store owns it.
+class Notifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void changed(const QString& key);
+};
 
 // The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600
 // in a 0700 folder), saved through storedfile after every change: a failed save leaves the file as
@@ -20,10 +31,11 @@ namespace settings {
 // doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
 // {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and objects. A value of another type reads
 // as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
-// file for one run and are never written. Thread-safe.
+// file for one run and are never written. Thread-safe; notifier() tells of every write.
 class Store {
 public:
     explicit Store(QString filePath);
+    ~Store();
 
     // The application's store, created on first use from the XDG config folder and the overrides
     // installed by setCommandLine().
@@ -33,6 +45,7 @@ public:
     static void setCommandLine(const QStringList& args);
 
     QString path() const { return path_; }
+    Notifier* notifier() const { return notifier_.get(); }
 
     bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;
@@ -63,12 +76,14 @@ private:
     QJsonValue value(const QString& key) const;
     void load();
     void save();
+    void notify(const QString& key);
 
     QString path_;
     mutable QMutex mutex_;
     QJsonObject values_;
     QJsonObject overrides_;
     bool writable_ = true;
+    std::unique_ptr<Notifier> notifier_;
 };
 
 }  // namespace settings
