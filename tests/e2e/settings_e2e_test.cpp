@@ -1,16 +1,15 @@
+#include "e2e/support/e2efixtures.h"
 #include "e2e/support/fovaprocess.h"
 #include "support/waits.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 using fovatest::FovaProcess;
 
-// The threshold written by the test mode while the settings window is open: the form follows it, and
-// the program goes on and ends cleanly.
+// The test mode's threshold while the settings window is open (the form follows the store): a
+// number is stored, anything else removes the key, and the program goes on and ends cleanly.
 TEST(SettingsE2E, ThresholdWrittenWhileTheWindowIsOpen)
 {
     FovaProcess fova;
@@ -21,13 +20,7 @@ TEST(SettingsE2E, ThresholdWrittenWhileTheWindowIsOpen)
         return s["onPencere"].toInteger() != 0 && s["onPencere"].toInteger() != s["anaPencere"].toInteger();
     }));
 
-    const QString settingsFile = fova.root() + QStringLiteral("/config/Fova/ayarlar.json");
-    const auto threshold = [&]() -> QJsonValue {
-        QFile f(settingsFile);
-        if (!f.open(QIODevice::ReadOnly))
-            return QJsonValue(QJsonValue::Undefined);
-        return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("bulanikEsik"));
-    };
+    const auto threshold = [&] { return fovatest::e2e::storedSetting(fova, QStringLiteral("bulanikEsik")); };
     fova.send(QStringLiteral("esik:45"));
     ASSERT_TRUE(fovatest::spinUntil([&] { return threshold().isDouble(); }, 15000)) << fova.stderrText().toStdString();
     EXPECT_EQ(threshold().toDouble(), 45.0);
