@@ -287,7 +287,6 @@ void FovaApp::buildSettings()
     }
     // Until the updater's own settings plug in: the program and the version it runs.
     auto* line = new PlainLabel(QStringLiteral("Fova ") + buildinfo::version());
-    line->setObjectName(QStringLiteral("surumSatiri"));
     line->setFont(Theme::font(13, QFont::DemiBold));
     update->addWidget(line);
     update->addStretch(1);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,15 @@ constexpr double kLargestShown = 1e15;
 int stepAtOrBelow(double steps, int first, int last)
 {
     return int(std::clamp(std::floor(steps + 1e-6), double(first), double(last)));
+}
+
+// The blur value the card shows for what is stored: the default for nothing, for a value that is
+// not finite and for one beyond ±1e15 (no whole number to show).
+double shownBlur(std::optional<double> stored)
+{
+    if (!stored || !std::isfinite(*stored) || std::fabs(*stored) > kLargestShown)
+        return kBlurDefault;
+    return *stored;
 }
 
 // A wheel turned over the page scrolls the page: the slider takes it only when the user has given
@@ -89,8 +99,7 @@ QHBoxLayout* withEnds(QSlider* slider, const QString& low, const QString& high)
 }  // namespace
 
 GeneralSettings::GeneralSettings(settings::Store& store, std::function<void()> restart, QWidget* parent)
-    : QScrollArea(parent), store_(store), language_(new LanguagePicker(store, std::move(restart))),
-      blur_(new StepSlider(kBlurFirst, kBlurLast)), face_(new StepSlider(kFaceFirst, kFaceLast)),
+    : QScrollArea(parent), store_(store), blur_(new StepSlider(kBlurFirst, kBlurLast)), face_(new StepSlider(kFaceFirst, kFaceLast)),
       blurLabel_(text({}, 12.5)), reveal_(new QPushButton(l10n::t("Klasörü Göster")))
 {
     setObjectName(QStringLiteral("genelAyarlar"));
@@ -104,7 +113,7 @@ GeneralSettings::GeneralSettings(settings::Store& store, std::function<void()> r
     auto* stack = new QVBoxLayout(page);
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(16);
-    stack->addWidget(language_);
+    stack->addWidget(new LanguagePicker(store, std::move(restart)));
 
     auto* blurCard = new Card;
     QHBoxLayout* blurHead = heading(QStringLiteral("aqi.medium"), PaletteColor::purple, l10n::t("Bulanıklık eşiği"));
@@ -191,22 +200,10 @@ double GeneralSettings::faceValue(int position)
     return (40 + 2 * position) / 100.0;
 }
 
-double GeneralSettings::shownBlur(std::optional<double> stored)
-{
-    if (!stored || !std::isfinite(*stored) || std::fabs(*stored) > kLargestShown)
-        return kBlurDefault;
-    return *stored;
-}
-
-QString GeneralSettings::blurText(double value)
-{
-    return QString::number(qint64(std::trunc(value)));
-}
-
 void GeneralSettings::showBlur()
 {
     const double v = shownBlur(store_.doubleValue(kBlurKey));
-    blurLabel_->setText(blurText(v));
+    blurLabel_->setText(QString::number(qint64(std::trunc(v))));
     const QSignalBlocker quiet(blur_);
     blur_->setValue(stepAtOrBelow(v / 5, kBlurFirst, kBlurLast));
 }

@@ -3,9 +3,7 @@
 #include <QScrollArea>
 
 #include <functional>
-#include <optional>
 
-class LanguagePicker;
 class PlainLabel;
 class QPushButton;
 class QSlider;
@@ -36,13 +34,7 @@ public:
 
     static double blurValue(int position);
     static double faceValue(int position);
-    // The blur value the card shows for what is stored: the default for nothing, for a value that is
-    // not finite and for one beyond ±1e15 (no whole number to show).
-    static double shownBlur(std::optional<double> stored);
-    // The whole part of the value, as the card writes it.
-    static QString blurText(double value);
 
-    LanguagePicker* languagePicker() const { return language_; }
     QSlider* blurSlider() const { return blur_; }
     QSlider* faceSlider() const { return face_; }
     PlainLabel* blurLabel() const { return blurLabel_; }
@@ -55,7 +47,6 @@ private:
     void handleReveal();
 
     settings::Store& store_;
-    LanguagePicker* language_;
     QSlider* blur_;
     QSlider* face_;
     PlainLabel* blurLabel_;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <thread>
@@ -195,6 +197,33 @@ TEST(GeneralSettings, SliderMovesWriteWholeSteps)
     face->setSliderDown(false);
     EXPECT_EQ(f.store.doubleValue(kFace), 0.62);
     EXPECT_EQ(f.store.doubleValue(kFace), GeneralSettings::faceValue(11));
+}
+
+// A wheel turned over a slider the user has not picked is left to the page (which scrolls) and
+// writes nothing; once the slider has the focus the wheel moves it a step.
+TEST(GeneralSettings, WheelGoesToASliderOnlyWithTheFocus)
+{
+    Form f;
+    const QByteArray before = fileBytes(f.store.path());
+    QSlider* blur = f.form->blurSlider();
+    const auto turn = [&] {
+        const QPointF at = QRectF(blur->rect()).center();
+        QWheelEvent wheel(at, blur->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(blur, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_FALSE(turn());
+    EXPECT_EQ(blur->value(), 6);
+    EXPECT_EQ(fileBytes(f.store.path()), before);
+
+    f.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
+    blur->setFocus();
+    ASSERT_TRUE(blur->hasFocus());
+    EXPECT_TRUE(turn());
+    EXPECT_NE(blur->value(), 6);
+    EXPECT_EQ(f.store.doubleValue(kBlur), GeneralSettings::blurValue(blur->value()));
 }
 
 // The form follows the store whoever writes: at once from the UI thread, after one turn of the event
