@@ -833,5 +833,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>الأفضل</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>إظهار المجلد</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>عتبة الضبابية</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>أكثر</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>القيمة الأعلى تَعُدّ صورًا أكثر ضبابية. يسري التغيير في التحليل التالي.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>مطابقة الوجوه</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>صارم</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>متساهل</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>لا تُرسَل صورك إلى أي خادم؛ يجري تحليل الوجوه والتشابه والجودة على هذا الحاسوب. تذهب المحذوفات دائمًا إلى سلة المهملات. لا يُمَسّ محتوى مكتبة الصور. طلب الشبكة الوحيد هو التحقق من التحديثات.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>سجل العمليات</translation>
+    </message>
 </context>
 </TS>

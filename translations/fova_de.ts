@@ -833,5 +833,49 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>EN İYİ</source>
         <translation>BESTES</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Unschärfeschwelle</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>weniger</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Ein höherer Wert stuft mehr Fotos als unscharf ein. Die Änderung gilt ab der nächsten Analyse.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Gesichtsabgleich</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>streng</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>locker</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Datenschutz und Sicherheit</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Deine Fotos werden an keinen Server gesendet; Gesichts-, Ähnlichkeits- und Qualitätsanalyse laufen auf diesem Computer. Gelöschtes landet immer im Papierkorb. Das Innere einer Fotos-Mediathek bleibt unberührt. Die einzige Netzwerkanfrage ist die Suche nach Updates.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Vorgangsprotokoll</translation>
+    </message>
 </context>
 </TS>

@@ -833,5 +833,49 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>EN İYİ</source>
         <translation>BEST</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Show Folder</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Blur threshold</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>A higher value counts more photos as blurry. The change takes effect at the next analysis.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Face matching</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>strict</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>loose</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Privacy and security</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Your photos are never sent to any server; face, similarity and quality analysis is done on this computer. Deleted items always go to the Trash. The inside of a Photos library is never touched. The only network request is the update check.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Operation journal</translation>
+    </message>
 </context>
 </TS>

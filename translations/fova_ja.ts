@@ -833,5 +833,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ベスト</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>フォルダを表示</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>ぼやけのしきい値</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>少なく</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>多く</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>値を高くすると、より多くの写真がぼやけていると判定されます。変更は次の解析から有効になります。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>顔の照合</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>厳しく</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>ゆるく</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>写真がサーバーに送られることはありません。顔・類似・品質の解析はこのコンピュータ上で行われます。削除したものは必ずゴミ箱に入ります。写真ライブラリの中身には手を触れません。ネットワークへの要求はアップデートの確認だけです。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作履歴</translation>
+    </message>
 </context>
 </TS>

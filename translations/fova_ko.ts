@@ -833,5 +833,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>최고</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>폴더 보기</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>흐림 기준값</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>적게</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>많이</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>값이 높을수록 더 많은 사진을 흐린 사진으로 봅니다. 변경 사항은 다음 분석부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>얼굴 일치</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>엄격</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>느슨</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>개인정보 보호 및 보안</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>사진은 어떤 서버로도 전송되지 않습니다. 얼굴, 유사성, 품질 분석은 이 컴퓨터에서 이루어집니다. 삭제한 항목은 항상 휴지통으로 갑니다. 사진 보관함 내부는 건드리지 않습니다. 유일한 네트워크 요청은 업데이트 확인입니다.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>작업 기록</translation>
+    </message>
 </context>
 </TS>

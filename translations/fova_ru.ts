@@ -833,5 +833,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ЛУЧШЕЕ</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Показать папку</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Порог размытости</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Чем выше значение, тем больше фотографий считаются размытыми. Изменение вступит в силу при следующем анализе.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Сопоставление лиц</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>строго</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Конфиденциальность и безопасность</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Ваши фотографии никогда не отправляются на сервер; анализ лиц, сходства и качества выполняется на этом компьютере. Удалённое всегда попадает в Корзину. Содержимое медиатеки Фото не затрагивается. Единственный сетевой запрос — проверка обновлений.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Журнал операций</translation>
+    </message>
 </context>
 </TS>

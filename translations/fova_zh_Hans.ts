@@ -833,5 +833,49 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>最佳</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>显示文件夹</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>模糊阈值</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>较少</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>较多</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>数值越高，被判定为模糊的照片越多。更改将在下次分析时生效。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>人脸匹配</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>严格</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>你的照片不会发送到任何服务器；人脸、相似度和质量分析都在这台电脑上完成。删除的项目总是进入回收站。照片图库的内部不会被改动。唯一的网络请求是检查更新。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作日志</translation>
+    </message>
 </context>
 </TS>
