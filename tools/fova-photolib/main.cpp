@@ -49,6 +49,7 @@ const QList<Command>& commands()
         {"fixture", "fixture SPEC DIR", photolibtool::fixture},
         {"use", "use DIR", photolibtool::use},
         {"access", "access status|grant|deny|reset", photolibtool::access},
+        {"image", "image ID WxH fit|fill OUT.png", photolibtool::image},
     };
     return list;
 }

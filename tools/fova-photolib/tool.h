@@ -27,6 +27,7 @@ int list(const QStringList& args, Context& c);
 int fixture(const QStringList& args, Context& c);
 int use(const QStringList& args, Context& c);
 int access(const QStringList& args, Context& c);
+int image(const QStringList& args, Context& c);
 
 // A time stamp as ISO 8601 UTC text (milliseconds only when there are some).
 QString isoText(double seconds);

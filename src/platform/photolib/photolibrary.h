@@ -45,6 +45,8 @@ public:
         QString folder;            // the library folder
         QString consentFile = {};  // the consent record; empty: not gated
         prompts::Prompts* prompts = nullptr;  // asks for access; null: prompts::current(). Not owned
+        // Extensions (lower case, no dot) of camera raw files, decoded as raw when checked.
+        QStringList rawExtensions = {};
     };
 
     explicit PhotoLibrary(Config config);
@@ -64,6 +66,8 @@ public:
     static PhotoLibrary& shared();
 
     QString folder() const;
+    // As given, the folder made absolute and clean.
+    const Config& config() const { return config_; }
 
     // The access this client has to the library, from the consent record (authorized when not
     // gated). Cheap; any thread.
