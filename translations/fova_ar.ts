@@ -581,5 +581,21 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>عنوان تنزيل غير صالح.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>لا يوجد إذن بالوصول إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>لم يُعثر على العنصر.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>‏«%@» ليس صورة ولا فيديو.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>عملية غير صالحة.</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,21 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Geçersiz indirme adresi.</source>
         <translation>Ungültige Download-Adresse.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Kein Zugriff auf die Fotos-Mediathek.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Objekt nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>„%@“ ist kein Foto und kein Video.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Ungültiger Vorgang.</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,21 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Geçersiz indirme adresi.</source>
         <translation>Invalid download address.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>No access to the Photos library.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Item not found.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@” is not a photo or a video.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Invalid operation.</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,21 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>ダウンロードアドレスが無効です。</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>写真ライブラリへのアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>項目が見つかりません。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”は写真でもビデオでもありません。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>無効な操作です。</translation>
+    </message>
 </context>
 </TS>

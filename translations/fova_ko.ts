@@ -581,5 +581,21 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>잘못된 다운로드 주소입니다.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>사진 보관함에 접근할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>항목을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”은(는) 사진이나 비디오가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>잘못된 작업입니다.</translation>
+    </message>
 </context>
 </TS>

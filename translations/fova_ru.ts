@@ -581,5 +581,21 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>Неверный адрес загрузки.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Нет доступа к библиотеке «Фото».</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Объект не найден.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>«%@» — не фото и не видео.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Недопустимая операция.</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,21 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Geçersiz indirme adresi.</source>
         <translation>下载地址无效。</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>没有访问照片图库的权限。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>找不到项目。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”不是照片或视频。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>无效的操作。</translation>
+    </message>
 </context>
 </TS>
