@@ -1,10 +1,44 @@
 #include "platform/photolib/imagecache.h"
 
+#include <QColorSpace>
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <cstring>
+#include <sys/mman.h>
 
 namespace photolib::detail {
+
+namespace {
+
+// The mapping's length, kept in front of the pixels.
+constexpr qsizetype kHeader = 64;
+
+void unmapPixels(void* pixels)
+{
+    uchar* base = static_cast<uchar*>(pixels) - kHeader;
+    munmap(base, *reinterpret_cast<size_t*>(base));
+}
+
+// The picture in pages of its own. Kept pictures outlive many decodes on many threads: in the
+// allocator's heaps their holes would keep memory from going back when they are dropped, and a
+// full cache holding at its limit would grow the process anyway. Unmapped with the last copy.
+QImage pagedCopy(const QImage& image)
+{
+    const size_t length = size_t(kHeader + image.sizeInBytes());
+    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return image;
+    *static_cast<size_t*>(p) = length;
+    uchar* pixels = static_cast<uchar*>(p) + kHeader;
+    std::memcpy(pixels, image.constBits(), size_t(image.sizeInBytes()));
+    QImage out(pixels, image.width(), image.height(), image.bytesPerLine(), image.format(), unmapPixels, pixels);
+    out.setColorSpace(image.colorSpace());
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    return out;
+}
+
+}  // namespace
 
 size_t qHash(const ImageKey& key, size_t seed)
 {
@@ -26,17 +60,19 @@ std::optional<QImage> ImageCache::find(const ImageKey& key)
     return it.value()->image;
 }
 
-void ImageCache::insert(const ImageKey& key, const QImage& image)
+QImage ImageCache::insert(const ImageKey& key, const QImage& image)
 {
     if (const auto it = index_.find(key); it != index_.end())
         drop(it.value());
     const qint64 cost = image.sizeInBytes();
     if (image.isNull() || !makeRoom(cost, false))
-        return;
-    lru_.push_front(Entry{key, image, cost});
+        return image;
+    const QImage kept = pagedCopy(image);
+    lru_.push_front(Entry{key, kept, cost});
     index_.insert(key, lru_.begin());
     bytes_ += cost;
     peak_ = std::max(peak_, bytes_);
+    return kept;
 }
 
 void ImageCache::pin(const ImageKey& key)

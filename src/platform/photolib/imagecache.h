@@ -37,8 +37,9 @@ public:
     std::optional<QImage> find(const ImageKey& key);
     bool contains(const ImageKey& key) const { return index_.contains(key); }
     // Keeps the picture, dropping unpinned ones from the least recently used on; nothing is kept
-    // when it cannot fit beside the pinned ones.
-    void insert(const ImageKey& key, const QImage& image);
+    // when it cannot fit beside the pinned ones. The picture kept (a copy in pages of its own), or
+    // the one given.
+    QImage insert(const ImageKey& key, const QImage& image);
 
     void pin(const ImageKey& key);
     // One pin fewer; true when the key is no longer pinned.

@@ -210,7 +210,7 @@ Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode 
     {
         std::lock_guard g(lock);
         if (cache && !out.image.isNull())
-            cache->insert(key, out.image);
+            out.image = cache->insert(key, out.image);
         flight->outcome = out;
         flight->done = true;
         flights.remove(key);

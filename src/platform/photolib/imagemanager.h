@@ -21,7 +21,7 @@ enum class ContentMode {
 };
 
 enum class ResizeMode {
-    None = 0,   // the size the decoder gave (within a pixel of the asked one)
+    None = 0,   // as decoded for the asked size, without a last resize to it
     Fast = 1,   // the asked size, a fast filter for the last step
     Exact = 2,  // the asked size, a smooth filter for the last step
 };
