@@ -113,7 +113,9 @@ TEST(CachingImageManager, StaysWithinItsLimit)
     manager.startCachingImages(photos.assets.mid(0, 2), pinnedSize, ContentMode::AspectFit, {});
     for (const Asset& a : photos.assets.mid(0, 2))
         ASSERT_FALSE(syncImage(manager, a, pinnedSize).isNull());
-    const qint64 pinnedDecodes = manager.decodeCount();
+    // A picture handed out outlives its cache entry.
+    const QImage handedOut = syncImage(manager, photos.assets.at(4), {100, 100});
+    const qint64 pinnedDecodes = manager.decodeCount() - 1;
     ASSERT_EQ(pinnedDecodes, 2);
 
     for (int i = 0; i < 500; ++i) {
@@ -136,6 +138,8 @@ TEST(CachingImageManager, StaysWithinItsLimit)
     manager.setCacheLimitBytes(0);
     EXPECT_EQ(manager.stats().bytes, 0);
     EXPECT_EQ(manager.stats().entries, 0);
+    ASSERT_EQ(handedOut.size(), QSize(100, 75));
+    EXPECT_EQ(handedOut.pixelColor(99, 74), QColor(Qt::darkGreen));
 }
 
 // Stopping unpins and drops the prefetches not yet started; the two already decoding finish.
