@@ -1,11 +1,15 @@
 // The whole analysis of a 768 px photo with every pass (print, grey measures, text lines, faces
 // with eye state, capture quality and face prints), single thread, against decoding a 12 MP JPEG
-// to 768 px, in one run; the ratio is printed last (goal: within 3×). The per-pass lines show
-// where the time goes, and what the face detector's scan scale costs.
+// to 768 px, in one run; the ratio is printed last (goal: within 3×), after the time of one face
+// print. The per-pass lines show where the time goes, and what the face detector's scan scale
+// costs. The face print network, which spreads a run over the cores, runs on one thread here (as
+// the other passes do), but for BM_FacePrintAllCores.
 #include "core/media/analyzer.h"
 #include "support/benchphoto.h"
 #include "platform/vision/facedetector.h"
 #include "platform/vision/textdetector.h"
+
+#include <opencv2/core.hpp>
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,24 +78,48 @@ void BM_FaceScan(benchmark::State& state)
 }
 BENCHMARK(BM_FaceScan)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_QualityAndFacePrints(benchmark::State& state)
+void BM_CaptureQuality(benchmark::State& state)
 {
     const QImage thumb = decode768();
     vision::FaceDetector detector;
     const QList<vision::Face> faces = detector.faces(thumb);
     state.counters["faces"] = double(faces.size());
-    auto prints = [&] {
-        benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
-        for (const vision::Face& f : faces) {
-            if (const auto crop = Analyzer::faceCropRect(thumb.size(), f.box))
-                benchmark::DoNotOptimize(detector.facePrint(thumb.copy(*crop), *crop, &f));
-        }
-    };
-    prints();  // loads the face print network, untimed
     for (auto _ : state)
-        prints();
+        benchmark::DoNotOptimize(detector.captureQuality(thumb, faces));
 }
-BENCHMARK(BM_QualityAndFacePrints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureQuality)->Unit(benchmark::kMillisecond);
+
+// One face print (chip and network) of the portrait's face.
+void facePrintLoop(benchmark::State& state)
+{
+    const QImage thumb = decode768();
+    vision::FaceDetector detector;
+    const QList<vision::Face> faces = detector.faces(thumb);
+    if (faces.isEmpty() || !detector.printsFaces()) {
+        state.SkipWithError("no face, or the face print model is missing");
+        return;
+    }
+    const vision::Face& f = faces.first();
+    const QRect crop = Analyzer::faceCropRect(thumb.size(), f.box).value_or(QRect());
+    benchmark::DoNotOptimize(detector.facePrint(thumb, crop, &f));  // builds the network, untimed
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detector.facePrint(thumb, crop, &f));
+}
+
+void BM_FacePrint(benchmark::State& state)
+{
+    facePrintLoop(state);
+}
+BENCHMARK(BM_FacePrint)->Unit(benchmark::kMillisecond);
+
+// As the program runs it: the network on every core, timed by the clock.
+void BM_FacePrintAllCores(benchmark::State& state)
+{
+    cv::setNumThreads(-1);
+    facePrintLoop(state);
+    cv::setNumThreads(1);
+}
+BENCHMARK(BM_FacePrintAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TextLines(benchmark::State& state)
 {
@@ -107,5 +135,16 @@ BENCHMARK(BM_TextLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchphoto::runAgainstDecode(argc, argv, "BM_AnalyzeAllPasses", "analyze (all passes)", "goal: at most 3");
+    cv::setNumThreads(1);
+    return benchphoto::runAgainstDecode(argc, argv, "BM_AnalyzeAllPasses", "analyze (all passes)", "goal: at most 3",
+                                        [](const benchphoto::Recorder& rec) {
+                                            const auto one = rec.perIteration.find("BM_FacePrint");
+                                            const auto all = rec.perIteration.find("BM_FacePrintAllCores/real_time");
+                                            if (one != rec.perIteration.end())
+                                                std::printf("face print: %.1f ms per face on one thread (CPU)", one->second);
+                                            if (one != rec.perIteration.end() && all != rec.perIteration.end())
+                                                std::printf(", %.1f ms on all cores (clock)", all->second);
+                                            if (one != rec.perIteration.end())
+                                                std::printf("\n");
+                                        });
 }

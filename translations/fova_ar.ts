@@ -582,6 +582,82 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>عنوان تنزيل غير صالح.</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>يُستأنف من حيث توقف؛ يمكنك إيقافه.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>رتّب أرشيف صورك</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>إضافة مجلد</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>اختر المجلد أو القرص المراد ترتيبه</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>إعادة فحص المصادر</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld خطوة</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>إزالة من السجل</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld ملف</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld مشكلة</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>لم تُنفَّذ أي عملية بعد.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>تُسجَّل كل عملية في السجل؛ يمكنك التراجع عنها من هنا</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>تعذّرت كتابة التقرير.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>تعذّر فتح التقرير.</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>لا يوجد إذن بالوصول إلى أرشيف الصور.</translation>
     </message>

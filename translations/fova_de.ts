@@ -582,6 +582,82 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <translation>Ungültige Download-Adresse.</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>Es geht dort weiter, wo es aufgehört hat; du kannst es anhalten.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Bring Ordnung in dein Fotoarchiv</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Wähle den Ordner oder das Laufwerk zum Ordnen</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Quellen neu durchsuchen</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld Schritte</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld Dateien</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld Probleme</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>Bisher wurde kein Vorgang ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Jeder Vorgang wird protokolliert; hier kannst du ihn rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>Der Bericht konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>Kein Zugriff auf die Fotos-Mediathek.</translation>
     </message>

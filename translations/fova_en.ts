@@ -582,6 +582,82 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <translation>Invalid download address.</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Persons cannot be grouped because the face model is missing.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>It resumes where it left off; you can stop it.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Put your photo archive in order</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Choose the folder or disk to organise</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Rescan the sources</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld steps</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Remove from Log</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld files</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld problems</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>No operation has been carried out yet.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Every operation is written to the log; you can undo it from here</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>The report could not be opened.</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>No access to the Photos library.</translation>
     </message>

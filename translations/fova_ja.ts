@@ -582,6 +582,82 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>ダウンロードアドレスが無効です。</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>顔モデルがないため、人物をまとめられません。</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>中断したところから再開します。停止しても大丈夫です。</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>写真アーカイブを整理しよう</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>フォルダを追加</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>整理するフォルダまたはディスクを選択</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>ソースを再スキャン</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld ステップ</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>記録から削除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 個のファイル</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 件の問題</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>まだ操作は行われていません。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>すべての操作は記録されます。ここから取り消せます</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>レポートを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>レポートを開けませんでした。</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>写真ライブラリへのアクセス権がありません。</translation>
     </message>

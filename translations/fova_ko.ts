@@ -582,6 +582,82 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>잘못된 다운로드 주소입니다.</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>중단한 곳부터 이어서 진행됩니다. 중지해도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>사진 보관함을 정리하세요</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>정리할 폴더나 디스크를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>소스 다시 검사</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld단계</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>세부 정보 보기</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>기록에서 제거</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>파일 %lld개</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>문제 %lld개</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>되돌림</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>아직 수행된 작업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>모든 작업은 기록에 남으며 여기에서 되돌릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>보고서를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>보고서를 열 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>사진 보관함에 접근할 권한이 없습니다.</translation>
     </message>

@@ -582,6 +582,82 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Неверный адрес загрузки.</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>Продолжится с того же места; можно остановить.</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>Наведите порядок в фотоархиве</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>Выберите папку или диск для упорядочивания</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>Пересканировать источники</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>Шагов: %lld</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Показать подробности</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Удалить из журнала</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>файлов: %lld</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>проблем: %lld</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>Пока не выполнено ни одной операции.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Каждая операция записывается в журнал; отсюда её можно отменить</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>Не удалось записать отчёт.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>Не удалось открыть отчёт.</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>Нет доступа к библиотеке «Фото».</translation>
     </message>

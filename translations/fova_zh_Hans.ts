@@ -582,6 +582,82 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>下载地址无效。</translation>
     </message>
     <message>
+        <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
+        <translation>缺少人脸模型，无法按人物分组。</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Kaldığı yerden devam eder; durdurabilirsin.</source>
+        <translation>会从中断处继续；你可以停止它。</translation>
+    </message>
+    <message>
+        <source>Fotoğraf arşivini düzene sok</source>
+        <translation>整理你的照片档案</translation>
+    </message>
+    <message>
+        <source>Klasör Ekle</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek klasörü ya da diski seç</source>
+        <translation>选择要整理的文件夹或磁盘</translation>
+    </message>
+    <message>
+        <source>Kaynakları yeniden tara</source>
+        <translation>重新扫描来源</translation>
+    </message>
+    <message>
+        <source>%lld adım</source>
+        <translation>%lld 个步骤</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>从日志中移除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 个文件</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 个问题</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>尚未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>每项操作都会写入日志；可以在这里撤销</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>无法写入报告。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>无法打开报告。</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
         <translation>没有访问照片图库的权限。</translation>
     </message>

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -64,12 +65,16 @@ inline QImage decode768(QByteArray bytes)
 
 class Recorder : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> perIteration;
+    std::map<std::string, double> perIteration;  // CPU time, or clock time for real-time benchmarks
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        for (const Run& r : runs) {
+            if (r.iterations <= 0)
+                continue;
+            const std::string name = r.benchmark_name();
+            const bool clock = name.size() > 10 && name.compare(name.size() - 10, 10, "/real_time") == 0;
+            perIteration[name] = clock ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -81,15 +86,19 @@ inline void decodeLoop(benchmark::State& state, const QByteArray& bytes)
         benchmark::DoNotOptimize(decode768(bytes));
 }
 
-// Runs the benchmarks, then prints "<what> / decode 12 MP JPEG to 768 px: <ratio> (<goal>)" for the
-// benchmark `ours` against BM_DecodeJpeg12MpTo768.
-inline int runAgainstDecode(int argc, char** argv, const char* ours, const char* what, const char* goal)
+// Runs the benchmarks, then `more` (other figures from the recorded times), then prints
+// "<what> / decode 12 MP JPEG to 768 px: <ratio> (<goal>)" for the benchmark `ours` against
+// BM_DecodeJpeg12MpTo768, last.
+inline int runAgainstDecode(int argc, char** argv, const char* ours, const char* what, const char* goal,
+                            const std::function<void(const Recorder&)>& more = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
+    if (more)
+        more(rec);
     const double decode = rec.perIteration["BM_DecodeJpeg12MpTo768"];
     const double mine = rec.perIteration[ours];
     if (decode > 0 && mine > 0)

@@ -95,19 +95,20 @@ bool FovaApp::startLanguage(const QString& code)
     return ok;
 }
 
-FovaApp::FovaApp(Library& lib, FrameHooks hooks)
-    : lib_(lib), hooks_(std::move(hooks)), photos_(std::make_unique<NullPhotosPort>())
+FovaApp::FovaApp(Library& lib, FrameHooks hooks, PhotosPort* photos)
+    : lib_(lib), hooks_(std::move(hooks)), ownPhotos_(photos ? nullptr : std::make_unique<NullPhotosPort>()),
+      photos_(photos ? photos : ownPhotos_.get())
 {
     if (!hooks_.armTestMode)
         hooks_.armTestMode = [this] { TestHook::installIfEnabled(engines(), this); };
     applyIdentity();
     applyLook();
     prompts_ = std::make_unique<QtPrompts>();
-    main_ = std::make_unique<MainWindow>();
+    main_ = std::make_unique<MainWindow>(lib_, *photos_, [this] { return engines(); }, hooks_);
     settings_ = std::make_unique<SettingsWindow>();
     delegate_ = new AppDelegate(lib_, hooks_, this);
     guard_ = new QuitGuard(lib_, this);
-    guard_->addWriter([p = photos_.get()] { return p->writing(); }, photos_.get(), &PhotosPort::changed);
+    guard_->addWriter([p = photos_] { return p->writing(); }, photos_, &PhotosPort::changed);
 
     prompts_->setWindow(main_.get());
     prompts::install(prompts_.get());

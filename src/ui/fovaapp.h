@@ -33,8 +33,9 @@ public:
     // then the language of language::startChoice() is started. Creating it creates
     // Library::shared().
     FovaApp();
-    // Over engines of the caller's (tests, probes); they must outlive this object.
-    explicit FovaApp(Library& lib, FrameHooks hooks = {});
+    // Over engines of the caller's (tests, probes); they must outlive this object. Without a Photos
+    // port the application makes its own NullPhotosPort.
+    explicit FovaApp(Library& lib, FrameHooks hooks = {}, PhotosPort* photos = nullptr);
     ~FovaApp() override;
 
     // Installs the language's catalogues and default locale (language::install()) and then sets
@@ -66,7 +67,8 @@ private:
 
     Library& lib_;
     FrameHooks hooks_;
-    std::unique_ptr<PhotosPort> photos_;
+    std::unique_ptr<PhotosPort> ownPhotos_;
+    PhotosPort* photos_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<SettingsWindow> settings_;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // What modules built apart from the frame plug into it. A null hook is skipped at launch, and the
 // menu item it would serve stays disabled.
 struct FrameHooks {
@@ -15,4 +17,6 @@ struct FrameHooks {
     std::function<void()> armTestMode;
     // "Güncellemeleri Denetle…": a check the user asked for.
     std::function<void()> checkForUpdates;
+    // The update banner above the section view, made under the given parent once, with the window.
+    std::function<QWidget*(QWidget* parent)> updateBanner;
 };

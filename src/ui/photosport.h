@@ -27,6 +27,7 @@ public:
         QStringList path;
         QString album;
         qint64 items = 0;
+        friend bool operator==(const AlbumLine&, const AlbumLine&) = default;
     };
 
     using QObject::QObject;

@@ -40,8 +40,20 @@ public:
     static Factory factory(Section section);
     static bool has(Section section);
 
+    // The welcome view, shown for every folder section but history while there is no source
+    // folder; the factory is told the current section. Empty until one is registered.
+    static void setWelcome(Factory factory);
+    static Factory welcome();
+
+    // What a host shows for a section without a registered view: the section's Header on an
+    // otherwise empty page (objectName "placeholder").
+    static QWidget* placeholder(Section section, QWidget* parent = nullptr);
+
     // `static const SectionViews::Registration r(Section::exact, […](…) { return new ExactView(…); });`
     struct Registration {
         Registration(Section section, Factory factory) { set(section, std::move(factory)); }
+    };
+    struct WelcomeRegistration {
+        explicit WelcomeRegistration(Factory factory) { setWelcome(std::move(factory)); }
     };
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/vision/facedetector.h"
+#include "platform/vision/facemodel.h"
+#include "platform/vision/facenet.h"
 
 #include <gtest/gtest.h>
 
@@ -24,3 +26,9 @@ protected:
 };
 
 }  // namespace fovatest
+
+// Skips the test with a message when the face print model (fetched by scripts/setup) is not there.
+#define FOVA_REQUIRE_FACE_MODEL()                                                                    \
+    if (!vision::FaceNet::shared().ok())                                                             \
+    GTEST_SKIP() << "the face print model is not there (scripts/setup fetches it): "                 \
+                 << vision::FaceNet::shared().error().toStdString() << ": skipping"

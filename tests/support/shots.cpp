@@ -1,6 +1,7 @@
 #include "support/shots.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -49,8 +50,15 @@ bool saveTogether(const QList<QWidget*>& windows, const QString& name)
     picture.fill(Qt::black);
     {
         QPainter painter(&picture);
-        for (QWidget* w : windows)
-            painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+        for (QWidget* w : windows) {
+            const QPoint at = w->geometry().topLeft() - area.topLeft();
+            painter.drawPixmap(at, w->grab());
+            // A dialog's frame, which a window manager would draw (the virtual X server has none).
+            if (w != windows.first() && qobject_cast<QDialog*>(w)) {
+                painter.setPen(w->palette().color(QPalette::Mid));
+                painter.drawRect(QRect(at, w->size()).adjusted(-1, -1, 0, 0));
+            }
+        }
     }
     const QString path = folder() + QLatin1Char('/') + name + QStringLiteral(".png");
     if (folder().isEmpty() || !picture.save(path, "PNG")) {
@@ -68,6 +76,33 @@ ScopedPalette::ScopedPalette(const QPalette& palette) : old_(QApplication::palet
 ScopedPalette::~ScopedPalette()
 {
     QApplication::setPalette(old_);
+}
+
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.name;
+}
+
+std::vector<Look> threeLooks(const char* light, const char* dark, const char* rtl)
+{
+    return {Look{light, false, Qt::LeftToRight}, Look{dark, true, Qt::LeftToRight}, Look{rtl, false, Qt::RightToLeft}};
+}
+
+std::string lookName(const ::testing::TestParamInfo<Look>& info)
+{
+    return info.param.dark ? "dark" : info.param.direction == Qt::RightToLeft ? "rtl" : "light";
+}
+
+ScopedLook::ScopedLook(const Look& look) : direction_(QApplication::layoutDirection())
+{
+    if (look.dark)
+        palette_.emplace(darkPalette());
+    QApplication::setLayoutDirection(look.direction);
+}
+
+ScopedLook::~ScopedLook()
+{
+    QApplication::setLayoutDirection(direction_);
 }
 
 }  // namespace fovatest::shots

@@ -6,6 +6,13 @@
 #include <QPalette>
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 class QWidget;
 
 // Screenshots for scripts/shots (widget test mains only). A shots test builds a page, saves it in
@@ -18,9 +25,10 @@ QString folder();
 // folder()/<name>.png. False (with a test failure) when the picture cannot be made.
 bool save(QWidget& widget, const QString& name);
 // Draws shown windows (a window and its open menu or list, say) into one picture at their places on
-// the screen, later ones over earlier ones, and saves it as folder()/<name>.png. A grab of the
-// screen would take in the windows of other shots running at the same time. False (with a test
-// failure) when the picture cannot be written.
+// the screen, later ones over earlier ones, and saves it as folder()/<name>.png; a dialog after the
+// first window gets a hairline where its frame would be. A grab of the screen would take in the
+// windows of other shots running at the same time. False (with a test failure) when the picture
+// cannot be written.
 bool saveTogether(const QList<QWidget*>& windows, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
 using fovatest::darkPalette;
@@ -35,6 +43,32 @@ public:
 
 private:
     QPalette old_;
+};
+
+// One look a page is photographed in, for a parameterised shots test: the picture's name, the dark
+// palette or not, the layout direction.
+struct Look {
+    const char* name;
+    bool dark;
+    Qt::LayoutDirection direction;
+};
+void PrintTo(const Look& look, std::ostream* os);
+// The light, dark and right-to-left looks under those picture names, for ::testing::ValuesIn; the
+// tests are named "light", "dark" and "rtl" (lookName).
+std::vector<Look> threeLooks(const char* light, const char* dark, const char* rtl);
+std::string lookName(const ::testing::TestParamInfo<Look>& info);
+// Puts a look on the application for the scope of the object (the dark palette, the layout
+// direction) and restores what was there.
+class ScopedLook {
+public:
+    explicit ScopedLook(const Look& look);
+    ~ScopedLook();
+    ScopedLook(const ScopedLook&) = delete;
+    ScopedLook& operator=(const ScopedLook&) = delete;
+
+private:
+    std::optional<ScopedPalette> palette_;
+    Qt::LayoutDirection direction_;
 };
 
 }  // namespace fovatest::shots

@@ -3,6 +3,7 @@
 #include "platform/vision/providers.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -18,6 +19,41 @@ QString dlibExample(const QString& relative)
 {
     const QString p = QStringLiteral("/usr/share/doc/libdlib19.1/examples/") + relative;
     return QFileInfo::exists(p) ? p : QString();
+}
+
+QStringList johnNames()
+{
+    const QString dir = dlibExample(QStringLiteral("johns"));
+    return dir.isEmpty() ? QStringList() : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QImage johnPhoto(const QString& name, int index)
+{
+    const QString dir = dlibExample(QStringLiteral("johns/") + name);
+    if (dir.isEmpty())
+        return {};
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    if (index < 0 || index >= files.size())
+        return {};
+    const QImage chip(dir + QLatin1Char('/') + files[index]);
+    return chip.isNull() ? QImage() : padded(chip.scaled(150, 150), 50);
+}
+
+QImage johnsGroupPhoto()
+{
+    const QStringList names = johnNames();
+    if (names.size() < 5)
+        return {};
+    QImage group(750, 500, QImage::Format_RGB32);
+    group.fill(QColor(120, 120, 120));
+    QPainter p(&group);
+    for (int i = 0; i < 5; ++i) {
+        const QImage photo = johnPhoto(names[i], 0);
+        if (photo.isNull())
+            return {};
+        p.drawImage(QPoint(250 * (i % 3), 250 * (i / 3)), photo);
+    }
+    return group;
 }
 
 QImage gaussianBlur(const QImage& src, double sigma)
@@ -97,6 +133,16 @@ QImage padded(const QImage& src, int margin)
             row[x] = in[std::clamp(x - margin, 0, s.width() - 1)];
     }
     return o;
+}
+
+double euclidean(const QVector<float>& a, const QVector<float>& b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return INFINITY;
+    double s = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        s += double(a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(s);
 }
 
 QRect faceCrop(const QRectF& box, QSize size)

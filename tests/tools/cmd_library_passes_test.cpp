@@ -1,3 +1,4 @@
+#include "platform/vision/facemodel.h"
 #include "support/fovadev.h"
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
@@ -39,10 +40,10 @@ TEST(FovaDevLibrary, QualityFacesAndPlaces)
                                      {QStringLiteral("Exif.GPSInfo.GPSLatitudeRef"), QStringLiteral("N")},
                                      {QStringLiteral("Exif.GPSInfo.GPSLongitude"), QStringLiteral("28/1 58/1 42/1")},
                                      {QStringLiteral("Exif.GPSInfo.GPSLongitudeRef"), QStringLiteral("E")}}));
-    const QString group = fovatest::dlibExample(QStringLiteral("faces/2008_002470.jpg"));
-    if (!group.isEmpty()) {
-        ASSERT_TRUE(QFile::copy(group, dir + QStringLiteral("/grup.jpg")));
-        ASSERT_TRUE(QFile::copy(group, dir + QStringLiteral("/grup kopya.jpg")));
+    const QImage group = fovatest::johnsGroupPhoto();
+    if (!group.isNull()) {
+        save(group, QStringLiteral("grup.jpg"));
+        ASSERT_TRUE(QFile::copy(dir + QStringLiteral("/grup.jpg"), dir + QStringLiteral("/grup kopya.jpg")));
     }
 
     const fovatest::DevRun run =
@@ -71,8 +72,15 @@ TEST(FovaDevLibrary, QualityFacesAndPlaces)
     EXPECT_FALSE(places.at(0).toObject().value(QStringLiteral("title")).toString().isEmpty());
 
     ASSERT_TRUE(summary.value(QStringLiteral("faceGroups")).isArray());
-    if (group.isEmpty())
+    if (group.isNull())
         GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: persons not checked";
+    if (vision::facemodel::defaultDir().isEmpty()) {
+        // Faces are found, but no person can be made of them: the job says why.
+        EXPECT_EQ(summary.value(QStringLiteral("message")).toString(),
+                  QStringLiteral("Yüz modeli eksik olduğu için kişiler gruplanamıyor."));
+        GTEST_SKIP() << "the face print model is not there (scripts/setup fetches it): persons not checked";
+    }
+    EXPECT_FALSE(summary.contains(QStringLiteral("message")));
     const QJsonArray persons = summary.value(QStringLiteral("faceGroups")).toArray();
     EXPECT_GE(persons.size(), 5);
     for (const QJsonValue& v : persons) {

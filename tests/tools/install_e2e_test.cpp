@@ -58,6 +58,10 @@ TEST(InstallEndToEnd, PackageUnpackStartRegister)
 {
     if (!programsBuilt())
         GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
+    const QString model = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/data/facemodel");
+    if (!QFileInfo(model + QStringLiteral("/face_recognition_model.bin")).isFile())
+        GTEST_SKIP() << "the face print model is not in data/facemodel (scripts/setup fetches it), and a "
+                        "release needs it: skipping";
     TempEnv env;
     const QString key = newSigningKey(env);
     const QString openssl = QStringLiteral("openssl");
@@ -77,6 +81,11 @@ TEST(InstallEndToEnd, PackageUnpackStartRegister)
     ASSERT_TRUE(unpackZip(zip, apps));
     const QString root = apps + QStringLiteral("/Fova Uygulaması $(touch X) \"q\" 'tek' 100%");
     ASSERT_TRUE(QDir().rename(apps + QStringLiteral("/Fova"), root));
+    // The face print model beside the program, where an installed Fova reads it.
+    for (const char* name : {"face_recognition_model-weights_manifest.json", "face_recognition_model.bin"})
+        EXPECT_EQ(readFile(root + QStringLiteral("/share/fova/facemodel/") + QLatin1String(name)),
+                  readFile(model + QLatin1Char('/') + QLatin1String(name)))
+            << name;
     const QString leftover = apps + QStringLiteral("/.Fova Uygulaması $(touch X) \"q\" 'tek' 100%.yeni-abc123");
     ASSERT_TRUE(putFile(leftover + QStringLiteral("/bin/fova"), "eski"));
 

@@ -88,8 +88,12 @@ TEST(ViewLabFixtures, SmallAfterTheJobs)
 
     if (fovatest::findSample(QStringLiteral("astronaut.png")).isEmpty())
         GTEST_SKIP() << "sample image astronaut.png is not unpacked (run scripts/setup): no person to check";
-    ASSERT_EQ(lib.faceGroups().size(), 1);
-    EXPECT_EQ(lib.faceGroups()[0].items.size(), 3) << names(lib, lib.faceGroups()[0].items).toStdString();
+    // The three crops make one person, the first and largest. The detector also takes her mission
+    // patch and a fold of her suit for faces in two of them, and the face print finds those two
+    // alike, so they can make a second "person".
+    ASSERT_GE(lib.faceGroups().size(), 1);
+    EXPECT_LE(lib.faceGroups().size(), 2);
+    EXPECT_EQ(names(lib, lib.faceGroups()[0].items), QStringLiteral("kisi_1.jpg, kisi_2.jpg, kisi_3.jpg"));
 }
 
 TEST(ViewLabFixtures, SyntheticStateAndTiles)

@@ -1,5 +1,6 @@
 // fova-dev library: the folder engine over folders, headless: scan, the analysis jobs asked for,
-// the exact and similar groups, the quality lists, persons and places as JSON, then the plan steps.
+// the exact and similar groups, the quality lists, persons and places and the engine's last message
+// as JSON, then the plan steps.
 #include "command.h"
 #include "library_steps.h"
 
@@ -155,6 +156,9 @@ FOVA_DEV_COMMAND("library", "library DIR… [--scan] [--similar] [--quality] [--
                      if (lib.didSimilar())
                          summary.insert(QStringLiteral("similarGroups"), groupsJson(lib, lib.similarGroups(), true));
                      insertPassResults(lib, summary);
+                     // What a job said when it ended (the persons job without its face model).
+                     if (lib.message())
+                         summary.insert(QStringLiteral("message"), *lib.message());
                      out << compact(summary) << "\n";
                      out.flush();
                      return devtool::runLibraryPlanSteps(lib, rest, out, err);

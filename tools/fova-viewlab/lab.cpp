@@ -2,7 +2,6 @@
 
 #include "fova-viewlab/fixtures/labengines.h"
 #include "labviews.h"
-#include "ui/kit/header.h"
 #include "ui/kit/refreshcoalescer.h"
 #include "ui/kit/uidirection.h"
 #include "ui/sectionviews.h"
@@ -13,22 +12,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <QVBoxLayout>
-
-namespace {
-
-// What the main window shows for a section without a registered view.
-QWidget* placeholder(Section s)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("lab.placeholder"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(22, 18, 22, 8);
-    column->addWidget(new Header(s));
-    column->addStretch(1);
-    return page;
-}
-
-}  // namespace
 
 Lab::Lab(LabEngines& engines, QSize size)
     : engines_(engines), window_(std::make_unique<QWidget>()),
@@ -43,12 +26,16 @@ Lab::Lab(LabEngines& engines, QSize size)
     window_->resize(size);
     Library& lib = engines_.library;
     connect(&lib, &Library::sectionChanged, sectionSwap_, &RefreshCoalescer::schedule);
-    connect(&lib, &Library::planChanged, this, &Lab::handlePlanChanged);
 }
 
 Lab::~Lab()
 {
-    closeSheet();
+    sheets_.reset();
+}
+
+QDialog* Lab::sheet() const
+{
+    return sheets_ ? sheets_->sheet() : nullptr;
 }
 
 QWidget* Lab::window() const
@@ -84,8 +71,11 @@ bool Lab::show(const QString& name, QString* error)
         return false;
     }
     settle();
-    // A plan the fixture left pending is presented as the main window would.
-    handlePlanChanged();
+    // From now on, and for a plan the fixture left pending, sheets are presented as the main window
+    // presents them.
+    if (!sheets_)
+        sheets_ = std::make_unique<SheetHost>(engines_.library, engines_.photos, [this] { return engines_.engines(); },
+                                              window_.get());
     return true;
 }
 
@@ -106,44 +96,14 @@ void Lab::followSection()
         return;
     shownSection_ = s;
     const auto factory = SectionViews::factory(s);
-    setView(factory ? factory(engines_.engines(), s, nullptr) : placeholder(s));
-}
-
-void Lab::handlePlanChanged()
-{
-    Library& lib = engines_.library;
-    closeSheet();
-    if (!lib.plan())
-        return;
-    const auto factory = SheetHost::factory(SheetHost::Kind::plan);
-    if (!factory)
-        return;
-    QDialog* dialog = factory(engines_.engines(), window_.get());
-    if (!dialog)
-        return;
-    sheet_ = dialog;
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setLayoutDirection(uiDirection());
-    connect(dialog, &QDialog::rejected, &lib, [&lib] { lib.setPlan(std::nullopt); });
-    dialog->open();
-}
-
-void Lab::closeSheet()
-{
-    if (!sheet_)
-        return;
-    // Closing for a cleared or replaced plan is no rejection.
-    disconnect(sheet_, &QDialog::rejected, nullptr, nullptr);
-    sheet_->close();
-    sheet_->deleteLater();
-    sheet_ = nullptr;
+    setView(factory ? factory(engines_.engines(), s, nullptr) : SectionViews::placeholder(s));
 }
 
 QList<QWidget*> Lab::windows() const
 {
     QList<QWidget*> out{window_.get()};
-    if (sheet_)
-        out << sheet_;
+    if (QDialog* open = sheet())
+        out << open;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !out.contains(w))
             out << w;
@@ -194,7 +154,8 @@ void Lab::settle()
 bool Lab::grab(const QString& path, QString* error)
 {
     settle();
-    QWidget* target = sheet_ && sheet_->isVisible() ? static_cast<QWidget*>(sheet_) : window_.get();
+    QDialog* open = sheet();
+    QWidget* target = open && open->isVisible() ? static_cast<QWidget*>(open) : window_.get();
     const QPixmap picture = target->grab();
     if (picture.isNull() || !picture.save(path, "PNG")) {
         *error = QStringLiteral("could not write %1").arg(path);

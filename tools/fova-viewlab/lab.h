@@ -15,11 +15,12 @@
 
 class LabEngines;
 class RefreshCoalescer;
+class SheetHost;
 
 // The view lab's window: one view at a time over the lab's engines, in a window of the given size.
 // Like the main window it follows the library's section (the new section's registered view, or a
 // placeholder with its header, swapped on the next event-loop turn with the old view freed by
-// deleteLater) and presents the folder plan through the sheet registered with SheetHost. UI thread.
+// deleteLater) and presents the pending plans through SheetHost. UI thread.
 class Lab : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public:
 
     QWidget* window() const;
     QWidget* view() const { return view_; }
-    QDialog* sheet() const { return sheet_; }
+    QDialog* sheet() const;
 
     // The widget of that objectName in the window, the open sheet or another visible window (a menu);
     // a visible one before a hidden one. Null when there is none.
@@ -49,13 +50,11 @@ private:
     QList<QWidget*> windows() const;
     void setView(QWidget* view);
     void followSection();
-    void handlePlanChanged();
-    void closeSheet();
 
     LabEngines& engines_;
     std::unique_ptr<QWidget> window_;
     QPointer<QWidget> view_;
-    QPointer<QDialog> sheet_;
     std::optional<Section> shownSection_;
     RefreshCoalescer* sectionSwap_;
+    std::unique_ptr<SheetHost> sheets_;  // once the window is up
 };

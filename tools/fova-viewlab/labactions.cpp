@@ -2,6 +2,7 @@
 
 #include "fova-viewlab/fixtures/labengines.h"
 #include "lab.h"
+#include "ui/kit/recyclinglist.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -117,9 +118,15 @@ Result onWidget(const Parsed& p, QWidget* w, QString* error)
             return bad(error, QStringLiteral("the menu of %1 has no entry \"%2\"").arg(p.object, p.rest));
         entry->trigger();
     } else if (p.kind == QLatin1String("scroll")) {
-        auto* view = qobject_cast<QAbstractItemView*>(w);
         bool ok = false;
         const int row = p.rest.toInt(&ok);
+        if (auto* list = qobject_cast<RecyclingList*>(w)) {
+            if (!ok || row < 0 || row >= list->rowCount())
+                return bad(error, QStringLiteral("%1 has no row \"%2\"").arg(p.object, p.rest));
+            list->scrollToRow(row);
+            return Result::done;
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(w);
         if (!view || !view->model())
             return bad(error, QStringLiteral("%1 is no list").arg(p.object));
         if (!ok || row < 0 || row >= view->model()->rowCount(view->rootIndex()))

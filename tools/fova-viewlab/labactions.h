@@ -15,7 +15,7 @@ class LabEngines;
 //   menu:OBJ:ENTRY   triggers the entry of the widget's menu (its button menu or its actions;
 //                    submenus searched too; "&" mnemonics ignored)
 //   mark:ID,…        replaces the library's marks ("mark:" clears them)
-//   scroll:OBJ:ROW   scrolls an item view until the row is at the top
+//   scroll:OBJ:ROW   scrolls an item view or a RecyclingList until the row is at the top
 //   section:RAW      sets the library's section (the lab then shows that section's view)
 //   state:FILE       writes the lab state at this point
 //   wait-idle        waits until the engines are idle and no thumbnail is pending (30 s at most)

@@ -1,14 +1,13 @@
-// vision-calibrate: measures the face detector's scan scale, fits the face print's constants and
+// vision-calibrate: measures the face detector's scan scale, the face print's distance bands and
 // checks the text-line confirmation, on the images Debian ships (libdlib19.1 examples,
-// python3-skimage data, opencv-doc samples). Prints its findings; `faceprint --write FILE` also
-// writes the frozen constants header.
+// python3-skimage data, opencv-doc samples). Prints its findings.
 //
 //   vision-calibrate scale
 //   vision-calibrate scan [IMG…]
-//   vision-calibrate faceprint [--write src/platform/vision/faceprint_model.h]
+//   vision-calibrate faceprint
 //   vision-calibrate text IMG…
 #include "platform/vision/facedetector.h"
-#include "platform/vision/faceprint.h"
+#include "platform/vision/facenet.h"
 #include "platform/vision/hogscan.h"
 #include "platform/vision/textdetector.h"
 #include "support/vision_fixtures.h"
@@ -119,31 +118,13 @@ QList<Change> changes()
 
 // --- faces ---
 
-struct Crop {
-    QImage image;
-    std::optional<vision::faceprint::EyeCentres> eyes;
-};
-
-
-
-std::optional<vision::faceprint::EyeCentres> eyesIn(const vision::Face& f, const QRect& crop)
-{
-    if (f.landmarks.size() != 68)
-        return std::nullopt;
-    QPointF l, r;
-    for (int i = 36; i <= 41; ++i)
-        l += f.landmarks[i] / 6.0;
-    for (int i = 42; i <= 47; ++i)
-        r += f.landmarks[i] / 6.0;
-    return vision::faceprint::EyeCentres(l - crop.topLeft(), r - crop.topLeft());
-}
-
-std::optional<Crop> cropOf(const QImage& img, const vision::Face& f)
+// The print of a face as analysis makes it: the crop rule, then the provider.
+QVector<float> printOf(vision::FaceDetector& det, const QImage& img, const vision::Face& f)
 {
     const QRect c = fovatest::faceCrop(f.box, img.size());
     if (c.isEmpty())
-        return std::nullopt;
-    return Crop{img.copy(c), eyesIn(f, c)};
+        return {};
+    return det.facePrint(img, c, &f).value_or(QVector<float>());
 }
 
 QPointF centrePx(const vision::Face& f, QSize s)
@@ -167,34 +148,13 @@ const vision::Face* nearest(const QList<vision::Face>& faces, QPointF p, QSize s
     return best;
 }
 
-float dist(const QVector<float>& a, const QVector<float>& b)
-{
-    if (a.isEmpty() || a.size() != b.size())
-        return INFINITY;
-    double s = 0;
-    for (int i = 0; i < a.size(); ++i)
-        s += double(a[i] - b[i]) * (a[i] - b[i]);
-    return float(std::sqrt(s));
-}
-
 struct Sample {
     QString identity;
     QString source;
-    Crop crop;
-    QList<std::pair<QString, Crop>> changedCrops;  // the same face after each change
-    QVector<float> raw;
-    QList<std::pair<QString, QVector<float>>> changed;
+    int width = 0;  // of the face box, pixels
+    QVector<float> print;
+    QList<std::pair<QString, QVector<float>>> changed;  // the same face after each change
 };
-
-void computeRaw(QList<Sample>& faces, const vision::faceprint::Options& o)
-{
-    for (Sample& s : faces) {
-        s.raw = vision::faceprint::rawBlocks(s.crop.image, s.crop.eyes, o);
-        s.changed.clear();
-        for (const auto& [name, c] : s.changedCrops)
-            s.changed.append({name, vision::faceprint::rawBlocks(c.image, c.eyes, o)});
-    }
-}
 
 QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
 {
@@ -206,8 +166,12 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
         files.append({QFileInfo(p).dir().dirName(), p});
     }
     QDirIterator groups(kDlibExamples + QStringLiteral("/faces"), {QStringLiteral("*.jpg")}, QDir::Files);
-    while (groups.hasNext())
-        files.append({QString(), groups.next()});
+    while (groups.hasNext()) {
+        // The collage shows four men many times over, unlabelled: its pairs would count as strangers.
+        const QString p = groups.next();
+        if (!p.endsWith(QLatin1String("/bald_guys.jpg")))
+            files.append({QString(), p});
+    }
     for (const char* name : {"astronaut.png", "messi5.jpg"}) {
         const QString p = findSample(QString::fromLatin1(name));
         if (!p.isEmpty())
@@ -233,11 +197,11 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
             Sample s;
             s.identity = identity.isEmpty() ? QFileInfo(path).fileName() + QLatin1Char('#') + QString::number(k) : identity;
             s.source = path;
-            const std::optional<Crop> crop = cropOf(img, f);
+            s.print = printOf(det, img, f);
+            s.width = int(f.box.width() * img.width());
             ++k;
-            if (!crop)
+            if (s.print.isEmpty())
                 continue;
-            s.crop = *crop;
             const QPointF c = centrePx(f, img.size());
             const double tol = f.box.width() * img.width() * 0.5;
             for (const Change& ch : chs) {
@@ -250,8 +214,8 @@ QList<Sample> collectFaces(vision::FaceDetector& det, int& missedChanges)
                     ++missedChanges;
                     continue;
                 }
-                if (const std::optional<Crop> c = cropOf(changed, *m))
-                    s.changedCrops.append({ch.name, *c});
+                if (const QVector<float> p = printOf(det, changed, *m); !p.isEmpty())
+                    s.changed.append({ch.name, p});
             }
             result.append(s);
         }
@@ -265,17 +229,14 @@ struct Bands {
     std::vector<double> different;    // two people
 };
 
-Bands measure(const QList<Sample>& faces, const vision::faceprint::Constants& k)
+Bands measure(const QList<Sample>& faces)
 {
     Bands b;
-    QList<QVector<float>> prints;
-    for (const Sample& s : faces)
-        prints.append(vision::faceprint::finish(s.raw, k));
     for (int i = 0; i < faces.size(); ++i) {
-        for (const auto& [name, raw] : faces[i].changed)
-            b.sameChanged.push_back(dist(prints[i], vision::faceprint::finish(raw, k)));
+        for (const auto& [name, p] : faces[i].changed)
+            b.sameChanged.push_back(fovatest::euclidean(faces[i].print, p));
         for (int j = i + 1; j < faces.size(); ++j) {
-            const double d = dist(prints[i], prints[j]);
+            const double d = fovatest::euclidean(faces[i].print, faces[j].print);
             (faces[i].identity == faces[j].identity ? b.samePerson : b.different).push_back(d);
         }
     }
@@ -297,11 +258,18 @@ double fraction(const std::vector<double>& v, const std::function<bool(double)>&
     return double(std::count_if(v.begin(), v.end(), pred)) / v.size();
 }
 
-int faceprintCommand(const QStringList& args)
+// The learned print's distance bands: a face against its changed copies, two photos of one person,
+// two people; and the share of each band on the wrong side of the grouping threshold 0.62.
+int faceprintCommand()
 {
     vision::FaceDetector det;
     if (!det.available()) {
         out << "the landmark model is missing\n";
+        return 1;
+    }
+    if (!det.printsFaces()) {
+        out << "the face print model is missing (scripts/setup fetches it): "
+            << vision::FaceNet::shared().error() << "\n";
         return 1;
     }
     int missed = 0;
@@ -312,98 +280,30 @@ int faceprintCommand(const QStringList& args)
         << t.elapsed() / 1000 << " s\n";
     if (faces.size() < 3)
         return 1;
-
-    const int n = vision::faceprint::lbpBlockLength() + vision::faceprint::gradientBlockLength();
-    // The fit: the blur and LBP margin, the centring strength and the block weights that separate
-    // the bands best (the ratio of the nearest different people to the farthest changed copies),
-    // then the tail that puts the grouping threshold 0.62 between them.
-    struct Fit {
-        vision::faceprint::Options options;
-        std::vector<float> mean;
-        float alpha, lbp, grad;
-        double score;
-        Bands bands;
-    };
-    std::optional<Fit> best;
-    QList<Sample> work = faces;
-    for (double sigma : {1.3, 1.6, 2.0})
-        for (float threshold : {0.08f, 0.15f}) {
-            const vision::faceprint::Options o{sigma, threshold};
-            computeRaw(work, o);
-            std::vector<float> mean(n, 0.0f);
-            for (const Sample& s : work)
-                for (int i = 0; i < n; ++i)
-                    mean[i] += s.raw[i] / work.size();
-            for (float alpha : {1.0f})
-                for (float grad : {3.0f, 4.0f, 6.0f}) {
-                    const float lbp = 1.0f;
-                    const Bands b = measure(work, {mean.data(), alpha, lbp, grad, 0.0f});
-                    const double score = percentile(b.different, 0.01) / percentile(b.sameChanged, 0.98);
-                    out << "blur " << num(sigma, 1) << " margin " << num(threshold, 2) << " alpha " << num(alpha, 2)
-                        << " grad " << num(grad, 2) << ": changed p98 " << num(percentile(b.sameChanged, 0.98))
-                        << ", different p1 " << num(percentile(b.different, 0.01)) << ", ratio " << num(score) << "\n";
-                    out.flush();
-                    if (!best || score > best->score)
-                        best = Fit{o, mean, alpha, lbp, grad, score, b};
-                }
-        }
-    computeRaw(work, best->options);
-    const std::vector<float>& mean = best->mean;
-    const QList<Sample>& fitted = work;
-
-    // Distances shrink by s = 1/√(1+tail²). Place 0.62 at the geometric middle of the two
-    // percentiles, but never let s exceed 1.
-    const double hi = percentile(best->bands.sameChanged, 0.98);
-    const double lo = percentile(best->bands.different, 0.01);
-    const double middle = std::sqrt(hi * lo);
-    const double s = std::min(1.0, 0.62 / middle);
-    const float tail = float(std::sqrt(std::max(0.0, 1.0 / (s * s) - 1.0)));
-    const vision::faceprint::Constants k{mean.data(), best->alpha, best->lbp, best->grad, tail};
-    const Bands b = measure(fitted, k);
-    out << "\nchosen: blur " << num(best->options.blurSigma, 1) << ", margin " << num(best->options.lbpThreshold, 2)
-        << ", alpha " << num(best->alpha, 2) << ", lbp weight " << num(best->lbp, 2) << ", gradient weight "
-        << num(best->grad, 2) << ", tail " << num(tail, 4) << " (distances × " << num(s, 4) << ")\n";
-    out << "same face, changed:  " << band(b.sameChanged) << "  below 0.45: "
-        << num(100 * fraction(b.sameChanged, [](double d) { return d < 0.45; }), 1) << " %\n";
-    out << "same person:         " << band(b.samePerson) << "  below 0.62: "
-        << num(100 * fraction(b.samePerson, [](double d) { return d < 0.62; }), 1) << " %\n";
+    const Bands b = measure(faces);
+    out << "same face, changed:  " << band(b.sameChanged) << "  past 0.62: "
+        << num(100 * fraction(b.sameChanged, [](double d) { return d >= 0.62; }), 1) << " %\n";
+    out << "same person:         " << band(b.samePerson) << "  past 0.62: "
+        << num(100 * fraction(b.samePerson, [](double d) { return d >= 0.62; }), 1) << " %\n";
     out << "different people:    " << band(b.different) << "  below 0.62: "
         << num(100 * fraction(b.different, [](double d) { return d < 0.62; }), 2) << " %\n";
+    // The nearest pairs of different people, to see which faces the print confuses.
+    std::vector<std::tuple<double, int, int>> near;
+    for (int i = 0; i < faces.size(); ++i)
+        for (int j = i + 1; j < faces.size(); ++j)
+            if (faces[i].identity != faces[j].identity)
+                if (const double d = fovatest::euclidean(faces[i].print, faces[j].print); d < 0.62)
+                    near.emplace_back(d, i, j);
+    std::sort(near.begin(), near.end());
+    for (const auto& [d, i, j] : near)
+        out << "  different below 0.62: " << num(d) << "  " << faces[i].identity << " (" << faces[i].width << " px)  "
+            << faces[j].identity << " (" << faces[j].width << " px)\n";
     std::map<QString, std::vector<double>> perChange;
-    {
-        QList<QVector<float>> prints;
-        for (const Sample& f : fitted) {
-            const QVector<float> p = vision::faceprint::finish(f.raw, k);
-            for (const auto& [name, raw] : f.changed)
-                perChange[name].push_back(dist(p, vision::faceprint::finish(raw, k)));
-        }
-    }
+    for (const Sample& f : faces)
+        for (const auto& [name, p] : f.changed)
+            perChange[name].push_back(fovatest::euclidean(f.print, p));
     for (const auto& [name, v] : perChange)
         out << "  " << name.leftJustified(10) << " " << band(v) << "\n";
-
-    const int w = args.indexOf(QStringLiteral("--write"));
-    if (w >= 0 && w + 1 < args.size()) {
-        QFile f(args[w + 1]);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            out << "cannot write " << args[w + 1] << "\n";
-            return 1;
-        }
-        QTextStream h(&f);
-        h << "#pragma once\n// Generated by tools/vision-calibrate (faceprint --write); do not edit by hand.\n"
-          << "// Fitted on " << faces.size() << " faces; see tools/vision-calibrate/NOTES.md.\n"
-          << "namespace vision::faceprint::model {\n"
-          << "constexpr double kBlurSigma = " << num(best->options.blurSigma, 2) << ";\n"
-          << "constexpr float kLbpThreshold = " << num(best->options.lbpThreshold, 3) << "f;\n"
-          << "constexpr float kAlpha = " << num(best->alpha, 4) << "f;\n"
-          << "constexpr float kLbpWeight = " << num(best->lbp, 4) << "f;\n"
-          << "constexpr float kGradWeight = " << num(best->grad, 4) << "f;\n"
-          << "constexpr float kTail = " << num(tail, 6) << "f;\n"
-          << "constexpr float kMean[" << n << "] = {\n";
-        for (int i = 0; i < n; ++i)
-            h << QString::number(mean[i], 'e', 8) << "f" << (i + 1 < n ? ((i + 1) % 8 ? ", " : ",\n") : "\n");
-        h << "};\n}  // namespace vision::faceprint::model\n";
-        out << "wrote " << args[w + 1] << "\n";
-    }
     return 0;
 }
 
@@ -586,13 +486,13 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     const QString cmd = args.isEmpty() ? QString() : args.takeFirst();
     if (cmd == QLatin1String("faceprint"))
-        return faceprintCommand(args);
+        return faceprintCommand();
     if (cmd == QLatin1String("scale"))
         return scaleCommand();
     if (cmd == QLatin1String("scan"))
         return scanCommand(args);
     if (cmd == QLatin1String("text"))
         return textCommand(args);
-    out << "usage: vision-calibrate scale | scan [IMG…] | faceprint [--write FILE] | text IMG…\n";
+    out << "usage: vision-calibrate scale | scan [IMG…] | faceprint | text IMG…\n";
     return 2;
 }

@@ -99,6 +99,8 @@ public:
         std::function<bool(const QString& path)> isInsidePhotosLibrary;
         // --- quality, persons and places (library_builders.cpp) ---
         std::function<QString(double lat, double lon)> placeName;  // the name a place group is titled by
+        // Whether face prints can be made (the face print model is there); empty counts as yes.
+        std::function<bool()> facePrintsAvailable;
         static Io standard();
     };
 

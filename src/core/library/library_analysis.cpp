@@ -40,7 +40,9 @@ bool lacksResult(Library::Job job, const Analysis* a)
     case Library::Job::quality:
         return !a->didQuality;
     case Library::Job::faces:
-        return !a->didFaces;
+        return !a->didFaces || std::any_of(a->faces.cbegin(), a->faces.cend(), [](const FaceInfo& f) {
+                   return f.print && !f.hasCurrentPrint();
+               });
     }
     return true;
 }
@@ -248,6 +250,8 @@ void Library::run(Job job)
                 break;
             case Job::faces:
                 buildFaces();
+                if (io_.facePrintsAvailable && !io_.facePrintsAvailable())
+                    flash(l10n::t("Yüz modeli eksik olduğu için kişiler gruplanamıyor."));
                 break;
             }
             setBusy(std::nullopt);

@@ -1,5 +1,6 @@
 #include "core/library/library.h"
 
+#include "core/media/analyzer.h"
 #include "core/media/places.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -101,16 +102,6 @@ QList<qsizetype> faceRanks(const QList<FaceInfo>& faces)
 QString legacyPersonKey(qint64 id)
 {
     return QString::number(id);
-}
-
-float distance(const QVector<float>& a, const QVector<float>& b)
-{
-    float sum = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const float d = a[i] - b[i];
-        sum += d * d;
-    }
-    return std::sqrt(sum);
 }
 
 QString numberedPerson(qsizetype position)
@@ -228,8 +219,9 @@ void Library::buildFaces()
         if (it == analysis_.constEnd())
             continue;
         const QList<qsizetype> ranks = faceRanks(it->faces);
+        // Only prints of the current descriptor: an older one waits for the next persons job.
         for (qsizetype k = 0; k < it->faces.size(); ++k)
-            if (const FaceInfo& f = it->faces[k]; f.print)
+            if (const FaceInfo& f = it->faces[k]; f.hasCurrentPrint())
                 entries.append({m.id, i, ranks[k], f.box, *f.print});
     }
 
@@ -245,10 +237,7 @@ void Library::buildFaces()
             const QList<qsizetype>& members = clusters[c];
             const qsizetype n = std::min(kComparedMembers, members.size());
             for (qsizetype i = 0; i < n; ++i) {
-                const QVector<float>& q = entries[members[i]].print;
-                if (p.isEmpty() || p.size() != q.size())
-                    continue;
-                const float d = distance(p, q);
+                const float d = Analyzer::distance(p, entries[members[i]].print);
                 if (d < bestD) {
                     bestD = d;
                     best = c;

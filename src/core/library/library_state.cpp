@@ -169,6 +169,7 @@ Library::Io Library::Io::standard()
     io.analyze = [](const QImage& img, bool isVideo, bool p, bool q, bool f) { return Analyzer::analyze(img, isVideo, p, q, f); };
     io.isInsidePhotosLibrary = [](const QString& path) { return Scanner::isInsidePhotosLibrary(path); };
     io.placeName = [](double lat, double lon) { return Places::name(lat, lon); };
+    io.facePrintsAvailable = [] { return Analyzer::facePrintsAvailable(); };
     return io;
 }
 

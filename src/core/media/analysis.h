@@ -6,12 +6,19 @@
 
 #include <optional>
 
+// The length of a face print: the learned descriptor's 128 floats. A stored print of another length
+// (an older descriptor) counts as not made: the persons job analyses that photo again.
+inline constexpr qsizetype kFacePrintLength = 128;
+
 // One face of an analysed image.
 struct FaceInfo {
     QRectF box;                        // normalised to the image (0…1), origin at the lower left
     std::optional<bool> eyesOpen;      // absent when the landmarks lack an eye
     std::optional<float> quality;      // capture quality 0…1 of the paired quality reading
     std::optional<QVector<float>> print;  // face print; only when faces were asked for
+
+    // A print of the current descriptor (kFacePrintLength floats).
+    bool hasCurrentPrint() const { return print && print->size() == kFacePrintLength; }
 
     friend bool operator==(const FaceInfo&, const FaceInfo&) = default;
 };

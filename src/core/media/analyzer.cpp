@@ -1,6 +1,7 @@
 #include "core/media/analyzer.h"
 
 #include "platform/vision/areareduce.h"
+#include "platform/vision/facenet.h"
 #include "platform/vision/featureprint.h"
 #include "platform/vision/providers.h"
 
@@ -12,6 +13,8 @@
 #include <limits>
 
 namespace Analyzer {
+
+static_assert(kFacePrintLength == vision::FaceNet::kLength, "stored face prints are the network's output");
 
 namespace {
 
@@ -113,7 +116,9 @@ Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQua
         a.darkTail = m.darkTail;
     }
     a.didQuality = wantQuality && !only;
-    a.didFaces = wantFaces && pass != FacePass::skip;
+    // Faces found while the face print model is missing got no prints: the persons pass is not
+    // done for this image, so a later persons job, with the model, prints them.
+    a.didFaces = wantFaces && pass != FacePass::skip && (a.faces.isEmpty() || facePrintsAvailable());
     a.didFacePass = runFaces;
     return a;
 }
@@ -177,11 +182,13 @@ std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, 
     const std::optional<QRect> rect = faceCropRect(image.size(), box);
     if (!rect)
         return std::nullopt;
-    const QImage crop = image.copy(*rect);
-    if (crop.isNull())
-        return std::nullopt;
     vision::FaceProvider& faces = vision::faceProvider();
-    return guarded([&]() -> std::optional<QVector<float>> { return faces.facePrint(crop, *rect, face); });
+    return guarded([&]() -> std::optional<QVector<float>> { return faces.facePrint(image, *rect, face); });
+}
+
+bool facePrintsAvailable()
+{
+    return guarded([] { return vision::faceProvider().printsFaces(); });
 }
 
 QSize greyReductionSize(QSize imageSize)

@@ -28,8 +28,9 @@ namespace Analyzer {
 // flags ask: the print when wantPrint; text when wantQuality and not a video; faces (with eye state
 // and capture quality) when not a video and wantPrint or wantFaces; face prints only when wantFaces;
 // the grey measures when wantPrint or wantQuality. Faces are kept when their box covers more than
-// 0.25 % of the image. didFacePass tells whether the face pass ran. A detector that fails (or
-// throws) leaves its part at the defaults.
+// 0.25 % of the image. didFacePass tells whether the face pass ran; didFaces is false when faces
+// were found but the face print model is missing. A detector that fails (or throws) leaves its
+// part at the defaults.
 Analysis analyze(const QImage& image, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces);
 
 // Which face pass `analyze` runs. `standard`: as the flags say. `skip`: none, so a print pass costs
@@ -62,6 +63,9 @@ float distance(const QVector<float>& a, const QVector<float>& b);
 // clipped to the image, more than 20 px wide (its height is not tested) and enlarged to whole pixels;
 // none otherwise. `face` carries the detector's landmarks when known. Calls the face provider.
 std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face = nullptr);
+// Whether face prints can be made: false while the face print model is missing or broken (faces,
+// eye state and capture quality are still found). Loads the model on the first call.
+bool facePrintsAvailable();
 
 struct GreyMeasures {
     double sharpness = 0;

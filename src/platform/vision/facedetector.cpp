@@ -1,17 +1,19 @@
 #include "platform/vision/facedetector.h"
 
-#include "platform/vision/faceprint.h"
+#include "platform/vision/facenet.h"
 #include "platform/vision/hogscan.h"
 
 #include <QFileInfo>
 #include <QtMath>
 
 #include <dlib/image_processing/shape_predictor.h>
+#include <dlib/image_transforms/interpolation.h>
 #include <dlib/array2d.h>
 #include <dlib/serialize.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 
@@ -57,10 +59,75 @@ double clamp01(double v)
     return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
 }
 
+// A read-only view of a Format_RGB888 image as a dlib image, so a chip is cut without a copy of the
+// whole picture.
+struct RgbView {
+    const QImage* image;
+};
+long num_rows(const RgbView& v)
+{
+    return v.image->height();
+}
+long num_columns(const RgbView& v)
+{
+    return v.image->width();
+}
+const void* image_data(const RgbView& v)
+{
+    return v.image->constBits();
+}
+long width_step(const RgbView& v)
+{
+    return v.image->bytesPerLine();
+}
+
+}  // namespace
+}  // namespace vision
+
+namespace dlib {
+template <>
+struct image_traits<vision::RgbView> {
+    typedef rgb_pixel pixel_type;
+};
+}  // namespace dlib
+
+namespace vision {
+namespace {
+
+// The aligned chip the face print network reads: upright, centred and scaled by the 68 landmarks
+// (a quarter of the face's size as margin); without landmarks, the face crop stretched to the chip.
+QImage faceChip(const QImage& image, const QRect& cropRect, const Face* face)
+{
+    constexpr int side = FaceNet::kChipSide;
+    if (!face || face->landmarks.size() != 68)
+        return image.copy(cropRect).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<dlib::point> parts;
+    parts.reserve(68);
+    for (const QPointF& p : face->landmarks) {
+        // Landmarks are continuous coordinates; dlib's points are pixel indices.
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return {};
+        parts.emplace_back(std::lround(p.x() - 0.5), std::lround(p.y() - 0.5));
+    }
+    dlib::rectangle bounds;
+    for (const dlib::point& p : parts)
+        bounds += p;
+    const dlib::full_object_detection shape(bounds, parts);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    dlib::array2d<dlib::rgb_pixel> chip;
+    dlib::extract_image_chip(RgbView{&rgb}, dlib::get_face_chip_details(shape, side, 0.25), chip);
+    if (chip.nr() != side || chip.nc() != side)
+        return {};
+    QImage out(side, side, QImage::Format_RGB888);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(out.scanLine(y), &chip[y][0], std::size_t(side) * 3);
+    return out;
+}
+
 }  // namespace
 
-FaceDetector::FaceDetector(QString modelPath, double upscale)
-    : model_(std::make_unique<Model>()), upscale_(upscale)
+FaceDetector::FaceDetector(QString modelPath, double upscale, const FaceNet* net)
+    : model_(std::make_unique<Model>()), upscale_(upscale), net_(net)
 {
     model_->path = modelPath.isEmpty() ? defaultModelPath() : modelPath;
 }
@@ -301,19 +368,28 @@ QList<CaptureQuality> FaceDetector::captureQuality(const QImage& image, const QL
     return out;
 }
 
-std::optional<QVector<float>> FaceDetector::facePrint(const QImage& crop, const QRect& cropRect, const Face* face)
+const FaceNet& FaceDetector::net() const
 {
-    if (crop.isNull())
+    return net_ ? *net_ : FaceNet::shared();
+}
+
+bool FaceDetector::printsFaces() const
+{
+    return net().ok();
+}
+
+std::optional<QVector<float>> FaceDetector::facePrint(const QImage& image, const QRect& cropRect, const Face* face)
+{
+    if (image.isNull() || cropRect.isEmpty() || !image.rect().contains(cropRect) || !net().ok())
         return std::nullopt;
-    std::optional<faceprint::EyeCentres> eyes;
-    if (face && face->landmarks.size() == 68) {
-        const QPointF origin = cropRect.topLeft();
-        eyes = faceprint::EyeCentres(mean(face->landmarks, 36, 41) - origin, mean(face->landmarks, 42, 47) - origin);
+    try {
+        const QVector<float> v = net().describe(faceChip(image, cropRect, face));
+        if (v.isEmpty())
+            return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
     }
-    QVector<float> v = faceprint::facePrint(crop, eyes);
-    if (v.isEmpty())
-        return std::nullopt;
-    return v;
 }
 
 }  // namespace vision

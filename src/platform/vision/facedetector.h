@@ -13,9 +13,13 @@
 #include <optional>
 
 // Faces on a classical detector: the trained HOG frontal face filters, run by our own scan
-// (hogscan.h), and a 68-point landmark model. The model file is read once, on first use, from any
-// thread and then shared. Without the model file the provider is unavailable and finds no faces.
+// (hogscan.h), and a 68-point landmark model; face prints by the learned network (facenet.h) on a
+// chip aligned by the landmarks. Each model is read once, on first use, from any thread and then
+// shared. Without the landmark model the provider is unavailable and finds no faces; without the
+// face print model it finds faces but makes no prints.
 namespace vision {
+
+class FaceNet;
 
 class FaceDetector : public FaceProvider {
 public:
@@ -26,8 +30,8 @@ public:
     static constexpr double kUpscale = 2.0;
 
     // `modelPath` empty: the Debian model file. `upscale` other than kUpscale only to measure
-    // what the scale buys.
-    explicit FaceDetector(QString modelPath = {}, double upscale = kUpscale);
+    // what the scale buys. `net` null: the process's face print network (FaceNet::shared()).
+    explicit FaceDetector(QString modelPath = {}, double upscale = kUpscale, const FaceNet* net = nullptr);
     ~FaceDetector() override;
     FaceDetector(const FaceDetector&) = delete;
     FaceDetector& operator=(const FaceDetector&) = delete;
@@ -36,7 +40,8 @@ public:
     bool available() const override;
     QList<Face> faces(const QImage& image) override;
     QList<CaptureQuality> captureQuality(const QImage& image, const QList<Face>& faces) override;
-    std::optional<QVector<float>> facePrint(const QImage& crop, const QRect& cropRect, const Face* face) override;
+    bool printsFaces() const override;
+    std::optional<QVector<float>> facePrint(const QImage& image, const QRect& cropRect, const Face* face) override;
 
     static QString defaultModelPath();
 
@@ -52,9 +57,12 @@ public:
     static float captureQualityOf(const QImage& image, const Face& face);
 
 private:
+    const FaceNet& net() const;
+
     struct Model;
     std::unique_ptr<Model> model_;
     double upscale_;
+    const FaceNet* net_;
 };
 
 }  // namespace vision

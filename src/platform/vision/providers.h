@@ -37,8 +37,11 @@ public:
     virtual QList<Face> faces(const QImage& image) = 0;
     // One reading per face the provider judges, in its own order.
     virtual QList<CaptureQuality> captureQuality(const QImage& image, const QList<Face>& faces) = 0;
-    // The face print of `crop`, the part of the image at `cropRect` (pixels, top-left origin).
-    virtual std::optional<QVector<float>> facePrint(const QImage& crop, const QRect& cropRect, const Face* face) = 0;
+    // Whether facePrint can give prints at all (its model is there and sound).
+    virtual bool printsFaces() const = 0;
+    // The face print of the face whose crop (the box enlarged by 15 % a side, whole pixels,
+    // top-left origin) is `cropRect` of `image`; `face` carries the detector's landmarks when known.
+    virtual std::optional<QVector<float>> facePrint(const QImage& image, const QRect& cropRect, const Face* face) = 0;
 };
 
 class TextProvider {
@@ -57,6 +60,7 @@ public:
     bool available() const override { return false; }
     QList<Face> faces(const QImage&) override { return {}; }
     QList<CaptureQuality> captureQuality(const QImage&, const QList<Face>&) override { return {}; }
+    bool printsFaces() const override { return false; }
     std::optional<QVector<float>> facePrint(const QImage&, const QRect&, const Face*) override { return std::nullopt; }
 };
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSymbolSize = 36;
+constexpr int kTextWidth = 460;
 
 class CheckMark : public QWidget {
 public:
@@ -33,6 +34,9 @@ EmptyView::EmptyView(const QString& text, QWidget* parent) : QWidget(parent), te
     text_->setTone(Theme::Tone::secondary);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A measure for wrapping: without one a wrapped label asks for a quarter of its guess and a
+    // short text breaks in two (and a layout that centres it may give it one line's height).
+    text_->setMaximumWidth(kTextWidth);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);

@@ -35,7 +35,7 @@ FaceInfo face(bool withPrint)
     f.box = QRectF(0.2, 0.2, 0.3, 0.3);
     f.eyesOpen = true;
     if (withPrint)
-        f.print = QVector<float>{1.f, 2.f};
+        f.print = QVector<float>(kFacePrintLength, 0.5f);
     return f;
 }
 
@@ -275,6 +275,54 @@ TEST(LibraryAnalysisJob, SimilarAfterFacesAndFailedThumbnails)
     EXPECT_TRUE(q.didQuality && q.didFaces && q.print.has_value());
     EXPECT_EQ(q.textLines, 3);
     EXPECT_FALSE(lib.analysis().value(2).didQuality);
+}
+
+// A print of another length (an older descriptor) counts as no persons pass: the photo is analysed
+// again. Without the face print model the job says so once, in its result.
+TEST(LibraryAnalysisJob, FacesJobRedoesOlderPrintsAndSaysWhenTheModelIsMissing)
+{
+    FakeAnalyser fake;
+    LibraryEnv e(fake.io());
+    Library& lib = *e.lib;
+    lib.setFlashDelay(60000);
+    fovatest::setItems(lib, {photo(0), photo(1), photo(2), photo(3), photo(4)});
+    auto facesDone = [](std::optional<qsizetype> printLength) {
+        Analysis a;
+        a.didFaces = true;
+        a.didFacePass = true;
+        if (printLength) {
+            FaceInfo f = face(false);
+            f.print = QVector<float>(*printLength, 0.1f);
+            a.faces = {f};
+        }
+        return a;
+    };
+    lib.setAnalysis({{0, facesDone(kFacePrintLength)},
+                     {1, facesDone(2349)},        // the older descriptor
+                     {2, facesDone(std::nullopt)},  // nobody in the picture
+                     {3, facesDone(0)}});           // 4 was never analysed
+    QStringList messages;
+    QObject::connect(&lib, &Library::messageChanged, [&] {
+        if (lib.message())
+            messages << *lib.message();
+    });
+
+    lib.io().facePrintsAvailable = [] { return true; };
+    lib.run(Library::Job::faces);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
+    QStringList redone = fake.thumbnailed;
+    redone.sort();
+    EXPECT_EQ(redone, (QStringList{QStringLiteral("/src/p1.jpg"), QStringLiteral("/src/p3.jpg"), QStringLiteral("/src/p4.jpg")}));
+    EXPECT_TRUE(lib.analysis().value(1).faces.first().hasCurrentPrint());
+    EXPECT_TRUE(messages.isEmpty());
+
+    lib.io().facePrintsAvailable = [] { return false; };
+    fake.thumbnailed.clear();
+    lib.run(Library::Job::faces);
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished));
+    EXPECT_TRUE(fake.thumbnailed.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Yüz modeli eksik olduğu için kişiler gruplanamıyor.")});
+    EXPECT_TRUE(lib.didFaces());
 }
 
 TEST(LibraryAnalysisJob, CancelStopsBeforeTheNextCandidate)

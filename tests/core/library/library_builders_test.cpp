@@ -1,13 +1,16 @@
 #include "core/library/library.h"
 
 #include "platform/vision/providers.h"
+#include "support/face_fixture.h"
 #include "support/libscan_fixtures.h"
 #include "support/libstate_fixtures.h"
 #include "support/vision_fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -36,11 +39,24 @@ MediaItem picture(qint64 id, const QString& name, qint64 w, qint64 h, DateSource
     return m;
 }
 
+// A face whose print starts with the given coordinates (the rest zeros, to the print's length), so
+// distances are those of the short vectors; an empty print stays empty.
 FaceInfo face(QVector<float> print, QRectF box = QRectF(0.1, 0.1, 0.2, 0.2))
 {
     FaceInfo f;
     f.box = box;
+    if (!print.isEmpty())
+        print.resize(kFacePrintLength, 0.0f);
     f.print = std::move(print);
+    return f;
+}
+
+// A face with a print of another descriptor's length.
+FaceInfo faceOfLength(qsizetype length)
+{
+    FaceInfo f;
+    f.box = QRectF(0.1, 0.1, 0.2, 0.2);
+    f.print = QVector<float>(length, 0.0f);
     return f;
 }
 
@@ -270,7 +286,9 @@ TEST(LibraryBuilders, FacesClusterAndNumber)
     const qint64 a3 = s.photo({face({0, 0.1f})});
     const qint64 lone = s.photo({face({-7, 0}), face({-7, 0.05f})});  // two faces, one photo
     s.photo({face({})});                                              // an empty print
-    s.photo({face({0, 0, 0})});                                       // another length
+    // Prints of the older descriptor's length, alike, take no part (not even as a person of their own).
+    s.photo({faceOfLength(2349)});
+    s.photo({faceOfLength(2349)});
     FaceInfo noPrint;
     s.photo({noPrint});
 
@@ -291,6 +309,51 @@ TEST(LibraryBuilders, FacesClusterAndNumber)
     lib.buildFaces();
     EXPECT_NE(lib.faceGroups()[0].id, before);
     EXPECT_EQ(members(lib.faceGroups()), (QList<QList<qint64>>{{a1, a2, a3}, {b1, b2}}));
+}
+
+// Three people's stored prints, as the learned print spreads them (two photos of one person about
+// 0.3 apart, two people 0.7 and more), their photos interleaved: one group each, none mixed.
+TEST(LibraryBuilders, ThreePeopleOneGroupEach)
+{
+    QRandomGenerator rng(7);
+    auto gaussian = [&] {
+        const double u = std::max(rng.generateDouble(), 1e-12), v = rng.generateDouble();
+        return std::sqrt(-2 * std::log(u)) * std::cos(2 * M_PI * v);
+    };
+    // A random direction of the given length.
+    auto vector = [&](double length) {
+        QVector<float> v(kFacePrintLength);
+        double n = 0;
+        for (float& x : v) {
+            x = float(gaussian());
+            n += double(x) * x;
+        }
+        for (float& x : v)
+            x = float(x * length / std::sqrt(n));
+        return v;
+    };
+    auto plus = [](QVector<float> a, const QVector<float>& b) {
+        for (qsizetype i = 0; i < a.size(); ++i)
+            a[i] += b[i];
+        return a;
+    };
+    const QVector<float> people[3] = {vector(0.6), vector(0.6), vector(0.6)};  // about 0.85 apart
+    FaceScene s;
+    QList<qint64> expected[3];
+    for (int round = 0; round < 6; ++round)
+        for (int p : {round % 3, (round + 1) % 3, (round + 2) % 3})
+            expected[p] << s.photo({face(plus(people[p], vector(0.2)))});  // each photo about 0.28 from another
+    Library& lib = s.build();
+    ASSERT_EQ(lib.faceGroups().size(), 3);
+    QList<QList<qint64>> got = members(lib.faceGroups());
+    for (QList<qint64>& g : got)
+        std::sort(g.begin(), g.end());
+    std::sort(got.begin(), got.end());
+    QList<QList<qint64>> want = {expected[0], expected[1], expected[2]};
+    for (QList<qint64>& g : want)
+        std::sort(g.begin(), g.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
 }
 
 TEST(LibraryBuilders, FacesTiesSizesAndThreshold)
@@ -495,27 +558,48 @@ TEST(LibraryBuilders, PhotoKeysOfTheVersionBefore)
     EXPECT_EQ(sorted[2], QStringLiteral("Tek"));
 }
 
-// The same with the real services: a group photo and its byte copy, scanned and searched for
-// faces, give one person per face, all starting in the first photo; naming one names only them.
-TEST(LibraryBuilders, GroupPhotoAndItsCopyNamedOnePersonAtATime)
-{
-    const QString sample = fovatest::dlibExample(QStringLiteral("faces/2008_002470.jpg"));
-    if (sample.isEmpty())
-        GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
-    if (!vision::faceProvider().available())
-        GTEST_SKIP() << "face detection is unavailable: skipping";
+namespace {
+
+// Persons with the real services (face detection and the face print model).
+class RealPersons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!vision::faceProvider().available())
+            GTEST_SKIP() << "face detection is unavailable: skipping";
+        FOVA_REQUIRE_FACE_MODEL();
+    }
+    // Scans `dir` and runs the persons job; null when either did not finish.
+    Library* scanAndFindPersons(const QString& dir)
+    {
+        e.io = Library::Io::standard();
+        Library& lib = e.make();
+        lib.setSources({dir});
+        lib.scan();
+        if (!fovatest::waitFor(lib, &Library::scanFinished, 60000))
+            return nullptr;
+        lib.run(Library::Job::faces);
+        return fovatest::waitFor(lib, &Library::jobFinished, 60000) ? &lib : nullptr;
+    }
     Env e;
+};
+
+}  // namespace
+
+// A group photo and its byte copy, scanned and searched for faces, give one person per face, all
+// starting in the first photo; naming one names only them.
+TEST_F(RealPersons, GroupPhotoAndItsCopyNamedOnePersonAtATime)
+{
+    const QImage group = fovatest::johnsGroupPhoto();
+    if (group.isNull())
+        GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
     const QString dir = e.dir(QStringLiteral("grup"));
-    ASSERT_TRUE(QFile::copy(sample, dir + QStringLiteral("/grup.jpg")));
-    ASSERT_TRUE(QFile::copy(sample, dir + QStringLiteral("/grup kopya.jpg")));
-    e.io = Library::Io::standard();
-    Library& lib = e.make();
-    lib.setSources({dir});
-    lib.scan();
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished, 60000));
+    ASSERT_TRUE(group.save(dir + QStringLiteral("/grup.jpg"), "JPEG", 92));
+    ASSERT_TRUE(QFile::copy(dir + QStringLiteral("/grup.jpg"), dir + QStringLiteral("/grup kopya.jpg")));
+    Library* found = scanAndFindPersons(dir);
+    ASSERT_TRUE(found);
+    Library& lib = *found;
     ASSERT_EQ(lib.items().size(), 2);
-    lib.run(Library::Job::faces);
-    ASSERT_TRUE(fovatest::waitFor(lib, &Library::jobFinished, 60000));
 
     const QList<MediaGroup> persons = lib.faceGroups();
     ASSERT_GE(persons.size(), 5);
@@ -539,6 +623,33 @@ TEST(LibraryBuilders, GroupPhotoAndItsCopyNamedOnePersonAtATime)
         if (!g.title.startsWith(QStringLiteral("Kişi ")))
             named << g.title;
     EXPECT_EQ(named, QStringList{QStringLiteral("Elif")});
+}
+
+// One person found across different photos: four photos each of three men, scanned and searched
+// for faces, make three persons, each holding exactly one man's photos.
+TEST_F(RealPersons, OnePersonAcrossDifferentPhotos)
+{
+    const QStringList names = fovatest::johnNames();
+    if (names.size() < 3)
+        GTEST_SKIP() << "dlib's example photos (libdlib19.1) are missing: skipping";
+    const QString dir = e.dir(QStringLiteral("arsiv"));
+    for (int i = 0; i < 4; ++i)
+        for (int p = 0; p < 3; ++p)
+            ASSERT_TRUE(fovatest::johnPhoto(names[p], i * 2).save(dir + QStringLiteral("/%1-%2.jpg").arg(i).arg(p), "JPEG", 92));
+    Library* found = scanAndFindPersons(dir);
+    ASSERT_TRUE(found);
+    Library& lib = *found;
+    ASSERT_EQ(lib.items().size(), 12);
+
+    ASSERT_EQ(lib.faceGroups().size(), 3);
+    for (const MediaGroup& g : lib.faceGroups()) {
+        QSet<QString> men;
+        for (qint64 id : g.items)
+            men << QFileInfo(lib.item(id)->url).baseName().section(QLatin1Char('-'), 1);
+        EXPECT_EQ(g.items.size(), 4);
+        EXPECT_EQ(men.size(), 1) << "a person holds photos of several men";
+    }
+    EXPECT_FALSE(lib.message().has_value());
 }
 
 TEST(LibraryBuilders, RenameWithMalformedNames)

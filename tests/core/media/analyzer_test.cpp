@@ -21,6 +21,7 @@ struct FakeFaces : vision::FaceProvider {
     QList<vision::Face> found;
     QList<vision::CaptureQuality> qualities;
     QList<QRect> printedRects;
+    bool prints = true;  // false: as without the face print model
     QString name() const override { return QStringLiteral("fake"); }
     bool available() const override { return true; }
     QList<vision::Face> faces(const QImage&) override
@@ -33,11 +34,14 @@ struct FakeFaces : vision::FaceProvider {
         *log << QStringLiteral("quality");
         return qualities;
     }
-    std::optional<QVector<float>> facePrint(const QImage& crop, const QRect& rect, const vision::Face*) override
+    bool printsFaces() const override { return prints; }
+    std::optional<QVector<float>> facePrint(const QImage& image, const QRect& rect, const vision::Face*) override
     {
         *log << QStringLiteral("facePrint");
         printedRects << rect;
-        EXPECT_EQ(crop.size(), rect.size());
+        EXPECT_TRUE(image.rect().contains(rect));
+        if (!prints)
+            return std::nullopt;
         return QVector<float>{1, 2, 3};
     }
 };
@@ -182,6 +186,28 @@ TEST_F(AnalyzerTest, FacePassSplitsAPrintRequest)
     ASSERT_EQ(facesOnly.faces.size(), 1);
     EXPECT_TRUE(facesOnly.faces[0].print.has_value());
     EXPECT_FALSE(facesOnly.didQuality);
+}
+
+// Without the face print model faces, eye state and capture quality are still found, with no
+// prints; the persons pass then counts as not done, so a later job with the model prints them.
+TEST_F(AnalyzerTest, WithoutTheFacePrintModel)
+{
+    faces.prints = false;
+    faces.qualities = {{{0.4, 0.4, 0.2, 0.2}, 0.7f}};
+    EXPECT_FALSE(Analyzer::facePrintsAvailable());
+    faces.found = {face({0.4, 0.4, 0.2, 0.2})};
+    const Analysis a = Analyzer::analyze(image, false, false, false, true);
+    ASSERT_EQ(a.faces.size(), 1);
+    EXPECT_EQ(a.faces[0].eyesOpen, std::optional<bool>(true));
+    EXPECT_EQ(a.faces[0].quality, std::optional<float>(0.7f));
+    EXPECT_FALSE(a.faces[0].print.has_value());
+    EXPECT_TRUE(a.didFacePass);
+    EXPECT_FALSE(a.didFaces);
+
+    faces.found.clear();  // nobody in the picture: nothing is missing
+    EXPECT_TRUE(Analyzer::analyze(image, false, false, false, true).didFaces);
+    faces.prints = true;
+    EXPECT_TRUE(Analyzer::facePrintsAvailable());
 }
 
 TEST_F(AnalyzerTest, FacesTakenEyesAndQualityPairing)

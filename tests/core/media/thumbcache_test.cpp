@@ -1,6 +1,7 @@
 #include "core/media/thumbcache.h"
 
 #include "support/tempenv.h"
+#include "support/waits.h"
 #include "support/thumbs_fixtures.h"
 
 #include <QCoreApplication>
@@ -184,8 +185,10 @@ TEST(ThumbCache, StatsCountLoadsDecodesAndWhatIsStillPending)
     cache.load(QStringLiteral("/p/b.jpg"), MediaKind::photo, 100, gone.get(), [](const QImage&) {});
     EXPECT_EQ(cache.stats().pending, 1);
     gone.reset();
-    // A dropped completion is no longer pending once its turn came.
+    // A dropped completion is no longer pending once its turn came. The two loads of b.jpg may end
+    // in either order on the pool, so wait for both.
     loadAndWait(cache, QStringLiteral("/p/b.jpg"), 100);
+    ASSERT_TRUE(fovatest::spinUntil([&] { return cache.stats().pending == 0; }));
     const ThumbCache::Stats s = cache.stats();
     EXPECT_EQ(s.requested, 4);
     EXPECT_EQ(s.decoded, *maker.calls);

@@ -20,6 +20,22 @@ using fovatest::ZipEntry;
 
 namespace {
 
+// The face print model the package ships, as scripts/setup fetched it; empty when it is not there.
+QString modelDir()
+{
+    const QString dir = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/data/facemodel");
+    for (const char* name : {"face_recognition_model-weights_manifest.json", "face_recognition_model.bin"})
+        if (!QFileInfo(dir + QLatin1Char('/') + QLatin1String(name)).isFile())
+            return {};
+    return dir;
+}
+
+// A release is refused without the face print model: without it, skip.
+#define FOVA_REQUIRE_PACKAGED_MODEL()                                                                \
+    if (modelDir().isEmpty())                                                                        \
+    GTEST_SKIP() << "the face print model is not in data/facemodel (scripts/setup fetches it), and a " \
+                    "release needs it: skipping"
+
 // A release key and a program to package, in a fresh environment.
 struct Packaging {
     fovatest::TempEnv env;
@@ -52,6 +68,7 @@ struct Packaging {
 // describes that archive.
 TEST(Package, ArchiveAndRecord)
 {
+    FOVA_REQUIRE_PACKAGED_MODEL();
     const Packaging rel;
     const QString url = QStringLiteral("https://nuv.io/fova/Fova-1.2.0.zip");
     const DevRun run = rel.package(QStringLiteral("1.2.0"), url,
@@ -72,6 +89,12 @@ TEST(Package, ArchiveAndRecord)
     EXPECT_EQ(entries.value(icon).bytes,
               fovatest::readFile(qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/data/io.nuv.Fova.svg")));
     EXPECT_EQ(entries.value(icon).perm, 0644u);
+    for (const char* name : {"face_recognition_model-weights_manifest.json", "face_recognition_model.bin"}) {
+        SCOPED_TRACE(name);
+        const ZipEntry model = entries.value(QStringLiteral("Fova/share/fova/facemodel/") + QLatin1String(name));
+        EXPECT_EQ(model.perm, 0644u);
+        EXPECT_EQ(model.bytes, fovatest::readFile(modelDir() + QLatin1Char('/') + QLatin1String(name)));
+    }
     // Unpacked, it is a self-updating tree of this version.
     ASSERT_TRUE(entries.contains(QStringLiteral("Fova/paket.json")));
     const QString unpacked = rel.env.root() + QStringLiteral("/acilan");
@@ -104,6 +127,7 @@ TEST(Package, ArchiveAndRecord)
 // the application's own, case for case.
 TEST(Package, RefusesBadInput)
 {
+    FOVA_REQUIRE_PACKAGED_MODEL();
     const Packaging rel;
     struct Case {
         const char* name;

@@ -145,14 +145,12 @@ TEST_F(Detector, AstronautHasOneFaceWithOpenEyesAQualityAndAPrint)
     EXPECT_GT(q[0].quality, 0.3f);
     EXPECT_LE(q[0].quality, 1.0f);
 
+    FOVA_REQUIRE_FACE_MODEL();
     const QRect crop = fovatest::faceCrop(f.box, img.size());
     ASSERT_FALSE(crop.isEmpty());
-    const auto print = detector().facePrint(img.copy(crop), crop, &f);
+    const auto print = detector().facePrint(img, crop, &f);
     ASSERT_TRUE(print.has_value());
-    double norm = 0;
-    for (float v : *print)
-        norm += double(v) * v;
-    EXPECT_NEAR(norm, 1.0, 1e-4);
+    EXPECT_EQ(print->size(), vision::FaceNet::kLength);
 }
 
 TEST_F(Detector, FindsFacesDownToTheAreaGateOnAThumbnail)

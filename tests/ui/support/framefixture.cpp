@@ -22,7 +22,7 @@ void FrameFixture::build()
     env.make().setFlashDelay(60 * 60 * 1000);
     exitCode.reset();
     launched.clear();
-    app_ = std::make_unique<FovaApp>(env.lib(), hooks_);
+    app_ = std::make_unique<FovaApp>(env.lib(), hooks_, &photos);
     app_->quitGuard().setExit([this](int code) { exitCode = code; });
     app_->quitGuard().setLauncher([this](const QString& program) {
         launched << program;

@@ -3,6 +3,7 @@
 #include "support/libplans_fixtures.h"
 #include "support/libstate_fixtures.h"
 #include "ui/fovaapp.h"
+#include "ui/support/fakephotosport.h"
 
 #include <QStringList>
 
@@ -18,8 +19,9 @@ using libstate::publishItems;
 
 // The frame over a test engine: the temporary XDG folders, settings store, journal folder and
 // Library (scripted prompts, file services that touch nothing) of libstate::Env, and a FovaApp on
-// that Library whose exit is recorded in exitCode instead of ending the event loop, and whose
-// restarts are recorded in launched instead of starting a program. Messages stay until replaced.
+// that Library and a FakePhotosPort whose exit is recorded in exitCode instead of ending the event
+// loop, and whose restarts are recorded in launched instead of starting a program. Messages stay
+// until replaced.
 class FrameFixture {
 public:
     explicit FrameFixture(FrameHooks hooks = {});
@@ -36,6 +38,7 @@ public:
     QAction* item(const QString& menuTitle, const QString& text) const;
 
     libstate::Env env;
+    FakePhotosPort photos;
     std::optional<int> exitCode;
     QStringList launched;  // the program of every restart
 
