@@ -3,6 +3,8 @@
 #include "platform/imagedecode.h"
 #include "platform/photolib/photolibrary.h"
 
+#include "decodegate.h"
+
 #include "support/photolib_fixtures.h"
 #include "support/tempenv.h"
 
@@ -13,8 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <random>
 #include <thread>
 
@@ -26,8 +26,6 @@ using photolib::ImageRequestOptions;
 using photolib::ImageResultInfo;
 
 namespace {
-
-constexpr auto kWait = std::chrono::seconds(20);
 
 // A library of n generated photos p0.jpg … and their assets in that order.
 struct Photos {
@@ -149,24 +147,12 @@ TEST(CachingImageManager, StoppingDropsQueuedPrefetches)
         SCOPED_TRACE(all ? "stop for all assets" : "stop for these assets");
         fovatest::TempEnv env;
         Photos photos(10);
-        std::mutex m;
-        std::condition_variable cv;
-        int entered = 0;
-        bool open = false;
+        DecodeGate gate;
         {
             CachingImageManager manager(photos.fixture.library());
-            manager.setDecoder([&](const QString& path, ImageManager::SourceKind kind, int maxPixel) {
-                std::unique_lock g(m);
-                ++entered;
-                cv.notify_all();
-                cv.wait(g, [&] { return open; });
-                return drawn(path, kind, maxPixel);
-            });
+            manager.setDecoder(gate.decoder(drawn));
             manager.startCachingImages(photos.assets, {64, 64}, ContentMode::AspectFill, {});
-            {
-                std::unique_lock g(m);
-                ASSERT_TRUE(cv.wait_for(g, kWait, [&] { return entered == 2; }));
-            }
+            ASSERT_TRUE(gate.waitForEntered(2));
             CachingImageManager::Stats s = manager.stats();
             EXPECT_EQ(s.queued, 8);
             EXPECT_EQ(s.pinned, 10);
@@ -181,13 +167,9 @@ TEST(CachingImageManager, StoppingDropsQueuedPrefetches)
             s = manager.stats();
             EXPECT_EQ(s.queued, 0);
             EXPECT_EQ(s.pinned, 0);
-            {
-                std::lock_guard g(m);
-                open = true;
-            }
-            cv.notify_all();
+            gate.open();
         }  // waits for the two
-        EXPECT_EQ(entered, 2);
+        EXPECT_EQ(gate.entered(), 2);
     }
 }
 
@@ -196,24 +178,12 @@ TEST(CachingImageManager, StartsAndStopsAreCounted)
 {
     fovatest::TempEnv env;
     Photos photos(3);
-    std::mutex m;
-    std::condition_variable cv;
-    bool open = false;
-    int entered = 0;
+    DecodeGate gate;
     {
         CachingImageManager manager(photos.fixture.library());
-        manager.setDecoder([&](const QString& path, ImageManager::SourceKind kind, int maxPixel) {
-            std::unique_lock g(m);
-            ++entered;
-            cv.notify_all();
-            cv.wait(g, [&] { return open; });
-            return drawn(path, kind, maxPixel);
-        });
+        manager.setDecoder(gate.decoder(drawn));
         manager.startCachingImages(photos.assets, {64, 64}, ContentMode::AspectFit, {});
-        {
-            std::unique_lock g(m);
-            ASSERT_TRUE(cv.wait_for(g, kWait, [&] { return entered == 2; }));
-        }
+        ASSERT_TRUE(gate.waitForEntered(2));
         const QList<Asset> third{photos.assets.at(2)};
         manager.startCachingImages(third, {64, 64}, ContentMode::AspectFit, {});
         manager.stopCachingImages(third, {64, 64}, ContentMode::AspectFit, {});
@@ -222,13 +192,9 @@ TEST(CachingImageManager, StartsAndStopsAreCounted)
         manager.stopCachingImages(third, {64, 64}, ContentMode::AspectFit, {});
         EXPECT_EQ(manager.stats().queued, 0);
         EXPECT_EQ(manager.stats().pinned, 2);
-        {
-            std::lock_guard g(m);
-            open = true;
-        }
-        cv.notify_all();
+        gate.open();
     }
-    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(gate.entered(), 2);
 }
 
 // A picture kept from before consent was withdrawn is not handed out.

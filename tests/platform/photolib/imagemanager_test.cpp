@@ -2,6 +2,8 @@
 
 #include "platform/photolib/photolibrary.h"
 
+#include "decodegate.h"
+
 #include "support/photolib_fixtures.h"
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
@@ -16,9 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <thread>
 #include <sys/stat.h>
 
@@ -318,40 +318,26 @@ TEST(ImageManager, CancelledHandlersNeverRun)
         assets.append(QJsonObject{{"name", QStringLiteral("p%1.jpg").arg(i)}, {"width", 32}, {"height", 32}});
     Library lib(spec(assets));
     ASSERT_TRUE(lib.fixture.ok());
-    std::mutex m;
-    std::condition_variable cv;
-    int entered = 0;
-    bool open = false;
+    DecodeGate gate;
     std::atomic<int> handled{0};
     std::vector<photolib::ImageRequestId> ids;
     {
         ImageManager manager(*lib.library);
-        manager.setDecoder([&](const QString&, ImageManager::SourceKind, int) {
-            std::unique_lock g(m);
-            ++entered;
-            cv.notify_all();
-            cv.wait(g, [&] { return open; });
+        manager.setDecoder(gate.decoder([](const QString&, ImageManager::SourceKind, int) {
             return QImage(16, 16, QImage::Format_RGB32);
-        });
+        }));
         for (int i = 0; i < 7; ++i)
             ids.push_back(manager.requestImage(lib.asset(QStringLiteral("p%1.jpg").arg(i)), {16, 16},
                                                ContentMode::AspectFit, {},
                                                [&](const QImage&, const ImageResultInfo&) { ++handled; }));
-        {
-            std::unique_lock g(m);
-            ASSERT_TRUE(cv.wait_for(g, kWait, [&] { return entered == 6; }));  // the pool is full
-        }
+        ASSERT_TRUE(gate.waitForEntered(6));  // the pool is full
         manager.cancelImageRequest(ids[6]);  // queued
         manager.cancelImageRequest(ids[0]);  // decoding
         manager.cancelImageRequest(12345);   // unknown: nothing happens
-        {
-            std::lock_guard g(m);
-            open = true;
-        }
-        cv.notify_all();
+        gate.open();
         EXPECT_EQ(manager.decodeCount(), 6);
     }  // waits for the running ones
-    EXPECT_EQ(entered, 6);
+    EXPECT_EQ(gate.entered(), 6);
     EXPECT_EQ(handled.load(), 5);
 }
 
