@@ -45,7 +45,6 @@ public:
     // One pin fewer; true when the key is no longer pinned.
     bool unpin(const ImageKey& key);
     void unpinAll();
-    bool pinned(const ImageKey& key) const { return pins_.contains(key); }
 
     void setLimit(qint64 bytes);
     qint64 limit() const { return limit_; }

@@ -28,9 +28,8 @@ struct ImageEngine {
     };
 
     // A picture for the key: from the cache, from an overlapping decode of the same key (waited
-    // for; with `join` false the call gives up instead and says so in `skipped`), or decoded here.
-    Outcome obtain(const Asset& asset, const ImageKey& key, ResizeMode resize, bool join = true,
-                   bool* skipped = nullptr);
+    // for; with `join` false the call gives up instead and gives nothing), or decoded here.
+    Outcome obtain(const Asset& asset, const ImageKey& key, ResizeMode resize, bool join = true);
     // Decodes without looking at the cache.
     Outcome produce(const Asset& asset, QSize target, ContentMode mode, ResizeMode resize);
 

@@ -4,7 +4,6 @@
 #include "platform/l10n.h"
 #include "platform/photolib/imageengine.h"
 #include "platform/photolib/photolibrary.h"
-#include "platform/softassert.h"
 #include "platform/video/videoframe.h"
 
 #include <algorithm>
@@ -150,32 +149,28 @@ Outcome ImageEngine::produce(const Asset& asset, QSize target, ContentMode mode,
     // a wrong or missing one.
     const QSize recorded(int(std::clamp<qint64>(asset.pixelWidth, 0, kLargestBound)),
                          int(std::clamp<qint64>(asset.pixelHeight, 0, kLargestBound)));
-    int bound = recorded.isEmpty() ? boundOf(target) : boundOf(ImageManager::targetFor(recorded, target, mode));
+    const int bound = recorded.isEmpty() ? boundOf(target) : boundOf(ImageManager::targetFor(recorded, target, mode));
     QImage image = decode(*path, kind, bound, seconds);
     if (image.isNull())
         return {{}, failure(3, resource->originalFilename)};
-    QSize want = ImageManager::targetFor(image.size(), target, mode);
     if (boundOf(image.size()) >= bound) {
         // Held to the bound: the original may be larger, so the picture may grow up to the size asked.
-        const QSize needed = scaledFor(image.size(), target, mode);
-        if (boundOf(needed) > bound) {
-            bound = boundOf(needed);
-            QImage larger = decode(*path, kind, bound, seconds);
+        const int needed = boundOf(scaledFor(image.size(), target, mode));
+        if (needed > bound) {
+            QImage larger = decode(*path, kind, needed, seconds);
             if (!larger.isNull())
                 image = std::move(larger);
         }
-        want = ImageManager::targetFor(image.size(), target, mode);
     }
+    const QSize want = ImageManager::targetFor(image.size(), target, mode);
     if (resize != ResizeMode::None && want != image.size())
         image = image.scaled(want, Qt::IgnoreAspectRatio,
                              resize == ResizeMode::Exact ? Qt::SmoothTransformation : Qt::FastTransformation);
     return {image, std::nullopt};
 }
 
-Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode resize, bool join, bool* skipped)
+Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode resize, bool join)
 {
-    if (skipped)
-        *skipped = false;
     if (key.size.width() <= 0 || key.size.height() <= 0)
         return {{}, failure(7)};
     // Before the cache: a picture kept from before consent was withdrawn is not handed out.
@@ -189,11 +184,8 @@ Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode 
                 return {*hit, std::nullopt};
         }
         if (const auto it = flights.constFind(key); it != flights.constEnd()) {
-            if (!join) {
-                if (skipped)
-                    *skipped = true;
+            if (!join)
                 return {};
-            }
             const std::shared_ptr<Flight> other = it.value();
             flightLanded.wait(g, [&] { return other->done; });
             return other->outcome;
