@@ -582,6 +582,30 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Неверный адрес загрузки.</translation>
     </message>
     <message>
+        <source>taşınacak</source>
+        <translation>к перемещению</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>к копированию</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>к переименованию</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>в корзину</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>пропускается: %lld</translation>
+    </message>
+    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
     </message>
@@ -616,6 +640,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>Будет пропущено файлов: %lld</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Ни один файл не перезаписывается. Удалённое попадает в корзину. Операция записывается в журнал; её можно отменить в Истории.</translation>
     </message>
     <message>
         <source>Geri Al</source>
@@ -658,8 +690,16 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Не удалось открыть отчёт.</translation>
     </message>
     <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Показаны первые 2000 строк.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Куда</translation>
+    </message>
+    <message>
         <source>Fotoğraflar arşivine erişim izni yok.</source>
-        <translation>Нет доступа к библиотеке «Фото».</translation>
+        <translation>Нет разрешения на доступ к библиотеке «Фото».</translation>
     </message>
     <message>
         <source>Öğe bulunamadı.</source>
@@ -667,11 +707,51 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     </message>
     <message>
         <source>“%@” bir fotoğraf ya da video değil.</source>
-        <translation>«%@» — не фото и не видео.</translation>
+        <translation>«%@» не является фото или видео.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>Эту операцию нельзя выполнять в потоке интерфейса.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>Операция отменена.</translation>
     </message>
     <message>
         <source>Geçersiz işlem.</source>
         <translation>Недопустимая операция.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>Удалить объекты (%lld)?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Удалённые объекты попадают в «Недавно удалённые» библиотеки «Фото» и могут быть восстановлены в течение 30 дней.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>Не удалось создать предпросмотр.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>ЛУЧШЕЕ</translation>
     </message>
 </context>
 </TS>

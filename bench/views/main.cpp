@@ -1,6 +1,7 @@
 // The views' list probe: one process shows a list of N rows and scrolls it page by page.
 //   fova-views-bench recycling N PAGES   a RecyclingList of HistoryRow widgets over N journal operations
 //   fova-views-bench listview N PAGES    a plain QListView over N text rows
+//   fova-views-bench grid [RUNS]         the tile grid against a plain QListView (grid.cpp)
 // Both are shown in a 950 × 720 window; the time runs from just before the list is made to the end
 // of its first paint ("show"), then over PAGES page steps, each painted at once ("page", the mean of
 // one). Prints one line: "show MS page MS live L visible V", where L is the row widgets alive at the
@@ -57,10 +58,14 @@ void paintNow(QWidget& window)
 
 }  // namespace
 
+int gridBench(int argc, char** argv);
+
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "grid") == 0)
+        return gridBench(argc, argv);
     if (argc != 4 || (std::strcmp(argv[1], "recycling") != 0 && std::strcmp(argv[1], "listview") != 0)) {
-        std::fprintf(stderr, "usage: fova-views-bench recycling|listview ROWS PAGES\n");
+        std::fprintf(stderr, "usage: fova-views-bench recycling|listview ROWS PAGES | grid [RUNS]\n");
         return 2;
     }
     const bool recycling = std::strcmp(argv[1], "recycling") == 0;

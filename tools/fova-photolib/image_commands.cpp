@@ -1,7 +1,7 @@
 // image: one asset's picture at a size, as the image manager makes it.
 #include "tool.h"
 
-#include "core/media/mediaitem.h"
+#include "core/photos/assetfacts.h"
 #include "platform/l10n.h"
 #include "platform/photolib/imagemanager.h"
 #include "platform/photolib/photolibrary.h"
@@ -26,7 +26,7 @@ int image(const QStringList& args, Context& c)
                                                        : photolib::ContentMode::AspectFill;
 
     photolib::PhotoLibrary::Config config{c.libraryFolder()};
-    config.rawExtensions = mediakind::rawExts();
+    AssetFacts::configure(config);
     photolib::PhotoLibrary library(config);
     if (const auto e = library.openError())
         return c.fail(e->description);

@@ -22,6 +22,7 @@ class QWidget;
 //   "focus": the focused widget's objectName (its class when unnamed) or null;
 //   "sheet": the open sheet's objectName (its class when unnamed) or null;
 //   "prompts": every question asked (LabPrompts::asked());
+//   "trash": the names in the home Trash (the run's own), sorted;
 //   "opened": every URL handed to the desktop, in order.
 namespace labstate {
 

@@ -1,7 +1,6 @@
 #include "platform/photolib/imagemanager.h"
 
 #include "platform/imagedecode.h"
-#include "platform/l10n.h"
 #include "platform/photolib/imageengine.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/video/videoframe.h"
@@ -21,16 +20,6 @@ constexpr int kRequestThreads = 6;
 constexpr int kPrefetchThreads = 2;
 // Past this a decode is a whole one anyway.
 constexpr qint64 kLargestBound = 1 << 16;
-
-Error failure(int code, const QString& file = {})
-{
-    switch (code) {
-    case 1: return Error{code, l10n::t("Fotoğraflar arşivine erişim izni yok.")};
-    case 2: return Error{code, l10n::t("Öğe bulunamadı.")};
-    case 3: return Error{code, l10n::t("“%@” bir fotoğraf ya da video değil.", {file})};
-    default: return Error{code, l10n::t("Geçersiz işlem.")};
-    }
-}
 
 bool mayRead(const PhotoLibrary& library)
 {
@@ -134,10 +123,10 @@ Outcome ImageEngine::produce(const Asset& asset, QSize target, ContentMode mode,
     if (!resource)
         resource = imageResource(asset.resources);
     if (!resource)
-        return {{}, failure(2)};
+        return {{}, Error::make(Error::notFound)};
     const std::optional<QString> path = library.resourceFile(*resource);
     if (!path)
-        return {{}, failure(mayRead(library) ? 2 : 1)};
+        return {{}, Error::make(mayRead(library) ? Error::notFound : Error::accessDenied)};
     const ImageManager::SourceKind kind = frame ? ImageManager::SourceKind::video
                                           : rawExtensions.contains(resource->fileExtension)
                                               ? ImageManager::SourceKind::raw
@@ -152,7 +141,7 @@ Outcome ImageEngine::produce(const Asset& asset, QSize target, ContentMode mode,
     const int bound = recorded.isEmpty() ? boundOf(target) : boundOf(ImageManager::targetFor(recorded, target, mode));
     QImage image = decode(*path, kind, bound, seconds);
     if (image.isNull())
-        return {{}, failure(3, resource->originalFilename)};
+        return {{}, Error::make(Error::notMedia, {resource->originalFilename})};
     if (boundOf(image.size()) >= bound) {
         // Held to the bound: the original may be larger, so the picture may grow up to the size asked.
         const int needed = boundOf(scaledFor(image.size(), target, mode));
@@ -172,10 +161,10 @@ Outcome ImageEngine::produce(const Asset& asset, QSize target, ContentMode mode,
 Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode resize, bool join)
 {
     if (key.size.width() <= 0 || key.size.height() <= 0)
-        return {{}, failure(7)};
+        return {{}, Error::make(Error::invalid)};
     // Before the cache: a picture kept from before consent was withdrawn is not handed out.
     if (!mayRead(library))
-        return {{}, failure(1)};
+        return {{}, Error::make(Error::accessDenied)};
     std::shared_ptr<Flight> flight;
     {
         std::unique_lock g(lock);
@@ -197,7 +186,7 @@ Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode 
     try {
         out = produce(asset, key.size, key.mode, resize);
     } catch (...) {
-        out = {{}, failure(3, asset.localIdentifier)};
+        out = {{}, Error::make(Error::notMedia, {asset.localIdentifier})};
     }
     {
         std::lock_guard g(lock);
@@ -301,13 +290,13 @@ void ImageManager::requestVideo(const Asset& asset, const VideoRequestOptions& /
     VideoResultInfo info;
     const PhotoLibrary& library = engine_->library;
     if (!mayRead(library)) {
-        info.error = failure(1);
+        info.error = Error::make(Error::accessDenied);
     } else if (const AssetResource* r = videoResource(asset.resources); !r) {
-        info.error = failure(2);
+        info.error = Error::make(Error::notFound);
     } else if (const std::optional<QString> path = library.resourceFile(*r)) {
         file = VideoFile{*path, asset.duration};
     } else {
-        info.error = failure(mayRead(library) ? 2 : 1);
+        info.error = Error::make(mayRead(library) ? Error::notFound : Error::accessDenied);
     }
     if (handler)
         handler(file, info);

@@ -1,29 +1,15 @@
 #include "ui/kit/emptyview.h"
 
 #include "ui/kit/plainlabel.h"
-#include "ui/kit/symbols.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/kit/theme.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSymbolSize = 36;
 constexpr int kTextWidth = 460;
-
-class CheckMark : public QWidget {
-public:
-    CheckMark() { setFixedSize(kSymbolSize, kSymbolSize); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        Symbols::paint(p, QRectF(rect()), QStringLiteral("checkmark.circle"), Theme::color(PaletteColor::green),
-                       layoutDirection());
-    }
-};
 
 }  // namespace
 
@@ -42,7 +28,8 @@ EmptyView::EmptyView(const QString& text, QWidget* parent) : QWidget(parent), te
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(10);
     column->addStretch(1);
-    column->addWidget(new CheckMark, 0, Qt::AlignHCenter);
+    column->addWidget(new SymbolMark(QStringLiteral("checkmark.circle"), Theme::color(PaletteColor::green), kSymbolSize),
+                      0, Qt::AlignHCenter);
     column->addWidget(text_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }

@@ -53,6 +53,8 @@ constexpr Row kTable[] = {
     {"arrow.down.circle", false},
     {"trash", false},
     {"lock.shield", false},
+    {"checkmark.shield", false},
+    {"eye", false},
     {"wifi.slash", false},
     {"chevron.forward", true},
     {"photo", false},
@@ -64,6 +66,11 @@ constexpr Row kTable[] = {
     {"ellipsis.circle", false},
     // result views
     {"checkmark.circle", false},
+    // tiles
+    {"trash.circle.fill", false},
+    {"circle", false},
+    {"play.circle.fill", false},
+    {"heart.fill", false},
 };
 
 const Row* find(const QString& name)
