@@ -32,7 +32,7 @@ int image(const QStringList& args, Context& c)
         return c.fail(e->description);
     const std::optional<photolib::Asset> asset = library.fetchAssets(QStringList{args.at(0)}).firstObject();
     if (!asset)
-        return c.fail(l10n::t("Öğe bulunamadı."));
+        return c.fail(photolib::Error::make(photolib::Error::notFound).description);
 
     photolib::ImageManager manager(library);
     photolib::ImageRequestOptions options;
@@ -46,7 +46,7 @@ int image(const QStringList& args, Context& c)
         error = info.error;
     });
     if (picture.isNull())
-        return c.fail(error ? error->description : l10n::t("Öğe bulunamadı."));
+        return c.fail(error.value_or(photolib::Error::make(photolib::Error::notFound)).description);
     QImageWriter writer(args.at(3), "png");
     if (!writer.write(picture))
         return c.fail(l10n::t("“%@” yazılamadı: %@", {args.at(3), writer.errorString()}));

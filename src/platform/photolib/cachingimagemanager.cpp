@@ -76,8 +76,10 @@ CachingImageManager::~CachingImageManager() = default;
 
 void CachingImageManager::setCacheLimitBytes(qint64 bytes)
 {
+    std::vector<QImage> released;
     std::lock_guard g(engine().lock);
     engine().cache->setLimit(bytes);
+    released = engine().cache->takeReleased();
 }
 
 qint64 CachingImageManager::cacheLimitBytes() const

@@ -20,9 +20,8 @@ void unmapPixels(void* pixels)
     munmap(base, *reinterpret_cast<size_t*>(base));
 }
 
-// The picture in pages of its own. Kept pictures outlive many decodes on many threads: in the
-// allocator's heaps their holes would keep memory from going back when they are dropped, and a
-// full cache holding at its limit would grow the process anyway. Unmapped with the last copy.
+}  // namespace
+
 QImage pagedCopy(const QImage& image)
 {
     const size_t length = size_t(kHeader + image.sizeInBytes());
@@ -37,8 +36,6 @@ QImage pagedCopy(const QImage& image)
     out.setDevicePixelRatio(image.devicePixelRatio());
     return out;
 }
-
-}  // namespace
 
 size_t qHash(const ImageKey& key, size_t seed)
 {
@@ -60,19 +57,18 @@ std::optional<QImage> ImageCache::find(const ImageKey& key)
     return it.value()->image;
 }
 
-QImage ImageCache::insert(const ImageKey& key, const QImage& image)
+bool ImageCache::insert(const ImageKey& key, const QImage& image)
 {
     if (const auto it = index_.find(key); it != index_.end())
         drop(it.value());
     const qint64 cost = image.sizeInBytes();
     if (image.isNull() || !makeRoom(cost, false))
-        return image;
-    const QImage kept = pagedCopy(image);
-    lru_.push_front(Entry{key, kept, cost});
+        return false;
+    lru_.push_front(Entry{key, image, cost});
     index_.insert(key, lru_.begin());
     bytes_ += cost;
     peak_ = std::max(peak_, bytes_);
-    return kept;
+    return true;
 }
 
 void ImageCache::pin(const ImageKey& key)
@@ -107,6 +103,7 @@ void ImageCache::drop(Iterator it)
 {
     bytes_ -= it->bytes;
     index_.remove(it->key);
+    released_.push_back(std::move(it->image));
     lru_.erase(it);
 }
 

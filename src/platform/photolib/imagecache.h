@@ -9,6 +9,8 @@
 
 #include <list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The image managers' in-memory pictures. Layer-internal.
 namespace photolib::detail {
@@ -26,6 +28,12 @@ size_t qHash(const ImageKey& key, size_t seed = 0);
 
 ImageKey keyFor(const Asset& asset, QSize size, ContentMode mode);
 
+// The picture in pages of its own, as the cache keeps it. Kept pictures outlive many decodes on
+// many threads: in the allocator's heaps their holes would keep memory from going back when they
+// are dropped, and a full cache holding at its limit would grow the process anyway. Unmapped with
+// the last copy. Made and unmapped outside the engine's lock, which every request takes.
+QImage pagedCopy(const QImage& image);
+
 // Least recently used pictures within a byte limit; keys may be pinned (counted), and a pinned
 // picture leaves only when the limit itself is lowered below the pinned ones. Not thread-safe: the
 // engine's lock guards it.
@@ -36,10 +44,11 @@ public:
     // The picture, now the most recently used; none when absent.
     std::optional<QImage> find(const ImageKey& key);
     bool contains(const ImageKey& key) const { return index_.contains(key); }
-    // Keeps the picture, dropping unpinned ones from the least recently used on; nothing is kept
-    // when it cannot fit beside the pinned ones. The picture kept (a copy in pages of its own), or
-    // the one given.
-    QImage insert(const ImageKey& key, const QImage& image);
+    // Keeps the picture (a pagedCopy), dropping unpinned ones from the least recently used on;
+    // false, keeping nothing, when it cannot fit beside the pinned ones.
+    bool insert(const ImageKey& key, const QImage& image);
+    // The pictures dropped since the last call, for the caller to let go of outside its lock.
+    std::vector<QImage> takeReleased() { return std::exchange(released_, {}); }
 
     void pin(const ImageKey& key);
     // One pin fewer; true when the key is no longer pinned.
@@ -71,6 +80,7 @@ private:
     std::list<Entry> lru_;  // most recently used first
     QHash<ImageKey, Iterator> index_;
     QHash<ImageKey, int> pins_;
+    std::vector<QImage> released_;
 };
 
 }  // namespace photolib::detail

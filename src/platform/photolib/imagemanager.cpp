@@ -188,10 +188,15 @@ Outcome ImageEngine::obtain(const Asset& asset, const ImageKey& key, ResizeMode 
     } catch (...) {
         out = {{}, Error::make(Error::notMedia, {asset.localIdentifier})};
     }
+    const QImage kept = cache && !out.image.isNull() ? pagedCopy(out.image) : QImage();
+    std::vector<QImage> released;
     {
         std::lock_guard g(lock);
-        if (cache && !out.image.isNull())
-            out.image = cache->insert(key, out.image);
+        if (cache) {
+            if (!kept.isNull() && cache->insert(key, kept))
+                out.image = kept;
+            released = cache->takeReleased();
+        }
         flight->outcome = out;
         flight->done = true;
         flights.remove(key);
