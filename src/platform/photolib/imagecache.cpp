@@ -111,8 +111,9 @@ bool ImageCache::makeRoom(qint64 room, bool evenPinned)
 {
     if (bytes_ + room <= limit_)
         return true;
-    if (!evenPinned) {
-        // Drop nothing for a picture that would not fit anyway.
+    if (!evenPinned && room > 0) {
+        // Drop nothing for a picture that would not fit anyway. (A lower limit, room 0, still
+        // takes every unpinned picture before any pinned one.)
         qint64 kept = 0;
         for (const Entry& e : lru_)
             kept += pins_.contains(e.key) ? e.bytes : 0;

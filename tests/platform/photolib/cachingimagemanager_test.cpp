@@ -1,4 +1,5 @@
 #include "platform/photolib/cachingimagemanager.h"
+#include "platform/photolib/imagecache.h"
 
 #include "platform/imagedecode.h"
 #include "platform/photolib/photolibrary.h"
@@ -224,4 +225,50 @@ TEST(CachingImageManager, CachedPicturesNeedAccessToo)
     EXPECT_TRUE(image.isNull());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 1);
+}
+
+// Pictures the cache drops come back to the engine, which lets them go outside its lock: the least
+// recently used to make room, a replaced one, and those a lower limit takes, pinned ones last.
+TEST(ImageCache, DroppedPicturesAreHandedBack)
+{
+    using photolib::detail::ImageCache;
+    using photolib::detail::ImageKey;
+    auto key = [](int i) { return ImageKey{QStringLiteral("a%1").arg(i), 1.0, {10, 10}, ContentMode::AspectFit}; };
+    std::vector<QImage> given;
+    for (int i = 0; i < 5; ++i) {
+        given.emplace_back(10, 10, QImage::Format_RGB32);  // 400 bytes each
+        given.back().fill(Qt::black);
+    }
+    auto released = [](ImageCache& c) {
+        std::vector<qint64> out;
+        for (const QImage& i : c.takeReleased())
+            out.push_back(i.cacheKey());
+        return out;
+    };
+    auto keys = [&](std::initializer_list<int> picks) {
+        std::vector<qint64> out;
+        for (int i : picks)
+            out.push_back(given[size_t(i)].cacheKey());
+        return out;
+    };
+    ImageCache cache(1200);
+    cache.pin(key(0));
+    cache.pin(key(1));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(cache.insert(key(i), given[size_t(i)]));
+    EXPECT_TRUE(released(cache).empty());
+    ASSERT_TRUE(cache.insert(key(3), given[3]));  // the unpinned a2 makes room
+    EXPECT_EQ(released(cache), keys({2}));
+    ASSERT_TRUE(cache.insert(key(3), given[4]));  // replaced
+    EXPECT_EQ(released(cache), keys({3}));
+    // Below the pinned pictures: the unpinned one goes first, then the pinned from the oldest.
+    cache.setLimit(500);
+    EXPECT_EQ(released(cache), keys({4, 0}));
+    EXPECT_EQ(cache.bytes(), 400);
+    EXPECT_TRUE(cache.contains(key(1)));
+    cache.setLimit(0);
+    EXPECT_EQ(released(cache), keys({1}));
+    EXPECT_EQ(cache.bytes(), 0);
+    EXPECT_FALSE(cache.insert(key(5), given[0]));
+    EXPECT_TRUE(released(cache).empty());
 }
