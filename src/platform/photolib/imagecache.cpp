@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <vector>
 #include <sys/mman.h>
 
 namespace photolib::detail {
@@ -13,11 +16,67 @@ namespace {
 
 // The mapping's length, kept in front of the pixels.
 constexpr qsizetype kHeader = 64;
+// Mappings let go of lately, kept for the next picture of their length: in a full cache every new
+// picture pushes out an old one, mostly of the same size, and a mapping used again costs neither
+// the system calls nor the page faults, which stall the process's other threads while they run.
+constexpr size_t kSpareBytes = 16u << 20;
 
-void unmapPixels(void* pixels)
+struct Spares {
+    std::mutex lock;
+    std::deque<void*> maps;  // oldest first
+    size_t bytes = 0;
+};
+
+// Never destroyed: a picture may be let go of during the process's exit.
+Spares& spares()
 {
-    uchar* base = static_cast<uchar*>(pixels) - kHeader;
-    munmap(base, *reinterpret_cast<size_t*>(base));
+    static Spares* s = new Spares;
+    return *s;
+}
+
+size_t lengthOf(void* map)
+{
+    return *static_cast<size_t*>(map);
+}
+
+void* takeMapping(size_t length)
+{
+    {
+        Spares& s = spares();
+        std::lock_guard g(s.lock);
+        for (auto it = s.maps.rbegin(); it != s.maps.rend(); ++it) {
+            if (lengthOf(*it) == length) {
+                void* map = *it;
+                s.maps.erase(std::next(it).base());
+                s.bytes -= length;
+                return map;
+            }
+        }
+    }
+    void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED)
+        return nullptr;
+    *static_cast<size_t*>(map) = length;
+    return map;
+}
+
+void releasePixels(void* pixels)
+{
+    void* map = static_cast<uchar*>(pixels) - kHeader;
+    std::vector<void*> unmap;
+    {
+        Spares& s = spares();
+        std::lock_guard g(s.lock);
+        s.maps.push_back(map);
+        s.bytes += lengthOf(map);
+        while (s.bytes > kSpareBytes) {
+            unmap.push_back(s.maps.front());
+            s.bytes -= lengthOf(s.maps.front());
+            s.maps.pop_front();
+        }
+    }
+    for (void* m : unmap)
+        munmap(m, lengthOf(m));
 }
 
 }  // namespace
@@ -25,13 +84,12 @@ void unmapPixels(void* pixels)
 QImage pagedCopy(const QImage& image)
 {
     const size_t length = size_t(kHeader + image.sizeInBytes());
-    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
+    void* map = takeMapping(length);
+    if (!map)
         return image;
-    *static_cast<size_t*>(p) = length;
-    uchar* pixels = static_cast<uchar*>(p) + kHeader;
+    uchar* pixels = static_cast<uchar*>(map) + kHeader;
     std::memcpy(pixels, image.constBits(), size_t(image.sizeInBytes()));
-    QImage out(pixels, image.width(), image.height(), image.bytesPerLine(), image.format(), unmapPixels, pixels);
+    QImage out(pixels, image.width(), image.height(), image.bytesPerLine(), image.format(), releasePixels, pixels);
     out.setColorSpace(image.colorSpace());
     out.setDevicePixelRatio(image.devicePixelRatio());
     return out;

@@ -30,8 +30,9 @@ ImageKey keyFor(const Asset& asset, QSize size, ContentMode mode);
 
 // The picture in pages of its own, as the cache keeps it. Kept pictures outlive many decodes on
 // many threads: in the allocator's heaps their holes would keep memory from going back when they
-// are dropped, and a full cache holding at its limit would grow the process anyway. Unmapped with
-// the last copy. Made and unmapped outside the engine's lock, which every request takes.
+// are dropped, and a full cache holding at its limit would grow the process anyway. The pages go
+// with the last copy (a few are kept for the next pictures of their length). Made and let go of
+// outside the engine's lock, which every request takes.
 QImage pagedCopy(const QImage& image);
 
 // Least recently used pictures within a byte limit; keys may be pinned (counted), and a pinned

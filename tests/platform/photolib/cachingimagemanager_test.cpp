@@ -272,3 +272,25 @@ TEST(ImageCache, DroppedPicturesAreHandedBack)
     EXPECT_FALSE(cache.insert(key(5), given[0]));
     EXPECT_TRUE(released(cache).empty());
 }
+
+// Pages given back are used again for the next picture of their length: each copy holds its own
+// picture's pixels, also while an earlier one is still alive.
+TEST(ImageCache, PagedCopiesHoldTheirOwnPixels)
+{
+    QImage kept;
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::white)}) {
+        SCOPED_TRACE(colour.name().toStdString());
+        QImage source(37, 23, QImage::Format_ARGB32_Premultiplied);
+        source.fill(colour);
+        source.setPixelColor(36, 22, Qt::black);
+        const QImage copy = photolib::detail::pagedCopy(source);
+        EXPECT_NE(copy.constBits(), source.constBits());
+        EXPECT_EQ(copy, source);
+        if (!kept.isNull()) {
+            EXPECT_NE(copy.constBits(), kept.constBits());
+            EXPECT_EQ(kept.pixelColor(0, 0), QColor(Qt::red));
+        } else {
+            kept = copy;
+        }
+    }
+}
