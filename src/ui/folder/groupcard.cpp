@@ -54,6 +54,9 @@ GroupCard::GroupCard(Library& lib, ThumbCache& cache, Badge badge, bool showBest
     if (badge)
         tiles_->setBadge(std::move(badge));
     strip_->setTileModel(tiles_);
+    // The tiles sit on the card's wash, not on a list's base colour.
+    strip_->setFrameShape(QFrame::NoFrame);
+    strip_->viewport()->setAutoFillBackground(false);
     FileActions::attach(*strip_, *tiles_);
 
     auto* line = new QHBoxLayout;
