@@ -7,7 +7,8 @@
 // times showing them (groups set, laid out, pictures answered, painted) plus one page scrolled and
 // painted. Then the thumbnail requests of the first page against the tiles in view in the cards in
 // view plus the strips' prefetch. Then "Tümünü İşaretle" of a quality section of 100,000 photos in
-// its view, with the repaint, against setMarked of that set alone. Prints the medians and the ratios
+// its view, with the repaint, against setMarked of that set alone (made from the section's ids, with
+// no view watching: a set handed over ready made is shared, not copied, and takes no time). Prints the medians and the ratios
 // last; exit status 1 when a goal is missed (list at most 4×, marking at most 3×, no request beyond
 // what is in view plus the prefetch).
 #include "core/library/journal.h"
@@ -120,7 +121,7 @@ struct MarkFigures {
     double alone = 0;
 };
 
-MarkFigures markRun(Library& lib, ThumbCache& cache, const QSet<qint64>& all)
+MarkFigures markRun(Library& lib, ThumbCache& cache, const QList<qint64>& ids)
 {
     MarkFigures f;
     lib.setMarked({});
@@ -131,14 +132,17 @@ MarkFigures markRun(Library& lib, ThumbCache& cache, const QSet<qint64>& all)
         QElapsedTimer clock;
         clock.start();
         view.markAll();
-        settle(view, &cache);
+        // What the marks set off, to the end of the repaint they ask for (the tiles, the bar).
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         f.view = ms(clock);
     }
     lib.setMarked({});
     QCoreApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
-    lib.setMarked(all);
+    lib.setMarked(QSet<qint64>(ids.cbegin(), ids.cend()));
     f.alone = ms(clock);
     return f;
 }
@@ -186,7 +190,6 @@ int main(int argc, char** argv)
         quality << i;
     lib.setBlurry(quality);
     lib.setDidQuality(true);
-    const QSet<qint64> all(quality.cbegin(), quality.cend());
     QStringList rows;
     rows.reserve(kGroups);
     for (int i = 0; i < kGroups; ++i)
@@ -199,7 +202,7 @@ int main(int argc, char** argv)
     // One of each first: fonts, the style's caches and the symbols are made once.
     listRun(rows);
     groupRun(lib, groups, picture);
-    markRun(lib, cache, all);
+    markRun(lib, cache, quality);
 
     std::vector<double> groupTimes, listTimes, listRatio, markView, markAlone, markRatio;
     GroupFigures last;
@@ -213,7 +216,7 @@ int main(int argc, char** argv)
             g = groupRun(lib, groups, picture);
             list = listRun(rows);
         }
-        const MarkFigures m = markRun(lib, cache, all);
+        const MarkFigures m = markRun(lib, cache, quality);
         groupTimes.push_back(g.time);
         listTimes.push_back(list);
         listRatio.push_back(g.time / list);

@@ -41,7 +41,9 @@ ExactView::ExactView(Library& lib, ThumbCache& cache, QWidget* parent)
         lib, cache,
         [&lib](qint64 id) {
             const auto it = lib.byID().constFind(id);
-            return it == lib.byID().cend() ? QString() : paths::lastComponent(lib.items().at(*it).url);
+            if (it == lib.byID().cend() || *it < 0 || *it >= lib.items().size())
+                return QString();
+            return paths::lastComponent(lib.items().at(*it).url);
         },
         true);
     list_->setObjectName(QStringLiteral("exact.list"));

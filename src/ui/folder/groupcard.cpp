@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QMoveEvent>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -35,11 +36,29 @@ FitLabel* smallLabel()
     return label;
 }
 
+// The strip of a card in a list: a card bound just outside the list's viewport (kept so Tab can move
+// into it) shows no tiles, so it asks for no thumbnails until it moves into view.
+class CardStrip : public TileStripView {
+public:
+    CardStrip() : TileStripView(GroupCard::kTileSide, kTileSpacing) {}
+    void recheck() { refreshWanted(); }
+
+protected:
+    Range visibleRows() const override
+    {
+        const QWidget* card = parentWidget();
+        const QWidget* port = card ? card->parentWidget() : nullptr;
+        if (port && !QRect(mapTo(port, QPoint()), size()).intersects(port->rect()))
+            return {};
+        return TileStripView::visibleRows();
+    }
+};
+
 }  // namespace
 
 GroupCard::GroupCard(Library& lib, ThumbCache& cache, Badge badge, bool showBest, QWidget* parent)
     : QWidget(parent), lib_(lib), showBest_(showBest), title_(new FitLabel), detail_(smallLabel()),
-      advice_(smallLabel()), strip_(new TileStripView(kTileSide, kTileSpacing)), tiles_(new FolderTileModel(lib, cache, this))
+      advice_(smallLabel()), strip_(new CardStrip), tiles_(new FolderTileModel(lib, cache, this))
 {
     title_->setFont(titleFont());
     title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -122,6 +141,13 @@ void GroupCard::bind(const MediaGroup& group, int row, const QString& list)
         tiles_->setIds(known);
         strip_->horizontalScrollBar()->setValue(isRightToLeft() ? strip_->horizontalScrollBar()->maximum() : 0);
     }
+}
+
+void GroupCard::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The list moves its cards as it scrolls: the strip's share of the viewport changed.
+    static_cast<CardStrip*>(strip_)->recheck();
 }
 
 void GroupCard::paintEvent(QPaintEvent*)
