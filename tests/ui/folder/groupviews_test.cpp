@@ -576,3 +576,28 @@ TEST(GroupListView, AClickOnATileTogglesItsMark)
     QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(rig.lib().marked().isEmpty());
 }
+
+TEST(GroupListView, OnlyCardsInViewAskForThumbnails)
+{
+    Rig rig;
+    rig.items(20 * 10);
+    rig.lib().setExactGroups(manyGroups(20, 10));
+    auto* view = rig.show(new ExactView(rig.lib(), rig.engines->thumbs));
+    GroupListView* list = view->list();
+    auto stripInView = [list](int row) {
+        TileStripView* strip = list->card(row)->strip();
+        return QRect(strip->mapTo(list->viewport(), QPoint()), strip->size()).intersects(list->viewport()->rect());
+    };
+    for (const int top : {0, 3}) {
+        list->scrollToRow(top);
+        settle();
+        const int end = list->firstVisibleRow() + list->visibleRowCount();
+        ASSERT_EQ(list->firstVisibleRow(), top);
+        ASSERT_TRUE(stripInView(top));
+        // Bound for Tab just below the viewport: no requests until it scrolls in.
+        ASSERT_NE(list->card(end), nullptr);
+        ASSERT_FALSE(stripInView(end));
+        for (int row = top; row <= end; ++row)
+            EXPECT_EQ(!list->card(row)->strip()->wantedRows().empty(), stripInView(row)) << top << " " << row;
+    }
+}
