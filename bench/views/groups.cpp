@@ -11,6 +11,8 @@
 // no view watching: a set handed over ready made is shared, not copied, and takes no time). Prints the medians and the ratios
 // last; exit status 1 when a goal is missed (list at most 4×, marking at most 3×, no request beyond
 // what is in view plus the prefetch).
+#include "probe.h"
+
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/media/thumbcache.h"
@@ -41,35 +43,13 @@ constexpr int kPerGroup = 10;
 constexpr int kQuality = 100'000;
 constexpr QSize kWindow(950, 720);
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using viewprobe::median;
+using viewprobe::ms;
+using viewprobe::settle;
 
 void show(QWidget& w)
 {
-    w.resize(kWindow);
-    w.show();
-    for (int i = 0; i < 50 && !w.windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
-// Lets the layout and the cache's answers run, then paints the window.
-void settle(QWidget& w, ThumbCache* cache)
-{
-    QCoreApplication::processEvents();
-    while (cache && cache->stats().pending > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    w.repaint();
+    viewprobe::show(w, kWindow);
 }
 
 double listRun(const QStringList& rows)
