@@ -139,7 +139,9 @@ void GroupCard::bind(const MediaGroup& group, int row, const QString& list)
         tiles_->setBestIds(best);
     if (known != tiles_->ids()) {
         tiles_->setIds(known);
-        strip_->horizontalScrollBar()->setValue(isRightToLeft() ? strip_->horizontalScrollBar()->maximum() : 0);
+        // Another group starts at its first tile: lay it out now, so the range is this group's.
+        strip_->doItemsLayout();
+        strip_->horizontalScrollBar()->setValue(0);
     }
 }
 

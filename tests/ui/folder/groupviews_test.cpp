@@ -601,3 +601,29 @@ TEST(GroupListView, OnlyCardsInViewAskForThumbnails)
             EXPECT_EQ(!list->card(row)->strip()->wantedRows().empty(), stripInView(row)) << top << " " << row;
     }
 }
+
+TEST(GroupListView, AStripStartsAtItsFirstTileInBothDirections)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        Rig rig;
+        rig.items(3 * 20);
+        rig.lib().setExactGroups(manyGroups(3, 20));
+        auto* view = new ExactView(rig.lib(), rig.engines->thumbs);
+        view->setLayoutDirection(direction);
+        rig.show(view);
+        TileStripView* strip = view->list()->card(0)->strip();
+        ASSERT_EQ(strip->shownRows().first, 0);
+        ASSERT_LT(strip->shownRows().last, 19);
+
+        // Scrolled along, then bound to other groups: it starts again at the first tile.
+        wheel(strip->viewport(), {0, -600}, Qt::ShiftModifier);
+        ASSERT_GT(strip->shownRows().first, 0);
+        QList<MediaGroup> shifted = manyGroups(3, 20);
+        std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+        rig.lib().setExactGroups(shifted);
+        settle();
+        EXPECT_EQ(view->list()->card(0)->tiles()->idAt(0), 20);
+        EXPECT_EQ(view->list()->card(0)->strip()->shownRows().first, 0);
+    }
+}
