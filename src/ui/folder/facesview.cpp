@@ -23,7 +23,7 @@ const SectionViews::Registration registration(Section::faces, [](const Engines& 
 }  // namespace
 
 NameDialog::NameDialog(const MediaGroup& person, Library& lib, QWidget* parent)
-    : SheetDialog(QSize(380, 150), parent), person_(person), lib_(lib), name_(new QLineEdit(person.title))
+    : SheetDialog(QSize(380, 132), parent), person_(person), lib_(lib), name_(new QLineEdit(person.title))
 {
     setObjectName(QStringLiteral("nameDialog"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +36,27 @@ constexpr int kCardGap = 12;     // between two cards
 constexpr int kCardPadding = 12;
 constexpr int kExportSymbol = 14;
 constexpr int kChevronSymbol = 14;
+
+// A push button whose fixed text reads in its own direction: in a right-to-left window the style
+// would move the ellipsis of "Ad Ver…" to the front.
+class TextButton : public QPushButton {
+public:
+    explicit TextButton(const QString& text) : QPushButton(text) { setAutoDefault(false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        p.drawText(contents, Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+};
 
 QString cardName(int row, const char* part)
 {
@@ -67,7 +90,7 @@ private:
 
 GroupsGridCard::GroupsGridCard(GroupsGrid& grid, QWidget* parent)
     : QWidget(parent), grid_(grid), cover_(new FaceCrop(grid.thumbs())), title_(new FitLabel(0.85)),
-      count_(new FitLabel), rename_(new QPushButton(l10n::t("Ad Ver…"))), export_(new QToolButton),
+      count_(new FitLabel), rename_(new TextButton(l10n::t("Ad Ver…"))), export_(new QToolButton),
       menu_(new QMenu(this)), chevron_(new QToolButton), strip_(new TileStripView(kTileSide, 8)),
       tiles_(new FolderTileModel(grid.library(), grid.thumbs(), this))
 {
@@ -85,10 +108,15 @@ GroupsGridCard::GroupsGridCard(GroupsGrid& grid, QWidget* parent)
     export_->setPopupMode(QToolButton::InstantPopup);
     export_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     export_->setIconSize(QSize(kExportSymbol, kExportSymbol));
+    // As tall as "Ad Ver…" beside it; a tool button is lower than a push button in most styles.
+    export_->setMinimumHeight(rename_->sizeHint().height());
     chevron_->setAutoRaise(true);
     chevron_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     chevron_->setIconSize(QSize(kChevronSymbol, kChevronSymbol));
 
+    // The card shows through between the tiles.
+    strip_->viewport()->setAutoFillBackground(false);
+    strip_->setAutoFillBackground(false);
     strip_->setTileModel(tiles_);
     FileActions::attach(*strip_, *tiles_);
 
