@@ -10,6 +10,8 @@
 // view plus the prefetch and the grid's own memory per item (mallinfo2 growth over the first page,
 // less the cached tile pictures). Exit status 1 when a goal is missed: first page and scroll within
 // 3× the list's, requests within what is in view plus a row either side, under 64 bytes an item.
+#include "probe.h"
+
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/media/thumbcache.h"
@@ -41,24 +43,9 @@ constexpr int kItems = 100'000;
 constexpr QSize kWindow(950, 720);
 constexpr int kSide = 128;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 qint64 heapInUse()
 {
     return qint64(mallinfo2().uordblks);
-}
-
-void show(QWidget& w)
-{
-    w.resize(kWindow);
-    w.show();
-    for (int i = 0; i < 50 && !w.windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
 }
 
 // Lets the layout and the answers of the cache run, then paints the page.
@@ -72,11 +59,6 @@ void settle(QAbstractItemView& view, ThumbCache* cache)
     view.viewport()->repaint();
 }
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 struct Times {
     double first = 0;
     double scroll = 0;
@@ -86,19 +68,19 @@ Times listRun(const QStringList& rows)
 {
     QListView view;
     view.setUniformItemSizes(true);
-    show(view);
+    probe::show(view, kWindow);
     Times t;
     QElapsedTimer clock;
     clock.start();
     QStringListModel model(rows);
     view.setModel(&model);
     settle(view, nullptr);
-    t.first = ms(clock);
+    t.first = probe::ms(clock);
     clock.restart();
     QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
     settle(view, nullptr);
-    t.scroll = ms(clock);
+    t.scroll = probe::ms(clock);
     return t;
 }
 
@@ -116,7 +98,7 @@ GridFigures gridRun(Library& lib, const QImage& picture)
     ThumbCache cache;
     cache.setMaker([picture](const QString&, MediaKind, int) { return picture; });
     TileGridView grid(kSide);
-    show(grid);
+    probe::show(grid, kWindow);
     const qint64 heapBefore = heapInUse();
     const qint64 squaresBefore = TilePainter::cachedBytes();
     QElapsedTimer clock;
@@ -131,7 +113,7 @@ GridFigures gridRun(Library& lib, const QImage& picture)
     ids = {};
     grid.setTileModel(model.get());
     settle(grid, &cache);
-    f.times.first = ms(clock);
+    f.times.first = probe::ms(clock);
     const qint64 squares = TilePainter::cachedBytes() - squaresBefore;
     f.bytesPerItem = double(heapInUse() - heapBefore - squares) / kItems;
     f.requested = cache.stats().requested;
@@ -141,7 +123,7 @@ GridFigures gridRun(Library& lib, const QImage& picture)
     QScrollBar* bar = grid.verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
     settle(grid, &cache);
-    f.times.scroll = ms(clock);
+    f.times.scroll = probe::ms(clock);
     grid.setTileModel(nullptr);
     return f;
 }
@@ -200,10 +182,10 @@ int grid(int runs)
                     "%.1f B/item\n",
                     r + 1, g.times.first, list.first, g.times.scroll, list.scroll, g.bytesPerItem);
     }
-    const double first = median(firstRatio), scroll = median(scrollRatio), bytes = median(perItem);
+    const double first = probe::median(firstRatio), scroll = probe::median(scrollRatio), bytes = probe::median(perItem);
     const bool requestsOk = last.requested <= last.inView + last.prefetch;
-    std::printf("first page, median of %d: grid %.2f ms, plain list %.2f ms\n", runs, median(gridFirst), median(listFirst));
-    std::printf("page scroll, median of %d: grid %.2f ms, plain list %.2f ms\n", runs, median(gridScroll), median(listScroll));
+    std::printf("first page, median of %d: grid %.2f ms, plain list %.2f ms\n", runs, probe::median(gridFirst), probe::median(listFirst));
+    std::printf("page scroll, median of %d: grid %.2f ms, plain list %.2f ms\n", runs, probe::median(gridScroll), probe::median(listScroll));
     std::printf("requests of the first page: %lld for %d tiles in view and %d prefetched%s\n", last.requested,
                 last.inView, last.prefetch, requestsOk ? "" : "  (too many)");
     std::printf("grid's own memory: %.1f bytes per item (goal < 64)\n", bytes);

@@ -10,6 +10,8 @@
 // the page scrolled against the cards bound (the rows in view and one either side), the decodes of
 // the way back (goal: none), and the median of the per-pair ratios last. Exit status 1 when a goal is
 // missed: ratio at most 4, decodes within the bound cards, none on the way back.
+#include "probe.h"
+
 #include "core/library/library.h"
 #include "fova-viewlab/fixtures/labengines.h"
 #include "fova-viewlab/fixtures/labfixtures.h"
@@ -38,26 +40,6 @@ namespace {
 constexpr int kCards = 2000;
 constexpr QSize kWindow(950, 720);
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void show(QWidget& w)
-{
-    w.resize(kWindow);
-    w.show();
-    for (int i = 0; i < 50 && !w.windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
 // Lets the covers, the tiles' pictures and the layout arrive, then paints.
 void settle(QWidget& paint, ThumbCache* thumbs)
 {
@@ -75,7 +57,7 @@ double listRun(const QStringList& rows)
 {
     QListView view;
     view.setUniformItemSizes(true);
-    show(view);
+    probe::show(view, kWindow);
     QElapsedTimer clock;
     clock.start();
     QStringListModel model(rows);
@@ -84,7 +66,7 @@ double listRun(const QStringList& rows)
     QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
     settle(*view.viewport(), nullptr);
-    return ms(clock);
+    return probe::ms(clock);
 }
 
 struct Figures {
@@ -99,7 +81,7 @@ Figures personsRun(LabEngines& engines)
     Figures f;
     FaceCrop::clearCache();
     QWidget window;
-    show(window);
+    probe::show(window, kWindow);
     const qint64 before = FaceCrop::decodes();
     QElapsedTimer clock;
     clock.start();
@@ -114,7 +96,7 @@ Figures personsRun(LabEngines& engines)
     const qint64 beforePage = FaceCrop::decodes();
     bar->setValue(bar->value() + bar->pageStep());
     settle(*list->viewport(), &engines.thumbs);
-    f.time = ms(clock);
+    f.time = probe::ms(clock);
     f.pageDecodes = FaceCrop::decodes() - beforePage;
     f.pageBound = list->liveWidgetCount();
     const qint64 beforeBack = FaceCrop::decodes();
@@ -176,9 +158,9 @@ int main(int argc, char** argv)
             worst = p;
         std::printf("run %2d: person cards %7.2f ms, QListView %7.2f ms\n", r + 1, p.time, list);
     }
-    const double ratio = median(ratios);
+    const double ratio = probe::median(ratios);
     std::printf("show and one page, median of %d: person cards (%d) %.2f ms, QListView (%d rows) %.2f ms\n", runs,
-                kCards, median(cards), kCards, median(plain));
+                kCards, probe::median(cards), kCards, probe::median(plain));
     std::printf("cover decodes: first page %lld for %lld cards bound; page scrolled %lld for %lld bound; back to the "
                 "top %lld (goal 0)\n",
                 worst.firstDecodes, worst.firstBound, worst.pageDecodes, worst.pageBound, worst.backDecodes);

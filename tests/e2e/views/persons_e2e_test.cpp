@@ -25,6 +25,22 @@ QJsonObject readJson(const QString& path)
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+// The folder a lab run with --keep left in place; empty when its message is missing.
+QString keptRoot(const fovatest::DevRun& run)
+{
+    return QRegularExpression(QStringLiteral("kept (\\S+)")).match(QString::fromUtf8(run.err)).captured(1);
+}
+
+// Removes that folder when the test ends.
+struct KeptFolder {
+    QString dir;
+    ~KeptFolder()
+    {
+        if (!dir.isEmpty())
+            QDir(dir).removeRecursively();
+    }
+};
+
 QJsonObject widget(const QJsonObject& state, const QString& name)
 {
     return state[QStringLiteral("widgets")].toObject()[name].toObject();
@@ -44,9 +60,8 @@ TEST(persons, labNamesAPerson)
          QStringLiteral("--do"), QStringLiteral("wait-idle"), QStringLiteral("--state"), state, QStringLiteral("--keep")},
         60000);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QRegularExpressionMatch kept =
-        QRegularExpression(QStringLiteral("kept (\\S+)")).match(QString::fromUtf8(run.err));
-    ASSERT_TRUE(kept.hasMatch()) << run.err.toStdString();
+    const KeptFolder kept{keptRoot(run)};
+    ASSERT_FALSE(kept.dir.isEmpty()) << run.err.toStdString();
 
     const QJsonObject all = readJson(state);
     EXPECT_EQ(widget(all, QStringLiteral("groupsGrid.card0.title"))[QStringLiteral("text")].toString(), QStringLiteral("Annem"));
@@ -54,7 +69,7 @@ TEST(persons, labNamesAPerson)
               QStringLiteral("13 fotoğraf"));
     EXPECT_EQ(widget(all, QStringLiteral("groupsGrid.list"))[QStringLiteral("rows")].toInt(), 3);
     EXPECT_TRUE(all[QStringLiteral("sheet")].isNull());
-    const QJsonObject settings = readJson(kept.captured(1) + QStringLiteral("/config/Fova/ayarlar.json"));
+    const QJsonObject settings = readJson(kept.dir + QStringLiteral("/config/Fova/ayarlar.json"));
     const QJsonObject names = settings[QStringLiteral("kisiAdlari")].toObject();
     ASSERT_EQ(names.size(), 1) << QJsonDocument(settings).toJson().toStdString();
     EXPECT_EQ(names.begin().value().toString(), QStringLiteral("Annem"));
@@ -90,14 +105,9 @@ TEST(persons, testModePicturesBothSections)
          QStringLiteral("--keep")},
         120000);
     ASSERT_EQ(lab.code, 0) << lab.err.toStdString();
-    const QRegularExpressionMatch kept =
-        QRegularExpression(QStringLiteral("kept (\\S+)")).match(QString::fromUtf8(lab.err));
-    ASSERT_TRUE(kept.hasMatch()) << lab.err.toStdString();
-    const struct Cleanup {
-        QString dir;
-        ~Cleanup() { QDir(dir).removeRecursively(); }
-    } cleanup{kept.captured(1)};
-    const QString photos = cleanup.dir + QStringLiteral("/Fotograflar");
+    const KeptFolder kept{keptRoot(lab)};
+    ASSERT_FALSE(kept.dir.isEmpty()) << lab.err.toStdString();
+    const QString photos = kept.dir + QStringLiteral("/Fotograflar");
     QString error;
     ASSERT_TRUE(smallfolder::writeFaceCrops(photos, &error)) << error.toStdString();
 
