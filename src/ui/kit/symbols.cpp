@@ -75,6 +75,8 @@ constexpr Row kTable[] = {
     {"square.and.arrow.up", false},
     {"chevron.up", false},
     {"chevron.down", false},
+    // form views
+    {"arrow.forward", true},
 };
 
 const Row* find(const QString& name)
