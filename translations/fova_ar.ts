@@ -989,5 +989,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld مجموعة</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>تسمية الشخص</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>العثور على الوجوه</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>يعثر على الوجوه في الصور ويجمع ما يشبه الشخص نفسه. يمكنك تسمية المجموعات ونسخها إلى مجلدات.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>لم يُعثر على وجه يظهر في صورتين أو أكثر.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>تجميع الوجوه مطابقة تقريبية؛ قد يقع أشخاص مختلفون في المجموعة نفسها. راجعها قبل النسخ إلى مجلد.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>تسمية…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>نسخ إلى مجلد…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>استيراد إلى أرشيف الصور…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>نسخ إلى المجلد «%@»</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld صورة</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>لا توجد صور تحمل بيانات الموقع (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>تُستخرج أسماء الأماكن من قائمة المدن المضمّنة في التطبيق؛ لا تُرسَل المواقع إلى الإنترنت.</translation>
+    </message>
 </context>
 </TS>

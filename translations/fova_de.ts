@@ -989,5 +989,61 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>%lld grup</source>
         <translation>%lld Gruppen</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Person benennen</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Gesichter finden</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Findet die Gesichter in deinen Fotos und fasst zusammen, was nach derselben Person aussieht. Du kannst die Gruppen benennen und in Ordner kopieren.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>Es wurde kein Gesicht gefunden, das auf zwei oder mehr Fotos zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Die Gesichtergruppierung ist eine ungefähre Zuordnung; verschiedene Personen können in derselben Gruppe landen. Sieh sie durch, bevor du sie in einen Ordner kopierst.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Benennen…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>In Ordner kopieren…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>In die Fotos-Mediathek importieren…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>In den Ordner „%@“ kopieren</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld Fotos</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>Es gibt keine Fotos mit Ortsangaben (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Ortsnamen stammen aus der Städteliste in der App; Orte werden nicht ins Internet geschickt.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,61 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>%lld grup</source>
         <translation>%lld groups</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Name this person</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Find Faces</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Finds the faces in your photos and gathers those that look like the same person. You can name the groups and copy them into folders.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>No face was found that appears in two or more photos.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Face grouping is an approximate match; different people may end up in the same group. Look them over before copying to a folder.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Name…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>Copy to Folder…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>Import to Photos Library…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>Copy to the folder “%@”</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld photos</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>There are no photos with location data (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Place names come from the city list built into the app; locations are never sent to the internet.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld グループ</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>人物に名前を付ける</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>顔を探す</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>写真の中の顔を見つけ、同じ人物に見える顔をまとめます。グループに名前を付けてフォルダにコピーできます。</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>2枚以上の写真に写っている顔は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>顔のグループ分けはおおよその照合です。別の人が同じグループに入ることがあります。フォルダにコピーする前に確認してください。</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>名前を付ける…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>フォルダにコピー…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>写真ライブラリに読み込む…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>フォルダ「%@」にコピー</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>写真%lld枚</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>位置情報（GPS）のある写真はありません。</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>地名はアプリ内の都市リストから求めます。位置情報がインターネットに送られることはありません。</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>그룹 %lld개</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>사람 이름 지정</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>얼굴 찾기</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>사진 속 얼굴을 찾아 같은 사람으로 보이는 얼굴끼리 모읍니다. 그룹에 이름을 붙이고 폴더로 복사할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>두 장 이상의 사진에 나오는 얼굴을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>얼굴 그룹화는 대략적인 일치입니다. 다른 사람이 같은 그룹에 들어갈 수 있으니 폴더로 복사하기 전에 검토하십시오.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>이름 지정…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>폴더로 복사…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>사진 보관함으로 가져오기…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>“%@” 폴더로 복사</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>사진 %lld장</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>위치 정보(GPS)가 있는 사진이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>장소 이름은 앱에 들어 있는 도시 목록에서 찾으며, 위치는 인터넷으로 보내지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>Групп: %lld</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Назвать человека</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Найти лица</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Находит лица на фотографиях и собирает вместе похожие на одного человека. Группам можно дать имена и скопировать их в папки.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>Не найдено лиц, которые встречаются на двух или более фотографиях.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Группировка лиц — приблизительное сопоставление; разные люди могут попасть в одну группу. Проверьте перед копированием в папку.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Назвать…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>Скопировать в папку…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>Импортировать в библиотеку «Фото»…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>Скопировать в папку «%@»</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>Фото: %lld</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>Нет фотографий с данными о местоположении (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Названия мест берутся из встроенного в программу списка городов; местоположения не отправляются в интернет.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld 组</translation>
     </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>为人物命名</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>查找面孔</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>查找照片中的面孔，并把看起来是同一个人的归到一起。你可以为各组命名并拷贝到文件夹。</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>没有找到出现在两张或更多照片中的面孔。</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>面孔分组只是近似匹配；不同的人可能被分到同一组。拷贝到文件夹前请先检查。</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>命名…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>拷贝到文件夹…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>导入到照片图库…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>拷贝到文件夹“%@”</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld 张照片</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>没有带位置信息（GPS）的照片。</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>地名来自应用内置的城市列表；位置不会发送到互联网。</translation>
+    </message>
 </context>
 </TS>
