@@ -1,28 +1,14 @@
 #include "ui/kit/emptyview.h"
 
 #include "ui/kit/plainlabel.h"
-#include "ui/kit/symbols.h"
+#include "ui/kit/symbolview.h"
 #include "ui/kit/theme.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSymbolSize = 36;
-
-class CheckMark : public QWidget {
-public:
-    CheckMark() { setFixedSize(kSymbolSize, kSymbolSize); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        Symbols::paint(p, QRectF(rect()), QStringLiteral("checkmark.circle"), Theme::color(PaletteColor::green),
-                       layoutDirection());
-    }
-};
 
 }  // namespace
 
@@ -38,7 +24,9 @@ EmptyView::EmptyView(const QString& text, QWidget* parent) : QWidget(parent), te
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(10);
     column->addStretch(1);
-    column->addWidget(new CheckMark, 0, Qt::AlignHCenter);
+    auto* mark = new SymbolView(QStringLiteral("checkmark.circle"), kSymbolSize);
+    mark->setColor(Theme::color(PaletteColor::green));
+    column->addWidget(mark, 0, Qt::AlignHCenter);
     column->addWidget(text_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }
