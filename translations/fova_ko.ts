@@ -617,5 +617,125 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>적용</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>전체 크기</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>똑같은 사본 그룹</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>날짜 범위</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>날짜를 가져온 곳</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>먼저 EXIF 촬영 날짜를, 없으면 파일 이름의 날짜(IMG_20261202…, WhatsApp Image 2026-12-02…)를, 그것도 없으면 파일 날짜를 봅니다.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>무엇을 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>연/월 폴더로 이동하거나 복사</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>연속 촬영에서 가장 좋은 사진 고르기</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>흐림, 어두움, 스크린샷, 문서</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>같은 사람의 사진 모으기</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>똑같은 사본 없음</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld개 그룹 · %@ 낭비</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>위치 정보가 있는 사진 없음</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>장소 %lld곳</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>목록에서 제거(파일은 건드리지 않음)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>불량 사진</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>정리하기</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>휴대폰, WhatsApp, 카메라에서 쌓인 사진과 동영상을 날짜별 폴더로 정리하고, 사본과 흐린 사진, 스크린샷을 골라내세요. 모든 단계를 먼저 확인하고 원하면 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>폴더나 디스크를 여기로 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>삭제한 항목은 휴지통으로 갑니다</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>사진 보관함은 허락을 받고만</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>인터넷으로 아무것도 보내지 않습니다</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,125 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>видео</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>общий размер</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>групп точных копий</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Диапазон дат</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Откуда взяты даты</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>Сначала берётся дата съёмки из EXIF, затем дата в имени файла (IMG_20261202…, WhatsApp Image 2026-12-02…), а если её нет — дата файла.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>Переместить или скопировать в папки год/месяц</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Выбрать лучший кадр в сериях</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Размытые, тёмные, снимки экрана, документы</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Собрать фотографии одного человека</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>Точных копий нет</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>групп: %lld · впустую %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>Нет фотографий с геоданными</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>мест: %lld</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Убрать из списка (файлы не затрагиваются)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Неудачные снимки</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Источники</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Упорядочить</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Обзор по темам</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>Разложите фото и видео с телефона, из WhatsApp и с камеры по папкам по датам; отберите копии, размытые снимки и снимки экрана. Каждый шаг вы сначала видите и при желании можете отменить.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Перетащите сюда папку или диск</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Удалённое попадает в Корзину</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>К библиотеке «Фото» — только с разрешения</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>В интернет ничего не отправляется</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,125 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Uygula</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>总大小</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>完全相同副本组</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>日期范围</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>日期来源</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>先看 EXIF 拍摄日期，没有则看文件名中的日期（IMG_20261202…、WhatsApp Image 2026-12-02…），再没有则看文件日期。</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>你想做什么？</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>移动或复制到年/月文件夹</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>在连拍中挑选最佳照片</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>模糊、昏暗、截图、文档</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>汇集同一个人的照片</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>没有完全相同的副本</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld 组 · 浪费 %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>没有带位置信息的照片</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld 个地点</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>从列表中移除（不会动文件）</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>劣质照片</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>发现</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>把手机、WhatsApp 和相机里积攒的照片和视频按日期归入文件夹；挑出副本、模糊照片和截图。每一步都会先给你看，需要时可以撤销。</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>把文件夹或磁盘拖到这里</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>删除的内容进入废纸篓</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>仅在获准后访问照片图库</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>不会向互联网发送任何内容</translation>
+    </message>
 </context>
 </TS>
