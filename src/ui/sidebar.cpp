@@ -507,7 +507,10 @@ QTreeWidgetItem* Sidebar::chooseRow() const
 void Sidebar::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // The delegate paints the whole row: no style row background, no branch, no focus frame.
-    itemDelegateForIndex(index)->paint(painter, option, index);
+    QStyleOptionViewItem row = option;
+    if (selectionModel()->isSelected(index))
+        row.state |= QStyle::State_Selected;
+    itemDelegateForIndex(index)->paint(painter, row, index);
 }
 
 void Sidebar::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #include "core/library/library.h"
 #include "platform/l10n.h"
 #include "ui/engines.h"
+#include "ui/kit/fitlabel.h"
 #include "ui/kit/plainlabel.h"
 #include "ui/kit/prominentbutton.h"
 #include "ui/kit/symbols.h"
@@ -10,14 +11,16 @@
 #include "ui/kit/theme.h"
 #include "ui/sectionviews.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +33,9 @@ constexpr qreal kBoxPen = 1.5;
 constexpr qreal kDash = 6;  // and gaps of 5, in points along the outline
 constexpr qreal kGap = 5;
 constexpr int kButtonHeight = 32;
+constexpr int kButtonPadding = 16;
+constexpr int kButtonSymbol = 16;
+constexpr int kButtonGap = 6;
 
 class AppIcon : public QWidget {
 public:
@@ -78,41 +84,50 @@ protected:
     }
 };
 
-// A bordered button in the platform's default style with a symbol in the button text's colour.
+// A bordered button in the platform's default style: the style's bevel, with a symbol and the text
+// centred on it in the button text's colour.
 class SymbolButton : public QPushButton {
 public:
     SymbolButton(const QString& text, const QString& symbol) : QPushButton(text), symbol_(symbol)
     {
         setFont(Theme::font(13.5, QFont::Medium));
         setFixedHeight(kButtonHeight);
-        setIconSize(QSize(16, 16));
         setAutoDefault(false);
-        paintIcon();
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
     QSize sizeHint() const override
     {
-        const QSize hint = QPushButton::sizeHint();
-        return {hint.width() + 20, kButtonHeight};
+        const int text = QFontMetrics(font()).horizontalAdvance(this->text());
+        return {2 * kButtonPadding + kButtonSymbol + kButtonGap + text, kButtonHeight};
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void changeEvent(QEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        QPushButton::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
-            paintIcon();
+        QPainter p(this);
+        QStyleOptionButton bevel;
+        initStyleOption(&bevel);
+        bevel.text.clear();
+        bevel.icon = QIcon();
+        style()->drawControl(QStyle::CE_PushButtonBevel, &bevel, &p, this);
+
+        const QFontMetrics fm(font());
+        const QString shown = fm.elidedText(text(), Qt::ElideRight,
+                                            std::max(0, width() - 2 * kButtonPadding - kButtonSymbol - kButtonGap));
+        const int block = kButtonSymbol + kButtonGap + fm.horizontalAdvance(shown);
+        const int left = (width() - block) / 2;
+        const QRect symbol(left, (height() - kButtonSymbol) / 2, kButtonSymbol, kButtonSymbol);
+        const QRect label(left + kButtonSymbol + kButtonGap, 0, block - kButtonSymbol - kButtonGap, height());
+        const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        const Qt::LayoutDirection dir = layoutDirection();
+        Symbols::paint(p, QRectF(QStyle::visualRect(dir, rect(), symbol)), symbol_, ink, dir);
+        p.setPen(ink);
+        drawTextLine(p, QRectF(QStyle::visualRect(dir, rect(), label)), shown, dir);
     }
 
 private:
-    void paintIcon()
-    {
-        QIcon icon;
-        for (const qreal dpr : {1.0, 2.0})
-            icon.addPixmap(Symbols::pixmap(symbol_, palette().color(QPalette::ButtonText), 16, dpr, layoutDirection()));
-        setIcon(icon);
-    }
-
     QString symbol_;
 };
 
@@ -216,4 +231,14 @@ WelcomeView::WelcomeView(Library& lib, QWidget* parent) : QWidget(parent)
 QString WelcomeView::downloadsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QAbstractButton* WelcomeView::chooseButton() const
+{
+    return choose_;
+}
+
+QAbstractButton* WelcomeView::downloadsButton() const
+{
+    return downloads_;
 }

@@ -23,8 +23,8 @@ public:
     // The user's Downloads folder as the desktop names it (QStandardPaths::DownloadLocation).
     static QString downloadsFolder();
 
-    QAbstractButton* chooseButton() const { return choose_; }
-    QAbstractButton* downloadsButton() const { return downloads_; }
+    QAbstractButton* chooseButton() const;
+    QAbstractButton* downloadsButton() const;
 
 private:
     QAbstractButton* choose_;
