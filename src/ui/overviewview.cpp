@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -205,7 +206,11 @@ OverviewView::Figures OverviewView::figures(const QList<MediaItem>& items)
 {
     Figures f;
     f.items = items.size();
-    for (const MediaItem& m : items) {
+    // The ends are found on the moments as numbers; only the two chosen dates are copied.
+    qint64 earliest = std::numeric_limits<qint64>::max(), latest = std::numeric_limits<qint64>::min();
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const MediaItem& m = items.at(i);
         if (m.kind == MediaKind::video)
             ++f.videos;
         else
@@ -214,13 +219,18 @@ OverviewView::Figures OverviewView::figures(const QList<MediaItem>& items)
         ++f.bySource[size_t(m.dateSource)];
         if (!m.date.isValid())
             continue;
-        if (!f.range)
-            f.range.emplace(m.date, m.date);
-        else if (m.date < f.range->first)
-            f.range->first = m.date;
-        else if (f.range->second < m.date)
-            f.range->second = m.date;
+        const qint64 t = m.date.toMSecsSinceEpoch();
+        if (t < earliest) {
+            earliest = t;
+            first = i;
+        }
+        if (t > latest) {
+            latest = t;
+            last = i;
+        }
     }
+    if (first >= 0)
+        f.range.emplace(items.at(first).date, items.at(last).date);
     return f;
 }
 
