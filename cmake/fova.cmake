@@ -34,6 +34,11 @@ function(_fova_test_folder name dir main)
     if(_fova_labels)
       set(_labels LABELS ${_fova_labels})
     endif()
+    # Tests that own a well-known name on the shared session bus take turns: ctest -j runs them all
+    # under one dbus-run-session, and a second fake would take the first one's calls.
+    if(_fova_bus_lock)
+      list(APPEND _labels RESOURCE_LOCK ${_fova_bus_lock})
+    endif()
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${_labels} TIMEOUT 300)

@@ -737,5 +737,141 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İnternete bir şey gönderilmez</source>
         <translation>لا يُرسل شيء إلى الإنترنت</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>للنقل</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>للنسخ</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>لإعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>سيتم تخطي %lld</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>سيتم تخطي %lld ملف</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>لا يُكتب فوق أي ملف. تذهب الملفات المحذوفة إلى سلة المهملات. تُسجَّل العملية؛ يمكنك التراجع عنها من السجل.</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>إزالة من السجل</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld ملف</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld مشكلة</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>لم تُنفَّذ أي عملية بعد.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>تُسجَّل كل عملية في السجل؛ يمكنك التراجع عنها من هنا</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>تعذّرت كتابة التقرير.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>تعذّر فتح التقرير.</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>تُعرض أول 2000 صف.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>إلى أين</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>لا يوجد إذن بالوصول إلى أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>لم يُعثر على العنصر.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>«%@» ليس صورة ولا فيديو.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>لا يمكن تنفيذ هذه العملية في خيط الواجهة.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>أُلغيت العملية.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>عملية غير صالحة.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>هل تريد حذف %lld من العناصر؟</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>تنتقل العناصر المحذوفة إلى «المحذوفة مؤخرًا» في أرشيف الصور ويمكن استعادتها خلال 30 يومًا.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>إظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>نظرة سريعة</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>تعذّر إنشاء معاينة.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>الأفضل</translation>
+    </message>
 </context>
 </TS>

@@ -737,5 +737,141 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>İnternete bir şey gönderilmez</source>
         <translation>Nichts wird ins Internet gesendet</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>zu verschieben</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>zu kopieren</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>umzubenennen</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld übersprungen</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld Dateien werden übersprungen</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Keine Datei wird überschrieben. Gelöschtes kommt in den Papierkorb. Der Vorgang wird protokolliert; du kannst ihn im Verlauf rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld Dateien</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld Probleme</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>Bisher wurde kein Vorgang ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Jeder Vorgang wird protokolliert; hier kannst du ihn rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>Der Bericht konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Die ersten 2000 Zeilen werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Wohin</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Keine Berechtigung für den Zugriff auf die Fotos-Mediathek.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Objekt nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>„%@“ ist kein Foto und kein Video.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>Dieser Vorgang kann nicht im Oberflächen-Thread ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Ungültiger Vorgang.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>%lld Objekte löschen?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Gelöschte Objekte kommen in der Fotos-Mediathek in „Zuletzt gelöscht“ und können 30 Tage lang wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>Keine Vorschau möglich.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>BESTES</translation>
+    </message>
 </context>
 </TS>

@@ -737,5 +737,141 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>İnternete bir şey gönderilmez</source>
         <translation>Nothing is sent to the internet</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>to move</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>to copy</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>to rename</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>to the Trash</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld skipped</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld files will be skipped</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>No file is ever overwritten. Deleted files go to the Trash. The operation is logged; you can undo it from History.</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Remove from Log</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld files</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld problems</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>No operation has been carried out yet.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Every operation is written to the log; you can undo it from here</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>The report could not be opened.</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Showing the first 2000 rows.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Where to</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>No permission to access the Photos library.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Item not found.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@” is not a photo or video.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>This operation cannot run on the interface thread.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Invalid operation.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>Delete %lld items?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Deleted items go to “Recently Deleted” in the Photos library and can be restored within 30 days.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Quick Look</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>No preview could be made.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>BEST</translation>
+    </message>
 </context>
 </TS>

@@ -737,5 +737,141 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İnternete bir şey gönderilmez</source>
         <translation>インターネットには何も送信しません</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>件を移動</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>件をコピー</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>件の名前を変更</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>件をゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld件をスキップ</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>%lld個のファイルをスキップします</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>ファイルが上書きされることはありません。削除したものはゴミ箱に入ります。操作は記録され、履歴から取り消せます。</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>記録から削除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 個のファイル</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 件の問題</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>まだ操作は行われていません。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>すべての操作は記録されます。ここから取り消せます</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>レポートを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>レポートを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>最初の2000行を表示しています。</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>移動先</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>写真ライブラリへのアクセス許可がありません。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>項目が見つかりません。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>「%@」は写真でもビデオでもありません。</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>この操作はインターフェイスのスレッドでは実行できません。</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>操作はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>無効な操作です。</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>%lld 個の項目を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>削除した項目は写真ライブラリの「最近削除した項目」に移動し、30 日以内なら元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>クイックルック</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>プレビューを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>ベスト</translation>
+    </message>
 </context>
 </TS>

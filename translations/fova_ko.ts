@@ -737,5 +737,141 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İnternete bir şey gönderilmez</source>
         <translation>인터넷으로 아무것도 보내지 않습니다</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>이동 예정</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>복사 예정</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>이름 변경 예정</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>휴지통으로</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld개 건너뜀</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>파일 %lld개를 건너뜁니다</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>어떤 파일도 덮어쓰지 않습니다. 삭제한 항목은 휴지통으로 갑니다. 작업은 기록되며 기록에서 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>세부 정보 보기</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>기록에서 제거</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>파일 %lld개</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>문제 %lld개</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>되돌림</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>아직 수행된 작업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>모든 작업은 기록에 남으며 여기에서 되돌릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>보고서를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>보고서를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>처음 2000개 행만 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>사진 보관함에 접근할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>항목을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”은(는) 사진이나 비디오가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>이 작업은 인터페이스 스레드에서 실행할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>작업이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>잘못된 작업입니다.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>항목 %lld개를 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>삭제된 항목은 사진 보관함의 “최근 삭제된 항목”으로 이동하며 30일 이내에 복구할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>파일 관리자에서 보기</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>빠른 보기</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>미리 보기를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>최고</translation>
+    </message>
 </context>
 </TS>

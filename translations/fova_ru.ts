@@ -737,5 +737,141 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İnternete bir şey gönderilmez</source>
         <translation>В интернет ничего не отправляется</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>к перемещению</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>к копированию</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>к переименованию</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>в корзину</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>пропускается: %lld</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>Будет пропущено файлов: %lld</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>Ни один файл не перезаписывается. Удалённое попадает в корзину. Операция записывается в журнал; её можно отменить в Истории.</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>Показать подробности</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>Удалить из журнала</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>файлов: %lld</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>проблем: %lld</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>Пока не выполнено ни одной операции.</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>Каждая операция записывается в журнал; отсюда её можно отменить</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>Не удалось записать отчёт.</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>Не удалось открыть отчёт.</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>Показаны первые 2000 строк.</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>Куда</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>Нет разрешения на доступ к библиотеке «Фото».</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>Объект не найден.</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>«%@» не является фото или видео.</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>Эту операцию нельзя выполнять в потоке интерфейса.</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>Операция отменена.</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>Недопустимая операция.</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>Удалить объекты (%lld)?</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>Удалённые объекты попадают в «Недавно удалённые» библиотеки «Фото» и могут быть восстановлены в течение 30 дней.</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>Не удалось создать предпросмотр.</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>ЛУЧШЕЕ</translation>
+    </message>
 </context>
 </TS>

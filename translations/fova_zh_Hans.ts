@@ -737,5 +737,141 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İnternete bir şey gönderilmez</source>
         <translation>不会向互联网发送任何内容</translation>
     </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>个待移动</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>个待拷贝</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>个待重命名</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>个移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>跳过 %lld 个</translation>
+    </message>
+    <message>
+        <source>%lld dosya atlanacak</source>
+        <translation>将跳过 %lld 个文件</translation>
+    </message>
+    <message>
+        <source>Hiçbir dosyanın üzerine yazılmaz. Silinenler Çöp Kutusu&apos;na gider. İşlem günlüğe yazılır; Geçmiş&apos;ten geri alabilirsin.</source>
+        <translation>不会覆盖任何文件。删除的文件会移到废纸篓。操作会记录在日志中；可在历史中撤销。</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Göster</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Günlükten Kaldır</source>
+        <translation>从日志中移除</translation>
+    </message>
+    <message>
+        <source>%lld dosya</source>
+        <translation>%lld 个文件</translation>
+    </message>
+    <message>
+        <source>%lld sorun</source>
+        <translation>%lld 个问题</translation>
+    </message>
+    <message>
+        <source>geri alındı</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Henüz bir işlem yapılmadı.</source>
+        <translation>尚未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Her işlem günlüğe yazılır; buradan geri alabilirsin</source>
+        <translation>每项操作都会写入日志；可以在这里撤销</translation>
+    </message>
+    <message>
+        <source>Rapor yazılamadı.</source>
+        <translation>无法写入报告。</translation>
+    </message>
+    <message>
+        <source>Rapor açılamadı.</source>
+        <translation>无法打开报告。</translation>
+    </message>
+    <message>
+        <source>İlk 2000 satır gösteriliyor.</source>
+        <translation>仅显示前 2000 行。</translation>
+    </message>
+    <message>
+        <source>Nereye</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine erişim izni yok.</source>
+        <translation>没有访问照片图库的权限。</translation>
+    </message>
+    <message>
+        <source>Öğe bulunamadı.</source>
+        <translation>找不到该项目。</translation>
+    </message>
+    <message>
+        <source>“%@” bir fotoğraf ya da video değil.</source>
+        <translation>“%@”不是照片或视频。</translation>
+    </message>
+    <message>
+        <source>Bu işlem arayüz iş parçacığında çalıştırılamaz.</source>
+        <translation>此操作不能在界面线程上运行。</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>操作已取消。</translation>
+    </message>
+    <message>
+        <source>Geçersiz işlem.</source>
+        <translation>无效的操作。</translation>
+    </message>
+    <message>
+        <source>%lld öğe silinsin mi?</source>
+        <translation>要删除 %lld 个项目吗？</translation>
+    </message>
+    <message>
+        <source>Silinenler Fotoğraflar arşivinde “Son Silinenler”e gider ve 30 gün içinde geri alınabilir.</source>
+        <translation>删除的项目会移到照片图库的“最近删除”，30 天内可以恢复。</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Dosya Yöneticisinde Göster</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Hızlı Bak</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Önizleme yapılamadı.</source>
+        <translation>无法生成预览。</translation>
+    </message>
+    <message>
+        <source>EN İYİ</source>
+        <translation>最佳</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,10 @@
 # The photo library layer against plain SQLite in the same process, on a 100,000-asset catalogue
 # (a tenth of the assets with two resources), made once and reused; prints the ratios last.
 #   bench/photolib/run.sh --fetch [BUILD_DIR]     env: LIBRARY (folder of the catalogue)
+#   bench/photolib/run.sh --changes [BUILD_DIR]   env: LIBRARY, CORPUS (folder of 1,000 12-MP JPEGs,
+#                                                 made once by fova-corpus), WORK (scratch folder on
+#                                                 the corpus's file system)
+#   bench/photolib/run.sh --watch [BUILD_DIR]     env: LIBRARY, IDLE (seconds, 30)
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -10,8 +14,8 @@ build="${2:-$here/build}"
 ours="$build/bench/photolib/fova-bench-photolib"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
 case "$mode" in
-  --fetch) ;;
-  *) echo "usage: bench/photolib/run.sh --fetch [BUILD_DIR]" >&2; exit 2 ;;
+  --fetch|--changes|--watch) ;;
+  *) echo "usage: bench/photolib/run.sh --fetch|--changes|--watch [BUILD_DIR]" >&2; exit 2 ;;
 esac
 
 library="${LIBRARY:-${TMPDIR:-/tmp}/fova-bench-photolib/Bench.photoslibrary}"
@@ -24,6 +28,34 @@ if [ ! -f "$stamp" ]; then
 fi
 
 field() { sed -n "s/.*\"$1\":\\([-0-9.a-z]*\\).*/\\1/p"; }
+
+if [ "$mode" = "--changes" ]; then
+  tool="$build/tools/fova-photolib"
+  [ -x "$tool" ] || { echo "build $tool first" >&2; exit 1; }
+  corpus="${CORPUS:-${TMPDIR:-/tmp}/fova-bench-photolib-import}"
+  work="${WORK:-${TMPDIR:-/tmp}/fova-bench-photolib-work}"
+  . "$here/bench/corpus/ensure.sh"
+  ensure_corpus "$corpus" --photos 1000 --size 4000x3000
+  export QT_QPA_PLATFORM=offscreen
+  trap 'rm -rf "$work"' EXIT
+  imp=$("$ours" --import "$tool" "$corpus" "$work")
+  echo "$imp"
+  out=$("$ours" --trash "$library")
+  echo "$out"
+  echo "peak RSS of the import (goal <= 150 MB): $(echo "$imp" | grep '"importPeakRss"' | field peakMb) MB"
+  echo "ratio import of 1,000 12-MP JPEGs / cp -a (goal <= 1.5): $(echo "$imp" | grep '"import"' | field ratio)"
+  echo "ratio trashing 40,000 of 100,000 / plain UPDATE (goal <= 2): $(echo "$out" | grep '"trash"' | field ratio)"
+  exit 0
+fi
+
+if [ "$mode" = "--watch" ]; then
+  out=$("$ours" --watch "$library" "${IDLE:-30}")
+  echo "$out"
+  echo "idle registered watcher, % of one core (goal <= 0.3): $(echo "$out" | grep '"idleWatcher"' | field percentOfOneCore)"
+  echo "ratio details of one import / prepared SELECT of ids and stamps (goal <= 1.5): $(echo "$out" | grep '"importDetails"' | field ratio)"
+  exit 0
+fi
+
 out=$("$ours" --fetch "$library")
 echo "$out"
 fetch=$(echo "$out" | grep '"creationDateFetch"' | field ratio)

@@ -6,15 +6,19 @@
 #include "core/library/library.h"
 #include "core/library/section.h"
 #include "core/update/updater.h"
+#include "nuvortak/nuvbaglanti.h"
 #include "platform/buildinfo.h"
+#include "platform/bus/singleinstance.h"
 #include "platform/l10n.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
+#include "ui/commandline.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
+#include "ui/openurls.h"
 #include "ui/photosport.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
@@ -33,6 +37,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -57,13 +63,21 @@ void applyLook()
     QApplication::setPalette(palette);
 }
 
-Library& sharedEngines()
+Library& sharedEngines(const QStringList& overrides)
 {
     // The overrides must be in before the settings store is first read.
-    settings::Store::setCommandLine(QCoreApplication::arguments().mid(1));
+    settings::Store::setCommandLine(overrides);
     // Before any widget and any text.
     FovaApp::startLanguage(language::startChoice(settings::Store::shared()));
     return Library::shared();
+}
+
+// The maker module's parts the program plugs in (the module's test commands are not among them yet).
+FrameHooks makerHooks()
+{
+    FrameHooks hooks;
+    hooks.setOwnApp = [](const QString& slug) { NuvBaglanti::setBuUygulama(slug); };
+    return hooks;
 }
 
 void setShortcut(QAction* action, const QKeySequence& keys)
@@ -75,7 +89,7 @@ void setShortcut(QAction* action, const QKeySequence& keys)
 
 }  // namespace
 
-FovaApp::FovaApp() : FovaApp(sharedEngines())
+FovaApp::FovaApp(const CommandLine& line) : FovaApp(sharedEngines(line.overrides), makerHooks())
 {
     // An update's hand-over ends the application through the guard: an apply or undo that runs
     // finishes first, and only the relaunch waits for it.
@@ -85,7 +99,10 @@ FovaApp::FovaApp() : FovaApp(sharedEngines())
         else
             QCoreApplication::quit();
     });
+    open(line.urls);
 }
+
+FovaApp::FovaApp() : FovaApp(CommandLine{CommandLine::read().overrides, {}, {}}) {}
 
 bool FovaApp::startLanguage(const QString& code)
 {
@@ -123,12 +140,67 @@ FovaApp::FovaApp(Library& lib, FrameHooks hooks, PhotosPort* photos)
         settings_->close();
         main_->hide();
     });
+
+    openUrls_ = std::make_unique<OpenUrls>(OpenUrls::Deps{
+        [this](const QStringList& folders) { lib_.addSources(folders); },
+        [this] { return lib_.section(); },
+        [this](Section s) { lib_.setSection(s); },
+        [this](const QString& token) { activate(token); },
+        hooks_.moduleTestCommand,
+    });
+    connect(delegate_, &AppDelegate::launched, this, [this] {
+        launched_ = true;
+        const QList<Held> held = std::exchange(held_, {});
+        for (const Held& h : held)
+            openUrls_->open(h.urls, h.token);
+    });
+    // A request the maker module sends to this very application comes in as an opened URL.
+    NuvBaglanti::setAcilanAdresIsleyici([this](const QUrl& url) { open({url}); });
 }
 
 FovaApp::~FovaApp()
 {
+    NuvBaglanti::setAcilanAdresIsleyici({});
     if (&prompts::current() == prompts_.get())
         prompts::install(nullptr);
+}
+
+void FovaApp::open(const QList<QUrl>& urls, const QString& token)
+{
+    if (urls.isEmpty())
+        return;
+    if (launched_)
+        openUrls_->open(urls, token);
+    else
+        held_ << Held{urls, token};
+}
+
+void FovaApp::activate(const QString& token)
+{
+    OpenUrls::bringToFront(*main_, token);
+}
+
+void FovaApp::serve(SingleInstance& instance)
+{
+    // Queued: the caller has its answer before the work, and an alert the work may open does not
+    // keep it waiting.
+    connect(
+        &instance, &SingleInstance::activateRequested, this,
+        [this](const QVariantMap& platformData) { activate(SingleInstance::activationToken(platformData)); },
+        Qt::QueuedConnection);
+    connect(
+        &instance, &SingleInstance::openRequested, this,
+        [this](const QStringList& uris, const QVariantMap& platformData) {
+            QList<QUrl> urls;
+            for (const QString& u : uris)
+                urls << QUrl(u);
+            open(urls, SingleInstance::activationToken(platformData));
+        },
+        Qt::QueuedConnection);
+    guard_->setReleaseInstance([i = QPointer<SingleInstance>(&instance)] {
+        if (i)
+            i->release();
+    });
 }
 
 Engines FovaApp::engines() const

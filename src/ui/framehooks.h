@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -19,4 +20,7 @@ struct FrameHooks {
     std::function<void()> checkForUpdates;
     // The update banner above the section view, made under the given parent once, with the window.
     std::function<QWidget*(QWidget* parent)> updateBanner;
+    // An opened URL that is no file URL goes here first: true when it was one of the maker
+    // module's test commands and has been carried out. Null answers false.
+    std::function<bool(const QUrl&)> moduleTestCommand;
 };

@@ -8,7 +8,7 @@
 #include "ui/kit/plaintext.h"
 #include "ui/kit/refreshcoalescer.h"
 #include "ui/kit/symbols.h"
-#include "ui/kit/symbolview.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/kit/theme.h"
 #include "ui/photosport.h"
 
@@ -206,9 +206,8 @@ QWidget* sourceRowWidget(Library& lib, const QString& path)
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("sidebar.source"));
     row->setToolTip(plainTip(path));
-    auto* symbol = new SymbolView(Sidebar::symbolOf(path), kSymbol);
+    auto* symbol = new SymbolMark(Sidebar::symbolOf(path), Theme::color(PaletteColor::teal), kSymbol);
     symbol->setObjectName(QStringLiteral("sidebar.symbol"));
-    symbol->setColor(Theme::color(PaletteColor::teal));
     auto* name = new ElidedLabel;
     name->setObjectName(QStringLiteral("sidebar.name"));
     name->setFont(rowFont());

@@ -7,7 +7,7 @@
 #include "ui/kit/plainlabel.h"
 #include "ui/kit/prominentbutton.h"
 #include "ui/kit/symbols.h"
-#include "ui/kit/symbolview.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/kit/theme.h"
 #include "ui/sectionviews.h"
 
@@ -135,8 +135,7 @@ private:
 QWidget* privacyPoint(const QString& symbol, const QString& text)
 {
     auto* point = new QWidget;
-    auto* mark = new SymbolView(symbol, 14);
-    mark->setTone(Theme::Tone::secondary);
+    auto* mark = new SymbolMark(symbol, Theme::Tone::secondary, 14);
     auto* label = new PlainLabel(text);
     label->setFont(Theme::font(11.5));
     label->setTone(Theme::Tone::secondary);
@@ -175,8 +174,7 @@ WelcomeView::WelcomeView(Library& lib, QWidget* parent) : QWidget(parent)
     intro->setMaximumWidth(kTextWidth);
 
     auto* box = new DropBox;
-    auto* tray = new SymbolView(QStringLiteral("tray.and.arrow.down"), 36);
-    tray->setColor(Theme::color(PaletteColor::teal));
+    auto* tray = new SymbolMark(QStringLiteral("tray.and.arrow.down"), Theme::color(PaletteColor::teal), 36);
     auto* invite = new PlainLabel(l10n::t("Bir klasörü ya da diski buraya sürükle"));
     invite->setFont(Theme::font(14, QFont::DemiBold));
     invite->setAlignment(Qt::AlignHCenter);

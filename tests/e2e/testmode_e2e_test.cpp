@@ -114,10 +114,14 @@ TEST(E2eTestMode, PictureOfTheMainWindow)
 }
 
 // Without "testModu" the program listens to nothing and writes no state file, not even when its
-// launch scan ends. An armed witness on the same bus shows when the commands have gone round.
+// launch scan ends. The commands go out on its bus; an armed witness that scans the same folder on
+// a bus of its own (a second program on the same bus would hand its start over) shows when that
+// scan is over.
 TEST(E2eTestMode, UnarmedWritesNoStateFile)
 {
-    FovaProcess witness;
+    FovaProcess::Options apart;
+    apart.ownBus = true;
+    FovaProcess witness(apart);
     const QString photos = writeFivePhotos(witness.root() + QStringLiteral("/foto"));
     FovaProcess::Options quiet;
     quiet.armed = false;
@@ -127,8 +131,10 @@ TEST(E2eTestMode, UnarmedWritesNoStateFile)
     ASSERT_TRUE(witness.start());
     ASSERT_TRUE(witness.waitArmed());
 
-    witness.send(QStringLiteral("kaynak:") + photos);
-    witness.send(QStringLiteral("tara"));
+    for (FovaProcess* p : {&unarmed, &witness}) {
+        p->send(QStringLiteral("kaynak:") + photos);
+        p->send(QStringLiteral("tara"));
+    }
     ASSERT_TRUE(witness.waitState([](const QJsonObject& s) { return idle(s) && s["dosya"].toInt() == 5; }));
     EXPECT_EQ(unarmed.stop(), 0);
     EXPECT_TRUE(stateFiles(unarmed.tmpDir()).isEmpty());

@@ -2,7 +2,14 @@
 
 #include "platform/photolib/fixture.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QJsonDocument>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace fovatest {
 
@@ -36,6 +43,32 @@ photolib::PhotoLibrary& FixtureLibrary::library()
     if (!library_)
         library_ = std::make_unique<photolib::PhotoLibrary>(config());
     return *library_;
+}
+
+bool runOffUi(const std::function<void()>& f, int timeoutMs)
+{
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+        f();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const bool inTime = done;
+    t.join();
+    return inTime;
+}
+
+QStringList filesBelow(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
 }
 
 }  // namespace fovatest

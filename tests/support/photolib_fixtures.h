@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace fovatest {
@@ -39,5 +40,13 @@ private:
     QHash<QString, QString> albums_;
     std::unique_ptr<photolib::PhotoLibrary> library_;
 };
+
+// Runs f on a thread of its own while this (the UI) thread handles events, as a blocking library
+// call that may ask the user needs. False when it had not ended within the time-out (the thread is
+// waited for all the same).
+bool runOffUi(const std::function<void()>& f, int timeoutMs = 20000);
+
+// Every file below the folder, relative to it, sorted.
+QStringList filesBelow(const QString& dir);
 
 }  // namespace fovatest

@@ -78,4 +78,31 @@ ScopedPalette::~ScopedPalette()
     QApplication::setPalette(old_);
 }
 
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.name;
+}
+
+std::vector<Look> threeLooks(const char* light, const char* dark, const char* rtl)
+{
+    return {Look{light, false, Qt::LeftToRight}, Look{dark, true, Qt::LeftToRight}, Look{rtl, false, Qt::RightToLeft}};
+}
+
+std::string lookName(const ::testing::TestParamInfo<Look>& info)
+{
+    return info.param.dark ? "dark" : info.param.direction == Qt::RightToLeft ? "rtl" : "light";
+}
+
+ScopedLook::ScopedLook(const Look& look) : direction_(QApplication::layoutDirection())
+{
+    if (look.dark)
+        palette_.emplace(darkPalette());
+    QApplication::setLayoutDirection(look.direction);
+}
+
+ScopedLook::~ScopedLook()
+{
+    QApplication::setLayoutDirection(direction_);
+}
+
 }  // namespace fovatest::shots

@@ -6,6 +6,13 @@
 #include <QPalette>
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 class QWidget;
 
 // Screenshots for scripts/shots (widget test mains only). A shots test builds a page, saves it in
@@ -36,6 +43,32 @@ public:
 
 private:
     QPalette old_;
+};
+
+// One look a page is photographed in, for a parameterised shots test: the picture's name, the dark
+// palette or not, the layout direction.
+struct Look {
+    const char* name;
+    bool dark;
+    Qt::LayoutDirection direction;
+};
+void PrintTo(const Look& look, std::ostream* os);
+// The light, dark and right-to-left looks under those picture names, for ::testing::ValuesIn; the
+// tests are named "light", "dark" and "rtl" (lookName).
+std::vector<Look> threeLooks(const char* light, const char* dark, const char* rtl);
+std::string lookName(const ::testing::TestParamInfo<Look>& info);
+// Puts a look on the application for the scope of the object (the dark palette, the layout
+// direction) and restores what was there.
+class ScopedLook {
+public:
+    explicit ScopedLook(const Look& look);
+    ~ScopedLook();
+    ScopedLook(const ScopedLook&) = delete;
+    ScopedLook& operator=(const ScopedLook&) = delete;
+
+private:
+    std::optional<ScopedPalette> palette_;
+    Qt::LayoutDirection direction_;
 };
 
 }  // namespace fovatest::shots

@@ -63,6 +63,9 @@ TEST(InstallEndToEnd, PackageUnpackStartRegister)
         GTEST_SKIP() << "the face print model is not in data/facemodel (scripts/setup fetches it), and a "
                         "release needs it: skipping";
     TempEnv env;
+    // Each program started here runs alone: on the shared test bus another test's Fova would take
+    // its start over.
+    env.set("DBUS_SESSION_BUS_ADDRESS", QString());
     const QString key = newSigningKey(env);
     const QString openssl = QStringLiteral("openssl");
 
@@ -174,6 +177,9 @@ TEST(InstallEndToEnd, UpdatesAnUnpackedReleaseInPlace)
     if (!programsBuilt())
         GTEST_SKIP() << "fova and fova-dev are not built beside the tests: skipping";
     TempEnv env;
+    // Each program started here runs alone: on the shared test bus another test's Fova would take
+    // its start over.
+    env.set("DBUS_SESSION_BUS_ADDRESS", QString());
     const QString key = newSigningKey(env);
     LocalHttpServer server;
     const auto package = [&](const QString& version, const QString& url) {

@@ -13,19 +13,6 @@ namespace photolibtool {
 
 namespace {
 
-bool takeFlag(QStringList& args, const char* flag)
-{
-    return args.removeAll(QLatin1String(flag)) > 0;
-}
-
-// The arguments left over after the known ones; an error text when there is one too many.
-std::optional<QString> extra(const QStringList& args)
-{
-    if (args.isEmpty())
-        return std::nullopt;
-    return l10n::t("Beklenmeyen bağımsız değişken: %@", {args.first()});
-}
-
 QJsonValue dateValue(const std::optional<double>& d)
 {
     return d ? QJsonValue(isoText(*d)) : QJsonValue(QJsonValue::Null);

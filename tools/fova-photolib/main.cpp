@@ -23,6 +23,18 @@ int Context::fail(const QString& text) const
     return 1;
 }
 
+bool takeFlag(QStringList& args, const char* flag)
+{
+    return args.removeAll(QLatin1String(flag)) > 0;
+}
+
+std::optional<QString> extra(const QStringList& args)
+{
+    if (args.isEmpty())
+        return std::nullopt;
+    return l10n::t("Beklenmeyen bağımsız değişken: %@", {args.first()});
+}
+
 QString isoText(double seconds)
 {
     const qint64 ms = qint64(std::llround(seconds * 1000.0));
@@ -49,6 +61,15 @@ const QList<Command>& commands()
         {"fixture", "fixture SPEC DIR", photolibtool::fixture},
         {"use", "use DIR", photolibtool::use},
         {"access", "access status|grant|deny|reset", photolibtool::access},
+        {"import", "import FILE…", photolibtool::import},
+        {"trash", "trash ID… [--yes]", photolibtool::trash},
+        {"restore", "restore ID…|--all", photolibtool::restore},
+        {"purge", "purge [--now]", photolibtool::purge},
+        {"favorite", "favorite ID on|off", photolibtool::favorite},
+        {"hide", "hide ID on|off", photolibtool::hide},
+        {"albums", "albums [--json]", photolibtool::albums},
+        {"check", "check [--repair] [--json]", photolibtool::check},
+        {"watch", "watch [--count N] [--timeout S]", photolibtool::watch},
     };
     return list;
 }

@@ -27,8 +27,24 @@ int list(const QStringList& args, Context& c);
 int fixture(const QStringList& args, Context& c);
 int use(const QStringList& args, Context& c);
 int access(const QStringList& args, Context& c);
+int import(const QStringList& args, Context& c);
+int trash(const QStringList& args, Context& c);
+int restore(const QStringList& args, Context& c);
+int purge(const QStringList& args, Context& c);
+int favorite(const QStringList& args, Context& c);
+int hide(const QStringList& args, Context& c);
+int albums(const QStringList& args, Context& c);
+// Exit code 1 also when the check finds a problem.
+int check(const QStringList& args, Context& c);
+// Exit code 0 after the count of changes, 1 at the time-out.
+int watch(const QStringList& args, Context& c);
 
 // A time stamp as ISO 8601 UTC text (milliseconds only when there are some).
 QString isoText(double seconds);
+
+// Removes the flag from the arguments; true when it was there.
+bool takeFlag(QStringList& args, const char* flag);
+// The arguments left over after the known ones; an error text when there is one too many.
+std::optional<QString> extra(const QStringList& args);
 
 }  // namespace photolibtool

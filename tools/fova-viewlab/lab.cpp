@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -155,8 +157,21 @@ bool Lab::grab(const QString& path, QString* error)
 {
     settle();
     QDialog* open = sheet();
-    QWidget* target = open && open->isVisible() ? static_cast<QWidget*>(open) : window_.get();
-    const QPixmap picture = target->grab();
+    QWidget* target = open && open->isVisible() ? static_cast<QWidget*>(open) : nullptr;
+    // A window of its own that a view opened (a preview) stands in front of the lab's.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!target && w != window_.get() && w->isVisible() && qobject_cast<QDialog*>(w))
+            target = w;
+    if (!target)
+        target = window_.get();
+    QPixmap picture = target->grab();
+    // Open menus are windows of their own; they are painted in where they stand.
+    {
+        QPainter p(&picture);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+                p.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - target->mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
     if (picture.isNull() || !picture.save(path, "PNG")) {
         *error = QStringLiteral("could not write %1").arg(path);
         return false;

@@ -43,7 +43,8 @@ public:
 
     // Lets queued work, zero timers and deferred deletions run.
     static void settle();
-    // The open sheet, else the window, as a PNG; false with the reason.
+    // The open sheet, else another dialog window that is shown (a preview), else the window, as a PNG,
+    // with the open menus painted in; false with the reason.
     bool grab(const QString& path, QString* error);
 
 private:

@@ -2,9 +2,12 @@
 
 #include "fova-viewlab/fixtures/labengines.h"
 #include "lab.h"
+#include "ui/kit/recyclinglist.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
@@ -72,8 +75,10 @@ Parsed split(const QString& action)
     Parsed p;
     p.kind = action.section(QLatin1Char(':'), 0, 0);
     const QString tail = action.contains(QLatin1Char(':')) ? action.section(QLatin1Char(':'), 1) : QString();
-    static const QStringList withObject{QStringLiteral("click"), QStringLiteral("type"), QStringLiteral("set"),
-                                        QStringLiteral("key"),   QStringLiteral("menu"), QStringLiteral("scroll")};
+    static const QStringList withObject{QStringLiteral("click"),     QStringLiteral("type"),
+                                        QStringLiteral("set"),       QStringLiteral("key"),
+                                        QStringLiteral("menu"),      QStringLiteral("scroll"),
+                                        QStringLiteral("click-row"), QStringLiteral("menu-row")};
     p.hasObject = withObject.contains(p.kind);
     if (p.hasObject) {
         p.object = tail.section(QLatin1Char(':'), 0, 0);
@@ -116,15 +121,34 @@ Result onWidget(const Parsed& p, QWidget* w, QString* error)
         if (!entry)
             return bad(error, QStringLiteral("the menu of %1 has no entry \"%2\"").arg(p.object, p.rest));
         entry->trigger();
-    } else if (p.kind == QLatin1String("scroll")) {
-        auto* view = qobject_cast<QAbstractItemView*>(w);
+    } else if (p.kind == QLatin1String("scroll") || p.kind == QLatin1String("click-row")
+               || p.kind == QLatin1String("menu-row")) {
         bool ok = false;
         const int row = p.rest.toInt(&ok);
+        if (auto* list = qobject_cast<RecyclingList*>(w); list && p.kind == QLatin1String("scroll")) {
+            if (!ok || row < 0 || row >= list->rowCount())
+                return bad(error, QStringLiteral("%1 has no row \"%2\"").arg(p.object, p.rest));
+            list->scrollToRow(row);
+            return Result::done;
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(w);
         if (!view || !view->model())
             return bad(error, QStringLiteral("%1 is no list").arg(p.object));
         if (!ok || row < 0 || row >= view->model()->rowCount(view->rootIndex()))
             return bad(error, QStringLiteral("%1 has no row \"%2\"").arg(p.object, p.rest));
-        view->scrollTo(view->model()->index(row, 0, view->rootIndex()), QAbstractItemView::PositionAtTop);
+        const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+        if (p.kind == QLatin1String("scroll")) {
+            view->scrollTo(index, QAbstractItemView::PositionAtTop);
+            return Result::done;
+        }
+        view->scrollTo(index);
+        const QPoint middle = view->visualRect(index).center();
+        if (p.kind == QLatin1String("click-row")) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middle);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, middle, view->viewport()->mapToGlobal(middle));
+            QCoreApplication::sendEvent(view->viewport(), &event);
+        }
     }
     return Result::done;
 }

@@ -15,10 +15,13 @@ class LabEngines;
 //   menu:OBJ:ENTRY   triggers the entry of the widget's menu (its button menu or its actions;
 //                    submenus searched too; "&" mnemonics ignored)
 //   mark:ID,…        replaces the library's marks ("mark:" clears them)
-//   scroll:OBJ:ROW   scrolls an item view until the row is at the top
+//   scroll:OBJ:ROW   scrolls an item view or a RecyclingList until the row is at the top
+//   click-row:OBJ:ROW  a left click in the middle of the row's item in an item view
+//   menu-row:OBJ:ROW   the context menu of the row's item, asked for at its middle
 //   section:RAW      sets the library's section (the lab then shows that section's view)
 //   state:FILE       writes the lab state at this point
-//   wait-idle        waits until the engines are idle and no thumbnail is pending (30 s at most)
+//   wait-idle        waits until the engines are idle, no thumbnail is pending and the background
+//                    pool is idle (30 s at most)
 // OBJ is an objectName in the window, the open sheet or another visible window.
 namespace labactions {
 

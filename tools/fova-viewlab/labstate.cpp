@@ -2,12 +2,14 @@
 
 #include "fova-viewlab/fixtures/labengines.h"
 #include "lab.h"
+#include "platform/fileops.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -98,6 +100,13 @@ QJsonObject engineState(const Library& lib, const Journal& journal)
                        {QStringLiteral("counts"), counts}};
 }
 
+// The names in the home Trash, sorted.
+QStringList trashed()
+{
+    return QDir(fileops::homeTrash() + QStringLiteral("/files"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 }  // namespace
 
 Fields::Fields(FieldWriter writer)
@@ -131,6 +140,7 @@ QJsonObject snapshot(const Lab& lab, LabEngines& engines, const Inputs& inputs)
                        {QStringLiteral("focus"), nameOf(QApplication::focusWidget())},
                        {QStringLiteral("sheet"), sheet && sheet->isVisible() ? nameOf(sheet) : QJsonValue::Null},
                        {QStringLiteral("prompts"), engines.prompts.asked()},
+                       {QStringLiteral("trash"), QJsonArray::fromStringList(trashed())},
                        {QStringLiteral("opened"), inputs.opened}};
 }
 

@@ -13,7 +13,8 @@ class QWidget;
 // The view lab's state file (--state, state:FILE), one JSON object:
 //   "view", "fixture": as given;
 //   "widgets": per objectName, {"class", "enabled", "visible"} and, where the widget has them,
-//     "text", "checked" (checkable buttons), "rows" (item views, combo boxes), "tint" (its property);
+//     "text", "checked" (checkable buttons), "rows" (item views, combo boxes, recycling lists),
+//     "top" and "live" (recycling lists: the first visible row, the row widgets bound), "tint" (its property);
 //   "engine": {"section", "sources", "items" (count), "marked" (ids, ascending), "busy", "message",
 //     "plan": {"title", "steps", "skipped"} or null, "journal": ["title|steps|undone", …] newest
 //     first, "counts": the lengths of the result lists};
@@ -21,6 +22,7 @@ class QWidget;
 //   "focus": the focused widget's objectName (its class when unnamed) or null;
 //   "sheet": the open sheet's objectName (its class when unnamed) or null;
 //   "prompts": every question asked (LabPrompts::asked());
+//   "trash": the names in the home Trash (the run's own), sorted;
 //   "opened": every URL handed to the desktop, in order.
 namespace labstate {
 

@@ -3,12 +3,13 @@
 // the whole program.
 //
 //   fova-viewlab --view NAME [--fixture F] [--size 950x720] [--rtl] [--dark] [--answer-folder DIR]
-//                [--do ACTION]… [--grab PNG] [--state JSON]
+//                [--do ACTION]… [--grab PNG] [--state JSON] [--keep]
 //
 // Exit status: 0 done; 2 for a bad argument (an unknown option, view, fixture, action or object);
 // 1 when something failed (a fixture that could not be built, wait-idle timing out, a file not written).
 // The run keeps everything in a temporary folder of its own (settings, journal, fixture files, the
-// Trash); prompts are scripted and the desktop only records what it was asked to open.
+// Trash, the cache), removed at the end unless --keep is given (its path is then printed on
+// stderr); prompts are scripted and the desktop only records what it was asked to open.
 #include "fova-viewlab/fixtures/labengines.h"
 #include "fova-viewlab/fixtures/labfixtures.h"
 #include "lab.h"
@@ -39,6 +40,7 @@ struct Options {
     QSize size{950, 720};
     bool rtl = false;
     bool dark = false;
+    bool keep = false;
     QString answerFolder;
     QStringList actions;
     QString grab;
@@ -54,7 +56,7 @@ int usage(const QString& why)
 {
     say(why);
     std::fprintf(stderr, "usage: fova-viewlab --view NAME [--fixture F] [--size 950x720] [--rtl] [--dark]\n"
-                         "                    [--answer-folder DIR] [--do ACTION]... [--grab PNG] [--state JSON]\n");
+                         "                    [--answer-folder DIR] [--do ACTION]... [--grab PNG] [--state JSON] [--keep]\n");
     return kBadArgument;
 }
 
@@ -76,6 +78,10 @@ std::optional<Options> parse(int argc, char** argv, QString* error)
         }
         if (a == QLatin1String("--dark")) {
             o.dark = true;
+            continue;
+        }
+        if (a == QLatin1String("--keep")) {
+            o.keep = true;
             continue;
         }
         if (!a.startsWith(QLatin1String("--")) || !(v = value())) {
@@ -147,6 +153,10 @@ int main(int argc, char** argv)
         return kFailed;
     }
     isolate(root.path());
+    if (options->keep) {
+        root.setAutoRemove(false);
+        say(QStringLiteral("kept %1").arg(root.path()));
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fova"));

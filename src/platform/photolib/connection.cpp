@@ -70,6 +70,11 @@ qint64 Connection::lastInsertRowId() const
     return sqlite3_last_insert_rowid(db_);
 }
 
+qint64 Connection::changes() const
+{
+    return sqlite3_changes64(db_);
+}
+
 QString Connection::lastError() const
 {
     return sqliteText(db_);

@@ -29,6 +29,8 @@ public:
     sqlite3_stmt* cached(const char* sql);
     bool exec(const char* sql);
     qint64 lastInsertRowId() const;
+    // Rows the last INSERT, UPDATE or DELETE changed.
+    qint64 changes() const;
     QString lastError() const;
 
 private:

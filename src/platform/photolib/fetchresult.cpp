@@ -202,6 +202,12 @@ FetchResult<T>::FetchResult(std::shared_ptr<const detail::FetchData<T>> d) : d_(
 }
 
 template <class T>
+const detail::FetchData<T>& FetchResult<T>::data() const
+{
+    return *d_;
+}
+
+template <class T>
 qsizetype FetchResult<T>::count() const
 {
     return d_->ids.size();

@@ -58,6 +58,9 @@ public:
 
     friend bool operator==(const FetchResult& a, const FetchResult& b) { return a.d_ == b.d_; }
 
+    // Layer-internal: the shared state (row keys, catalogue).
+    const detail::FetchData<T>& data() const;
+
 private:
     std::shared_ptr<const detail::FetchData<T>> d_;
 };

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/photolibrary.h"
+#include "platform/photolib/staging.h"
 #include "platform/photolib/writetransaction.h"
 
 #include <QDateTime>
@@ -411,20 +412,6 @@ int writeImage(const QString& path, const QString& ext, quint64 seed, int width,
     return 0;
 }
 
-// A staged file on its way into the originals folder.
-struct Staged {
-    QString staged;
-    QString final;
-};
-
-void unlinkAll(const QList<Staged>& files)
-{
-    for (const Staged& f : files) {
-        ::unlink(QFile::encodeName(f.staged).constData());
-        ::unlink(QFile::encodeName(f.final).constData());
-    }
-}
-
 }  // namespace
 
 QImage pattern(quint64 seed, int width, int height)
@@ -492,7 +479,7 @@ Result build(const QString& folder, const QJsonObject& spec, const QString& base
 
     // The files first, under their final names in the staging folder, so the transaction below
     // only renames.
-    QList<Staged> staged;
+    QList<detail::StagedFile> staged;
     QList<QList<std::optional<qint64>>> sizes;
     const double added = detail::nowSeconds();
     for (AssetSpec& s : parser.assets) {
@@ -504,14 +491,11 @@ Result build(const QString& folder, const QJsonObject& spec, const QString& base
             std::optional<qint64> size;
             if (r.content.kind != Content::none) {
                 const QString ext = detail::fileExtensionFor(r.name);
-                const QString relative = detail::resourceRelativePath(s.row.localIdentifier, int(k), ext);
-                const Staged f{root + QLatin1Char('/') + QLatin1String(detail::kStagingFolder) + QLatin1Char('/') +
-                                   paths::lastComponent(relative),
-                               root + QLatin1Char('/') + relative};
+                const detail::StagedFile f = detail::stagedFileFor(root, s.row.localIdentifier, int(k), ext);
                 int e = 0;
                 if (r.content.kind == Content::generated) {
                     if (!writable.contains(ext)) {
-                        unlinkAll(staged);
+                        detail::discardStaged(staged);
                         out.error = l10n::t("“%@” için bu biçimde resim yazılamıyor.", {r.name});
                         return out;
                     }
@@ -521,7 +505,7 @@ Result build(const QString& folder, const QJsonObject& spec, const QString& base
                     e = src.isFile() ? fileops::copy(src.canonicalFilePath(), f.staged) : ENOENT;
                 }
                 if (e != 0) {
-                    unlinkAll(staged);
+                    detail::discardStaged(staged);
                     out.error = l10n::t("“%@” kopyalanamadı: %@",
                                         {r.content.kind == Content::copy ? r.content.path : r.name, fileops::reason(e)});
                     return out;
@@ -570,19 +554,10 @@ Result build(const QString& folder, const QJsonObject& spec, const QString& base
         for (const QString& n : a.assets)
             tx.addToAlbum(album->pk, rows.at(byName.value(n)).pk);
     }
-    int moveError = 0;
-    for (const Staged& f : std::as_const(staged)) {
-        if (!tx.ok() || moveError)
-            break;
-        const QByteArray dir = QFile::encodeName(paths::parent(f.final));
-        if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST)
-            moveError = errno;
-        else if (::renameat2(AT_FDCWD, QFile::encodeName(f.staged).constData(), AT_FDCWD,
-                             QFile::encodeName(f.final).constData(), RENAME_NOREPLACE) != 0)
-            moveError = errno;
-    }
+    const detail::Placement placed = tx.ok() ? detail::placeStaged(staged) : detail::Placement{};
+    const int moveError = placed.error;
     if (moveError || !tx.commit()) {
-        unlinkAll(staged);
+        detail::discardStaged(staged, placed);
         out.error = l10n::t("Fotoğraflar arşivi açılamadı: %@", {moveError ? fileops::reason(moveError) : tx.error()});
         out.assets.clear();
         out.albums.clear();

@@ -3,6 +3,8 @@
 #include "platform/l10n.h"
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/fetchdata.h"
+#include "platform/photolib/watcher.h"
+#include "platform/photolib/writer.h"
 #include "platform/photolib/writetransaction.h"
 #include "platform/prompts.h"
 #include "platform/softassert.h"
@@ -29,8 +31,7 @@ using detail::Catalog;
 using detail::Connection;
 using detail::Query;
 
-// Runs a query whose first two columns are a row key and an identifier. Lists built from
-// caller-given identifiers can name a row twice: then each row is kept once, where it first came.
+// Runs a query whose first two columns are a row key and an identifier.
 template <class T>
 FetchResult<T> collect(const std::shared_ptr<Catalog>& catalog, const char* sql,
                        const std::function<void(Query&)>& bind = {}, bool mayRepeat = false)
@@ -40,44 +41,17 @@ FetchResult<T> collect(const std::shared_ptr<Catalog>& catalog, const char* sql,
         return {};
     std::vector<qint64> keys;
     QStringList ids;
-    QSet<qint64> seen;
     {
         Query q(*c, sql);
         FOVA_ASSERT(q.valid(), return {});
         if (bind)
             bind(q);
-        while (q.step()) {
-            const qint64 pk = q.int64(0);
-            if (mayRepeat) {
-                if (seen.contains(pk))
-                    continue;
-                seen.insert(pk);
-            }
-            keys.push_back(pk);
+        detail::stepRows(q, mayRepeat, [&] {
+            keys.push_back(q.int64(0));
             ids << q.text(1);
-        }
+        });
     }
     return detail::makeResult<T>(catalog, std::move(keys), std::move(ids));
-}
-
-QByteArray orderClause(const QList<SortDescriptor>& sorts, const char* prefix, const QByteArray& fallback)
-{
-    QByteArray out;
-    bool tieAscending = true;
-    for (const SortDescriptor& s : sorts) {
-        const char* column = nullptr;
-        if (s.key == QLatin1String("creationDate"))
-            column = "creation_date";
-        else if (s.key == QLatin1String("modificationDate"))
-            column = "modification_date";
-        FOVA_ASSERT(column, continue);
-        if (out.isEmpty())
-            tieAscending = s.ascending;
-        out += QByteArray(prefix) + column + (s.ascending ? " ASC, " : " DESC, ");
-    }
-    if (out.isEmpty())
-        return fallback;
-    return out + prefix + (tieAscending ? "pk ASC" : "pk DESC");
 }
 
 bool isLayerIdentifier(const QString& id)
@@ -149,9 +123,31 @@ PhotoLibrary::PhotoLibrary(Config config) : config_(std::move(config))
     config_.folder = QDir::cleanPath(QFileInfo(config_.folder).absoluteFilePath());
     if (!config_.consentFile.isEmpty())
         consent_ = std::make_unique<Consent>(config_.consentFile);
+    watcher_ = std::make_unique<detail::Watcher>(*this, config_.pollInterval);
+    writer_ = std::make_unique<detail::Writer>([this] { tidyOnce(); });
 }
 
-PhotoLibrary::~PhotoLibrary() = default;
+PhotoLibrary::~PhotoLibrary()
+{
+    // The writer's jobs end before anything they use goes.
+    writer_.reset();
+    watcher_.reset();
+}
+
+void PhotoLibrary::registerChangeObserver(ChangeObserver* observer) const
+{
+    watcher_->add(observer);
+}
+
+void PhotoLibrary::unregisterChangeObserver(ChangeObserver* observer) const
+{
+    watcher_->remove(observer);
+}
+
+void PhotoLibrary::committed() const
+{
+    watcher_->wake();
+}
 
 std::optional<Error> PhotoLibrary::create(const QString& folder)
 {
@@ -316,36 +312,31 @@ FetchResult<Asset> PhotoLibrary::fetchAssets(const FetchOptions& options) const
 {
     if (!hasAccess())
         return {};
-    const QByteArray sql = QByteArray("SELECT pk, local_id FROM asset WHERE trashed_date IS NULL") +
-                           (options.includeHiddenAssets ? "" : " AND hidden = 0") + " ORDER BY " +
-                           orderClause(options.sortDescriptors, "", "pk ASC");
-    return collect<Asset>(catalog(), sql.constData());
+    detail::AssetQuery q;
+    q.kind = detail::AssetQuery::Kind::all;
+    q.options = options;
+    return detail::fetchAssetRows(catalog(), std::move(q));
 }
 
 FetchResult<Asset> PhotoLibrary::fetchAssets(const QStringList& localIdentifiers) const
 {
     if (!hasAccess())
         return {};
-    if (localIdentifiers.isEmpty())
-        return {};
-    const QByteArray json = detail::jsonArray(localIdentifiers);
-    return collect<Asset>(catalog(),
-                          "SELECT a.pk, a.local_id FROM json_each(?1) j CROSS JOIN asset a ON a.local_id = j.value"
-                          " WHERE a.trashed_date IS NULL ORDER BY j.key",
-                          [&](Query& q) { q.bindUtf8(1, json); }, true);
+    detail::AssetQuery q;
+    q.kind = detail::AssetQuery::Kind::ids;
+    q.ids = localIdentifiers;
+    return detail::fetchAssetRows(catalog(), std::move(q));
 }
 
 FetchResult<Asset> PhotoLibrary::fetchAssets(const AssetCollection& album, const FetchOptions& options) const
 {
     if (!hasAccess())
         return {};
-    const QByteArray sql =
-        QByteArray("SELECT a.pk, a.local_id FROM collection c CROSS JOIN album_asset m ON m.album_pk = c.pk"
-                   " CROSS JOIN asset a ON a.pk = m.asset_pk"
-                   " WHERE c.local_id = ?1 AND c.kind = 2 AND a.trashed_date IS NULL") +
-        (options.includeHiddenAssets ? "" : " AND a.hidden = 0") + " ORDER BY " +
-        orderClause(options.sortDescriptors, "a.", "m.position ASC, a.pk ASC");
-    return collect<Asset>(catalog(), sql.constData(), [&](Query& q) { q.bind(1, album.localIdentifier); });
+    detail::AssetQuery q;
+    q.kind = detail::AssetQuery::Kind::album;
+    q.options = options;
+    q.albumId = album.localIdentifier;
+    return detail::fetchAssetRows(catalog(), std::move(q));
 }
 
 QList<AssetResource> PhotoLibrary::resources(const Asset& asset) const

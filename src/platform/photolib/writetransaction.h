@@ -42,11 +42,36 @@ public:
     std::optional<NewRow> insertAsset(const Asset& a);
     // The resource's file extension comes from its original file name.
     std::optional<AssetResource> insertResource(const NewRow& asset, int ordinal, const NewResource& r);
-    // A folder or album, last among its siblings; a parent must be a folder.
+    // A folder or album, last among its siblings; a parent must be a folder. An empty identifier
+    // gets a new one.
     std::optional<NewRow> insertCollection(CollectionKind kind, const std::optional<QString>& title,
-                                           std::optional<qint64> parentPk);
-    // Adds the asset at the end of the album unless it is there already.
+                                           std::optional<qint64> parentPk, const QString& localIdentifier = {});
+    // Adds the asset at the end of the album unless it is there already, the album is no album or
+    // the asset is gone. False on a failure only.
     bool addToAlbum(qint64 albumPk, qint64 assetPk);
+
+    // The rows below are stamped with changeSeq(). Each gives the number of rows changed, or -1 on
+    // a failure.
+    // Trashes the live assets among the keys (a JSON array) at `date`; trashed ones keep their date.
+    qint64 trashAssets(const QByteArray& keysJson, double date);
+    // Brings the trashed assets with these identifiers (a JSON array) back.
+    qint64 restoreAssets(const QByteArray& idsJson);
+    // Sets the flags given on a live asset; 0 when it is gone.
+    qint64 setAssetFlags(qint64 pk, std::optional<bool> favorite, std::optional<bool> hidden);
+    // Puts the collection last among the children of the folder.
+    qint64 moveCollection(qint64 pk, qint64 parentPk);
+    // Stamps a collection whose contents changed.
+    qint64 touchCollection(qint64 pk);
+    // Deletes the assets trashed before `before` with their resources and memberships; the files
+    // of their resources (relative to the library folder) go to `files`, for unlinking after the
+    // commit.
+    qint64 purgeTrashedBefore(double before, QStringList* files);
+    // meta.last_purge.
+    std::optional<double> lastPurge();
+    bool setLastPurge(double when);
+
+    // Reads inside the transaction (they see its own writes). Not for writing.
+    Connection& connection() { return *c_; }
 
     // Writes the new change sequence number into meta and commits.
     bool commit();
@@ -55,6 +80,8 @@ private:
     bool fail(const QString& what);
     // Runs an INSERT; the new row's key, or none on a failure.
     std::optional<NewRow> inserted(Query& q, const QString& id);
+    // Runs an UPDATE or DELETE; the rows changed, or -1 on a failure.
+    qint64 changed(Query& q);
     Catalog& catalog_;
     QMutexLocker<QMutex> lock_;
     Connection* c_ = nullptr;

@@ -88,6 +88,18 @@ void size(AVFormatContext* ctx, Properties& p)
     }
 }
 
+double duration(const AVFormatContext* ctx)
+{
+    double seconds = 0;
+    if (ctx->duration != AV_NOPTS_VALUE && ctx->duration > 0) {
+        seconds = double(ctx->duration) / AV_TIME_BASE;
+    } else if (const AVStream* st = firstVideo(const_cast<AVFormatContext*>(ctx));
+               st && st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+        seconds = double(st->duration) * av_q2d(st->time_base);
+    }
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
 Properties readSource(video::ByteSource& source, int deadlineMs)
 {
     Properties p;
@@ -97,6 +109,7 @@ Properties readSource(video::ByteSource& source, int deadlineMs)
             return p;
         collect(in->context(), p);
         size(in->context(), p);
+        p.duration = duration(in->context());
     } catch (...) {
         return {};
     }

@@ -30,6 +30,9 @@ struct Properties {
     // file has no video track or states no size.
     qint64 width = 0;
     qint64 height = 0;
+    // The length in seconds as the container (else the first video track) states it; 0 when it
+    // states none.
+    double duration = 0;
 };
 
 // Reads the video at an absolute path; `deadlineMs` bounds the whole read.

@@ -1,7 +1,7 @@
 #include "ui/kit/emptyview.h"
 
 #include "ui/kit/plainlabel.h"
-#include "ui/kit/symbolview.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/kit/theme.h"
 
 #include <QVBoxLayout>
@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kSymbolSize = 36;
+constexpr int kTextWidth = 460;
 
 }  // namespace
 
@@ -19,14 +20,16 @@ EmptyView::EmptyView(const QString& text, QWidget* parent) : QWidget(parent), te
     text_->setTone(Theme::Tone::secondary);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A measure for wrapping: without one a wrapped label asks for a quarter of its guess and a
+    // short text breaks in two (and a layout that centres it may give it one line's height).
+    text_->setMaximumWidth(kTextWidth);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(10);
     column->addStretch(1);
-    auto* mark = new SymbolView(QStringLiteral("checkmark.circle"), kSymbolSize);
-    mark->setColor(Theme::color(PaletteColor::green));
-    column->addWidget(mark, 0, Qt::AlignHCenter);
+    column->addWidget(new SymbolMark(QStringLiteral("checkmark.circle"), Theme::color(PaletteColor::green), kSymbolSize),
+                      0, Qt::AlignHCenter);
     column->addWidget(text_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// Text passed in as data may hold line breaks; one line shows them as blanks.
 QString oneLine(QString s)
 {
     for (QChar& c : s)
@@ -19,7 +17,6 @@ QString oneLine(QString s)
             c = QLatin1Char(' ');
     return s;
 }
-}  // namespace
 
 void drawTextLine(QPainter& painter, const QRectF& rect, const QString& text, Qt::LayoutDirection layout)
 {

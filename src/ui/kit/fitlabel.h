@@ -12,6 +12,8 @@ class QPainter;
 // Draws one line of text at the leading edge of rect for the layout direction, vertically centred,
 // in the text's own direction: a Latin file name reads left to right in a right-to-left window.
 void drawTextLine(QPainter& painter, const QRectF& rect, const QString& text, Qt::LayoutDirection layout);
+// Text passed in as data may hold line breaks; one line shows them as blanks.
+QString oneLine(QString text);
 
 class FitLabel : public QWidget {
     Q_OBJECT

@@ -20,6 +20,8 @@ public:
 
     IconBadge(const QString& symbol, const QColor& color, int size, QWidget* parent = nullptr);
     void setSymbol(const QString& symbol, const QColor& color);
+    QString symbol() const { return symbol_; }
+    QColor color() const { return color_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kSymbolGap = 6;
@@ -67,8 +69,8 @@ int ProminentButton::symbolSize() const
 
 QSize ProminentButton::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    int w = fm.horizontalAdvance(text()) + 2 * padding();
+    // Rounded up: a text a fraction wider than its whole pixels would be elided when painted.
+    int w = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * padding();
     if (!symbol_.isEmpty())
         w += symbolSize() + kSymbolGap;
     return {w, size_ == Size::large ? 32 : 24};

@@ -20,16 +20,23 @@ Spinner::Spinner(QWidget* parent) : QWidget(parent)
     });
 }
 
+void Spinner::paintArc(QPainter& p, const QRectF& edge, const QColor& color, int angle)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, 2);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // Qt's angles run counter-clockwise, in 1/16°.
+    p.drawArc(edge.adjusted(2, 2, -2, -2), -angle * 16, 270 * 16);
+    p.restore();
+}
+
 void Spinner::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Theme::secondary(palette()), 2);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-    // Three quarters of a circle, turning clockwise (Qt's angles run counter-clockwise, in 1/16°).
-    p.drawArc(r, -angle_ * 16, 270 * 16);
+    paintArc(p, QRectF(rect()), Theme::secondary(palette()), angle_);
 }
 
 void Spinner::showEvent(QShowEvent* event)

@@ -53,6 +53,8 @@ constexpr Row kTable[] = {
     {"arrow.down.circle", false},
     {"trash", false},
     {"lock.shield", false},
+    {"checkmark.shield", false},
+    {"eye", false},
     {"wifi.slash", false},
     {"chevron.forward", true},
     {"photo", false},
@@ -60,8 +62,15 @@ constexpr Row kTable[] = {
     {"globe", false},
     {"gearshape", false},
     {"arrow.triangle.2.circlepath", false},
+    {"arrow.uturn.backward", true},
+    {"ellipsis.circle", false},
     // result views
     {"checkmark.circle", false},
+    // tiles
+    {"trash.circle.fill", false},
+    {"circle", false},
+    {"play.circle.fill", false},
+    {"heart.fill", false},
 };
 
 const Row* find(const QString& name)
@@ -203,6 +212,18 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
     // Whole pixels, so thin strokes stay sharp.
     const QPointF topLeft(std::round(rect.center().x() - size / 2.0), std::round(rect.center().y() - size / 2.0));
     painter.drawPixmap(topLeft, pm);
+}
+
+QIcon icon(const QString& name, const QPalette& palette, int size, Qt::LayoutDirection direction)
+{
+    QIcon out;
+    for (const qreal dpr : {1.0, 2.0}) {
+        out.addPixmap(pixmap(name, palette.color(QPalette::Active, QPalette::ButtonText), size, dpr, direction),
+                      QIcon::Normal);
+        out.addPixmap(pixmap(name, palette.color(QPalette::Disabled, QPalette::ButtonText), size, dpr, direction),
+                      QIcon::Disabled);
+    }
+    return out;
 }
 
 QIcon applicationIcon()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -30,6 +31,11 @@ QPixmap pixmap(const QString& name, const QColor& color, int size, qreal dpr,
 // Draws the tinted symbol centred in rect (its shorter edge), at the painter's device pixel ratio.
 void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color,
            Qt::LayoutDirection direction = Qt::LeftToRight);
+
+// The symbol as a button's icon at size × size, in the palette's button text colour (its disabled
+// colour for a disabled button), at one and two device pixels per logical pixel. Make it anew when
+// the palette or the direction changes.
+QIcon icon(const QString& name, const QPalette& palette, int size, Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // The application icon (":/io.nuv.Fova.svg", installed from data/io.nuv.Fova.svg).
 QIcon applicationIcon();

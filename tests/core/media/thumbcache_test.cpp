@@ -3,6 +3,7 @@
 #include "support/tempenv.h"
 #include "support/waits.h"
 #include "support/thumbs_fixtures.h"
+#include "support/waits.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -192,10 +195,168 @@ TEST(ThumbCache, StatsCountLoadsDecodesAndWhatIsStillPending)
     const ThumbCache::Stats s = cache.stats();
     EXPECT_EQ(s.requested, 4);
     EXPECT_EQ(s.decoded, *maker.calls);
-    EXPECT_GE(s.decoded, 2);
+    EXPECT_EQ(s.decoded, 2);  // the second load of b joined the first or hit its thumbnail
     EXPECT_EQ(s.pending, 0);
     EXPECT_EQ(s.cancelled, 0);
-    EXPECT_EQ(s.coalesced, 0);
+}
+
+namespace {
+
+// A maker that holds every decode until opened, and tells which keys it started.
+struct GatedMaker {
+    struct Gate {
+        std::mutex m;
+        std::condition_variable cv;
+        bool open = false;
+        QStringList started;
+        int calls = 0;
+    };
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+
+    ThumbCache::Maker fn() const
+    {
+        return [gate = gate](const QString& key, MediaKind, int size) {
+            std::unique_lock lock(gate->m);
+            gate->started << key;
+            ++gate->calls;
+            gate->cv.wait(lock, [&] { return gate->open; });
+            QImage img(size, size, QImage::Format_RGB32);
+            img.fill(Qt::darkGreen);
+            return img;
+        };
+    }
+    int startedCount() const
+    {
+        std::lock_guard lock(gate->m);
+        return int(gate->started.size());
+    }
+    QStringList started() const
+    {
+        std::lock_guard lock(gate->m);
+        return gate->started;
+    }
+    int calls() const
+    {
+        std::lock_guard lock(gate->m);
+        return gate->calls;
+    }
+    void open() const
+    {
+        {
+            std::lock_guard lock(gate->m);
+            gate->open = true;
+        }
+        gate->cv.notify_all();
+    }
+};
+
+}  // namespace
+
+// The six workers take the first six loads; the other fourteen wait in the queue and are cancelled
+// there: they are never made and never answered.
+TEST(ThumbCache, CancelledLoadsThatHaveNotStartedAreNeitherMadeNorAnswered)
+{
+    ThumbCache cache;
+    GatedMaker maker;
+    cache.setMaker(maker.fn());
+    QObject ctx;
+    QHash<QString, ThumbCache::Ticket> tickets;
+    QStringList answered;
+    for (int i = 0; i < 20; ++i) {
+        const QString key = QStringLiteral("/p/%1.jpg").arg(i);
+        tickets.insert(key, cache.load(key, MediaKind::photo, 50, &ctx, [&answered, key](const QImage& img) {
+            EXPECT_FALSE(img.isNull());
+            answered << key;
+        }));
+    }
+    ASSERT_TRUE(fovatest::spinUntil([&] { return maker.startedCount() == 6; }));
+    const QStringList started = maker.started();
+    for (auto it = tickets.cbegin(); it != tickets.cend(); ++it)
+        if (!started.contains(it.key()))
+            cache.cancel(it.value());
+    EXPECT_EQ(cache.stats().pending, 6);
+    maker.open();
+    ASSERT_TRUE(fovatest::spinUntil([&] { return answered.size() == 6 && cache.stats().pending == 0; }));
+    // Cancelled decodes still pass through the queue; once it is empty none of them ran.
+    cache.load(QStringLiteral("/p/last.jpg"), MediaKind::photo, 50, &ctx, {});
+    ASSERT_TRUE(fovatest::spinUntil([&] { return cache.stats().pending == 0; }));
+    QStringList sortedAnswered = answered, sortedStarted = started;
+    sortedAnswered.sort();
+    sortedStarted.sort();
+    EXPECT_EQ(sortedAnswered, sortedStarted);
+    const ThumbCache::Stats s = cache.stats();
+    EXPECT_EQ(maker.calls(), 7);
+    EXPECT_EQ(s.decoded, 7);
+    EXPECT_EQ(s.cancelled, 14);
+    EXPECT_EQ(s.requested, 21);
+}
+
+// Loads of one key while it is being made share the one decode; cancelling one of them leaves the
+// others their answer.
+TEST(ThumbCache, LoadsOfOneKeyJoinOneDecode)
+{
+    ThumbCache cache;
+    GatedMaker maker;
+    cache.setMaker(maker.fn());
+    QObject ctx;
+    int answers = 0;
+    const QString key = QStringLiteral("/p/a.jpg");
+    auto count = [&answers](const QImage& img) {
+        EXPECT_FALSE(img.isNull());
+        ++answers;
+    };
+    cache.load(key, MediaKind::photo, 50, &ctx, count);
+    ASSERT_TRUE(fovatest::spinUntil([&] { return maker.startedCount() == 1; }));
+    cache.load(key, MediaKind::photo, 50, &ctx, count);
+    const ThumbCache::Ticket third = cache.load(key, MediaKind::photo, 50, &ctx, count);
+    cache.cancel(third);
+    maker.open();
+    ASSERT_TRUE(fovatest::spinUntil([&] { return cache.stats().pending == 0; }));
+    const ThumbCache::Stats s = cache.stats();
+    EXPECT_EQ(maker.calls(), 1);
+    EXPECT_EQ(s.decoded, 1);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(s.coalesced, 2);
+    EXPECT_EQ(s.cancelled, 1);
+
+    // A load right after the first joins it too, whether that one is still queued or running.
+    ThumbCache queued;
+    queued.setMaker(CountingMaker().fn());
+    int queuedAnswers = 0;
+    queued.load(key, MediaKind::photo, 50, &ctx, [&](const QImage&) { ++queuedAnswers; });
+    queued.load(key, MediaKind::photo, 50, &ctx, [&](const QImage&) { ++queuedAnswers; });
+    ASSERT_TRUE(fovatest::spinUntil([&] { return queuedAnswers == 2; }));
+    EXPECT_EQ(queued.stats().decoded, 1);
+    EXPECT_EQ(queued.stats().coalesced, 1);
+}
+
+// A decode that has started runs to its end and keeps its thumbnail; only the answer is dropped. A
+// cancelled hit is not answered either.
+TEST(ThumbCache, CancelAfterTheStartKeepsTheThumbnailButDropsTheAnswer)
+{
+    ThumbCache cache;
+    GatedMaker maker;
+    cache.setMaker(maker.fn());
+    QObject ctx;
+    bool answered = false;
+    const QString key = QStringLiteral("/p/a.jpg");
+    const ThumbCache::Ticket t = cache.load(key, MediaKind::photo, 50, &ctx, [&](const QImage&) { answered = true; });
+    EXPECT_NE(t, 0u);
+    ASSERT_TRUE(fovatest::spinUntil([&] { return maker.startedCount() == 1; }));
+    cache.cancel(t);
+    EXPECT_EQ(cache.stats().pending, 0);
+    maker.open();
+    ASSERT_TRUE(fovatest::spinUntil([&] { return cache.cached(key).has_value(); }));
+    ASSERT_TRUE(loadAndWait(cache, QStringLiteral("/p/b.jpg"), 50).called);  // the first answer's turn has passed
+    EXPECT_FALSE(answered);
+
+    const ThumbCache::Ticket hit = cache.load(key, MediaKind::photo, 50, &ctx, [&](const QImage&) { answered = true; });
+    cache.cancel(hit);
+    cache.cancel(hit);  // a second cancel changes nothing
+    ASSERT_TRUE(loadAndWait(cache, key, 50).called);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(cache.stats().cancelled, 2);
+    EXPECT_EQ(maker.calls(), 2);
 }
 
 TEST(ThumbCache, DefaultMakerDecodesTheFile)

@@ -1,6 +1,8 @@
 #include "e2e/support/e2efixtures.h"
 
+#include "e2e/support/fovaprocess.h"
 #include "support/scan_fixtures.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,15 @@ QStringList texts(const QJsonValue& array)
     for (const QJsonValue& e : array.toArray())
         out << e.toString();
     return out;
+}
+
+QImage picture(FovaProcess& fova, const QString& file)
+{
+    QFile::remove(file);
+    fova.send(QStringLiteral("cek:") + file);
+    QImage image;
+    spinUntil([&] { return QFile::exists(file) && image.load(file); }, 10000);
+    return image;
 }
 
 QStringList stateFiles(const QString& dir)

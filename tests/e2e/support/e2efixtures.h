@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
-// Small helpers the end-to-end cases share: reading the state file's values and the folders they
-// scan.
+namespace fovatest {
+class FovaProcess;
+}
+
+// Small helpers the end-to-end cases share: reading the state file's values, the program's
+// pictures and the folders they scan.
 namespace fovatest::e2e {
 
 // No job runs: the folder engine's "mesgul" is "".
@@ -15,6 +20,9 @@ bool idle(const QJsonObject& state);
 QStringList texts(const QJsonValue& array);
 // The state files ("fova-durum-*.json") in a folder, sorted.
 QStringList stateFiles(const QString& dir);
+
+// "cek" into the file, then the picture once it is there (a null image after 10 s without it).
+QImage picture(FovaProcess& fova, const QString& file);
 
 // Five photos in `dir` (created): "a.jpg" and "b.jpg" with EXIF capture dates, "b kopya.jpg" a
 // byte copy of "b.jpg", "IMG_20230803_120000.jpg" dated by its name and "duz.jpg" by the file

@@ -145,6 +145,8 @@ bool FovaProcess::start()
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
     for (auto it = options_.environment.cbegin(); it != options_.environment.cend(); ++it)
         env.insert(it.key(), it.value());
+    for (const QString& name : options_.unset)
+        env.remove(name);
 
     QJsonObject settings = options_.settings;
     if (options_.armed)
@@ -247,6 +249,14 @@ QString FovaProcess::shot(const QString& name, int timeoutMs)
         return {};
     }
     return file;
+}
+
+bool FovaProcess::waitFinished(int timeoutMs)
+{
+    if (poll([this] { return !running(); }, timeoutMs))
+        return true;
+    ADD_FAILURE() << "fova still runs after " << timeoutMs << " ms; stderr:\n" << stderrText().toStdString();
+    return false;
 }
 
 QByteArray FovaProcess::stderrText()

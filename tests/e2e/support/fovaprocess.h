@@ -44,6 +44,7 @@ public:
         bool ownBus = false;                 // a bus daemon of its own instead of the test's bus
         QString platform = QStringLiteral("offscreen");
         QHash<QString, QString> environment;  // set last; overrides the above
+        QStringList unset;                    // removed from the environment after that
     };
 
     FovaProcess();
@@ -78,6 +79,9 @@ public:
     // path, or "" (with a test failure) when it did not come. Without FOVA_SHOTS_DIR: "".
     QString shot(const QString& name, int timeoutMs = 15000);
 
+    // Runs the event loop until the program has ended by itself; false (with a test failure) when
+    // it still runs after the time. stop() then gives its status.
+    bool waitFinished(int timeoutMs = 15000);
     // SIGTERM, SIGKILL after 10 s; expects exit status 0 and gives the status (-1: killed or
     // crashed). Idempotent.
     int stop();

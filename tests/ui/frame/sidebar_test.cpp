@@ -4,7 +4,7 @@
 #include "support/waits.h"
 #include "ui/kit/elidedlabel.h"
 #include "ui/kit/plaintext.h"
-#include "ui/kit/symbolview.h"
+#include "ui/kit/symbolmark.h"
 #include "ui/photosport.h"
 
 #include <gtest/gtest.h>
@@ -203,8 +203,8 @@ TEST_F(SidebarTest, SourceRowsShowTheirSymbolAndNameAndAreNoSection)
     EXPECT_EQ(bar.chooseRow(), nullptr);
     QWidget* drive = bar.itemWidget(bar.sourceRows().at(0), 0);
     QWidget* folder = bar.itemWidget(bar.sourceRows().at(1), 0);
-    EXPECT_EQ(drive->findChild<SymbolView*>(QStringLiteral("sidebar.symbol"))->symbol(), "externaldrive");
-    EXPECT_EQ(folder->findChild<SymbolView*>(QStringLiteral("sidebar.symbol"))->symbol(), "folder");
+    EXPECT_EQ(drive->findChild<SymbolMark*>(QStringLiteral("sidebar.symbol"))->symbol(), "externaldrive");
+    EXPECT_EQ(folder->findChild<SymbolMark*>(QStringLiteral("sidebar.symbol"))->symbol(), "folder");
     EXPECT_EQ(folder->findChild<ElidedLabel*>(QStringLiteral("sidebar.name"))->text(), "Fotoğraflar");
     EXPECT_EQ(removeButton(1)->toolTip(), "Listeden çıkar (dosyalara dokunulmaz)");
 

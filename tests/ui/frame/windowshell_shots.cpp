@@ -12,23 +12,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include <optional>
-#include <ostream>
 
 using fovatest::FrameFixture;
 
 namespace {
 
-struct Look {
-    const char* name;
-    bool dark;
-    Qt::LayoutDirection direction;
-};
-
-void PrintTo(const Look& look, std::ostream* os)
-{
-    *os << look.name;
-}
+using fovatest::shots::Look;
 
 class WindowShellShot : public ::testing::TestWithParam<Look> {};
 
@@ -41,10 +30,7 @@ TEST_P(WindowShellShot, SectionMenuOpen)
 {
     FOVA_SHOTS_OR_SKIP();
     const Look look = GetParam();
-    std::optional<fovatest::shots::ScopedPalette> dark;
-    if (look.dark)
-        dark.emplace(fovatest::shots::darkPalette());
-    QApplication::setLayoutDirection(look.direction);
+    const fovatest::shots::ScopedLook scoped(look);
     {
         FrameFixture f;
         MainWindow& w = f.app().mainWindow();
@@ -73,18 +59,12 @@ TEST_P(WindowShellShot, SectionMenuOpen)
         fovatest::shots::saveTogether({&w, menu}, QString::fromLatin1(look.name));
         menu->hide();
     }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowShellShot,
-                         ::testing::Values(Look{"window-shell", false, Qt::LeftToRight},
-                                           Look{"window-shell-dark", true, Qt::LeftToRight},
-                                           Look{"window-shell-rtl", false, Qt::RightToLeft}),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.dark                            ? "dark"
-                                                : info.param.direction == Qt::RightToLeft ? "rtl"
-                                                                                          : "light");
-                         });
+                         ::testing::ValuesIn(fovatest::shots::threeLooks("window-shell", "window-shell-dark",
+                                                                         "window-shell-rtl")),
+                         fovatest::shots::lookName);
 
 // The about box as the menu opens it.
 TEST(AboutBoxShot, IconNameAndVersion)

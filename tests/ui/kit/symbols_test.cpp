@@ -55,7 +55,8 @@ TEST(Symbols, everyNameRendersInsideItsSquareAt20And12px)
     const QStringList required = {
         "folder.badge.plus", "arrow.clockwise", "plus.circle", "folder", "externaldrive", "internaldrive",
         "xmark.circle.fill", "tray.and.arrow.down", "arrow.down.circle", "trash", "lock.shield", "wifi.slash",
-        "chevron.forward", "photo", "video", "globe", "gearshape", "arrow.triangle.2.circlepath", "checkmark.circle"};
+        "chevron.forward", "photo", "video", "globe", "gearshape", "arrow.triangle.2.circlepath", "checkmark.circle",
+        "trash.circle.fill", "circle", "play.circle.fill", "heart.fill"};
     for (const QString& n : required)
         EXPECT_TRUE(Symbols::has(n)) << n.toStdString();
     for (Section s : section::all())
