@@ -3,7 +3,6 @@
 #include "support/waits.h"
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QJsonObject>
 
@@ -13,6 +12,7 @@
 
 using fovatest::FovaProcess;
 using fovatest::e2e::idle;
+using fovatest::e2e::picture;
 using fovatest::e2e::writeFivePhotos;
 
 namespace {
@@ -59,16 +59,18 @@ TEST(OverviewE2E, DateBarsAfterTheScan)
     ASSERT_TRUE(state);
     EXPECT_EQ((*state)["bolum"].toString(), "overview");
 
-    const QString file = fova.path(QStringLiteral("bilder/genel.png"));
-    fova.send(QStringLiteral("cek:") + file);
-    QImage picture;
-    ASSERT_TRUE(fovatest::spinUntil([&] { return QFile::exists(file) && picture.load(file); }, 10000));
-    picture = picture.convertToFormat(QImage::Format_RGB32);
-
-    const QList<int> green = bars(picture, QColor::fromRgbF(0.19f, 0.78f, 0.46f), 60);
-    const QList<int> orange = bars(picture, QColor::fromRgbF(1.0f, 0.58f, 0.19f), 60);
-    ASSERT_EQ(green.size(), 2) << "exif and filename bars; the video bar is empty";
-    ASSERT_EQ(orange.size(), 1) << "the file dates' bar";
+    // The engine is idle; the window's views catch up on their next turn, which may come after the
+    // picture command: pictures are taken until they show the result.
+    QList<int> green, orange;
+    const bool shown = fovatest::spinUntil([&] {
+        const QImage image =
+            picture(fova, fova.path(QStringLiteral("bilder/genel.png"))).convertToFormat(QImage::Format_RGB32);
+        green = bars(image, QColor::fromRgbF(0.19f, 0.78f, 0.46f), 60);
+        orange = bars(image, QColor::fromRgbF(1.0f, 0.58f, 0.19f), 60);
+        return green.size() == 2 && orange.size() == 1;
+    });
+    ASSERT_TRUE(shown) << "bars: " << green.size() << " green (exif and filename; the video bar is empty), "
+                       << orange.size() << " orange (the file dates)";
     const double exif = green.at(0), name = green.at(1), byFile = orange.at(0);
     EXPECT_NEAR(exif / name, 3.0, 0.15);
     EXPECT_NEAR(byFile / name, 1.0, 0.1);
