@@ -196,4 +196,16 @@ TEST(OverviewFigures, OnePassOverTheItems)
     EXPECT_EQ(f.range->first, noon(2020, 1, 1));
     EXPECT_EQ(f.range->second, noon(2023, 3, 3));
     EXPECT_FALSE(OverviewView::figures({}).range);
+
+    // Undated items count everywhere but in the range.
+    MediaItem undatedItem = makeItem(4, "/d.jpg");
+    undatedItem.date = QDateTime();
+    const QList<MediaItem> mixed{undatedItem, items.at(2), undatedItem, items.at(0)};
+    const OverviewView::Figures m = OverviewView::figures(mixed);
+    EXPECT_EQ(m.items, 4);
+    EXPECT_EQ(m.bySource, (std::array<qint64, 4>{1, 0, 1, 2}));
+    ASSERT_TRUE(m.range);
+    EXPECT_EQ(m.range->first, noon(2022, 5, 1));
+    EXPECT_EQ(m.range->second, noon(2023, 3, 3));
+    EXPECT_FALSE(OverviewView::figures({undatedItem}).range);
 }
