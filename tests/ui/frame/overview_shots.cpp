@@ -11,29 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
 #include <optional>
-#include <ostream>
 
 using fovatest::FrameFixture;
+using fovatest::shots::Look;
 using fovatest::libstate::makeItem;
 using fovatest::libstate::publishItems;
 
 namespace {
-
-struct Look {
-    const char* suffix;
-    bool dark;
-    Qt::LayoutDirection direction;
-};
-
-void PrintTo(const Look& look, std::ostream* os)
-{
-    *os << (*look.suffix ? look.suffix : "light");
-}
 
 QList<MediaGroup> groups(qint64 first, int count, int size)
 {
@@ -48,16 +36,14 @@ QList<MediaGroup> groups(qint64 first, int count, int size)
     return out;
 }
 
-// The main window after its launch, in one look, in Turkish.
-class OverviewShot : public ::testing::TestWithParam<Look> {
+// The main window after its launch, in one look (the picture's name is the look's), in Turkish.
+class FrameShot : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override
     {
         FOVA_SHOTS_OR_SKIP();
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        if (GetParam().dark)
-            dark_.emplace(fovatest::shots::darkPalette());
-        QApplication::setLayoutDirection(GetParam().direction);
+        look_.emplace(GetParam());
         f_.emplace();
         f_->app().start();
         ASSERT_TRUE(fovatest::waitForSignal(&f_->app().delegate(), &AppDelegate::launched));
@@ -66,18 +52,13 @@ protected:
     void TearDown() override
     {
         f_.reset();
-        dark_.reset();
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        look_.reset();
         QLocale::setDefault(saved_);
     }
 
     MainWindow& window() { return f_->app().mainWindow(); }
     Library& lib() { return f_->lib(); }
-    QString name(const char* page) const
-    {
-        const QString suffix = QString::fromLatin1(GetParam().suffix);
-        return QString::fromLatin1(page) + (suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix);
-    }
+    QString name() const { return QString::fromLatin1(GetParam().name); }
     bool shows(bool welcome)
     {
         return fovatest::spinUntil([&] {
@@ -87,13 +68,16 @@ protected:
     }
 
     QLocale saved_;
-    std::optional<fovatest::shots::ScopedPalette> dark_;
+    std::optional<fovatest::shots::ScopedLook> look_;
     std::optional<FrameFixture> f_;
 };
 
+class WelcomeShot : public FrameShot {};
+class OverviewShot : public FrameShot {};
+
 }  // namespace
 
-TEST_P(OverviewShot, Welcome)
+TEST_P(WelcomeShot, Welcome)
 {
     ASSERT_TRUE(shows(true));
     auto* welcome = qobject_cast<WelcomeView*>(window().detail().view());
@@ -101,7 +85,7 @@ TEST_P(OverviewShot, Welcome)
     EXPECT_TRUE(welcome->chooseButton()->isVisible());
     EXPECT_TRUE(welcome->downloadsButton()->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(fovatest::shots::save(window(), name("ov-welcome")));
+    EXPECT_TRUE(fovatest::shots::save(window(), name()));
 }
 
 // Two sources, 1,240 items dated 2 December 2026 to 5 January 2027 from all four sources, copies
@@ -132,12 +116,14 @@ TEST_P(OverviewShot, Overview)
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->share(DateSource::exif).maximum, 1240);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(fovatest::shots::save(window(), name("ov-overview")));
+    EXPECT_TRUE(fovatest::shots::save(window(), name()));
 }
 
+INSTANTIATE_TEST_SUITE_P(Looks, WelcomeShot,
+                         ::testing::ValuesIn(fovatest::shots::threeLooks("ov-welcome", "ov-welcome-dark",
+                                                                         "ov-welcome-rtl")),
+                         fovatest::shots::lookName);
 INSTANTIATE_TEST_SUITE_P(Looks, OverviewShot,
-                         ::testing::Values(Look{"", false, Qt::LeftToRight}, Look{"dark", true, Qt::LeftToRight},
-                                           Look{"rtl", false, Qt::RightToLeft}),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             return std::string(*info.param.suffix ? info.param.suffix : "light");
-                         });
+                         ::testing::ValuesIn(fovatest::shots::threeLooks("ov-overview", "ov-overview-dark",
+                                                                         "ov-overview-rtl")),
+                         fovatest::shots::lookName);
