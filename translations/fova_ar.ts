@@ -873,5 +873,129 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>الأفضل</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>معاينة…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>السنة / الشهر</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>السنة / الشهر-اليوم</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>السنة / التاريخ الكامل</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ضع مقاطع الفيديو في مجلد منفصل «Videolar»</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>في المكان نفسه</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>نسخ (تبقى الأصول في مكانها)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>بنية المجلدات</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>مجلد آخر…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>مثال</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>اجعله الوجهة</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>لا يمكن أن يكون أرشيف الصور هو الوجهة.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>توضع %lld ملفات في مجلدات حسب تاريخ EXIF</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>المجلد المحدد نفسه (تنظيم في المكان)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>أسماء متّسقة ومؤرّخة لكل الملفات</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>الوسوم: {Y} السنة، {M} الشهر، {D} اليوم، {h} الساعة، {m} الدقيقة، {s} الثانية، {kamera} طراز الكاميرا، {ad} الاسم القديم، {n} الرقم التسلسلي. يُحتفظ بالامتداد؛ وإذا تكرر اسم يُضاف ‎-2‎، ‎-3‎.</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>إظهار المجلد</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>عتبة الضبابية</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>أكثر</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>القيمة الأعلى تَعُدّ صورًا أكثر ضبابية. يسري التغيير في التحليل التالي.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>مطابقة الوجوه</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>صارم</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>متساهل</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>لا تُرسَل صورك إلى أي خادم؛ يجري تحليل الوجوه والتشابه والجودة على هذا الحاسوب. تذهب المحذوفات دائمًا إلى سلة المهملات. لا يُمَسّ محتوى مكتبة الصور. طلب الشبكة الوحيد هو التحقق من التحديثات.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>سجل العمليات</translation>
+    </message>
 </context>
 </TS>

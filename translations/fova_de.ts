@@ -873,5 +873,129 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>EN İYİ</source>
         <translation>BESTES</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Vorschau…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Jahr / Monat</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Jahr / Monat-Tag</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Jahr / Volles Datum</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Videos in einen eigenen Ordner „Videolar“ legen</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>An Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Kopieren (Originale bleiben, wo sie sind)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Ordnerstruktur</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Anderer Ordner…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Als Ziel festlegen</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Die Fotos-Mediathek kann nicht das Ziel sein.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld Dateien werden nach EXIF-Datum in Ordner einsortiert</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Der gewählte Ordner selbst (an Ort und Stelle ordnen)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Einheitliche Namen mit Datum für alle Dateien</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Platzhalter: {Y} Jahr, {M} Monat, {D} Tag, {h} Stunde, {m} Minute, {s} Sekunde, {kamera} Kameramodell, {ad} alter Name, {n} laufende Nummer. Die Endung bleibt erhalten; doppelte Namen erhalten -2, -3.</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Unschärfeschwelle</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>weniger</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Ein höherer Wert stuft mehr Fotos als unscharf ein. Die Änderung gilt ab der nächsten Analyse.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Gesichtsabgleich</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>streng</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>locker</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Datenschutz und Sicherheit</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Deine Fotos werden an keinen Server gesendet; Gesichts-, Ähnlichkeits- und Qualitätsanalyse laufen auf diesem Computer. Gelöschtes landet immer im Papierkorb. Das Innere einer Fotos-Mediathek bleibt unberührt. Die einzige Netzwerkanfrage ist die Suche nach Updates.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Vorgangsprotokoll</translation>
+    </message>
 </context>
 </TS>

@@ -873,5 +873,129 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>EN İYİ</source>
         <translation>BEST</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Preview…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Year / Month</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Year / Month-Day</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Year / Full date</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Put videos in a separate “Videolar” folder</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>In place</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Copy (originals stay in place)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Folder structure</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Other Folder…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Make Destination</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>The Photos library cannot be the destination.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld files are placed into folders by EXIF date</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>The selected folder itself (organise in place)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Consistent, dated names for all files</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Tokens: {Y} year, {M} month, {D} day, {h} hour, {m} minute, {s} second, {kamera} camera model, {ad} old name, {n} sequence number. The extension is kept; if a name repeats, -2, -3 is added.</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Show Folder</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Blur threshold</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>A higher value counts more photos as blurry. The change takes effect at the next analysis.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Face matching</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>strict</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>loose</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Privacy and security</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Your photos are never sent to any server; face, similarity and quality analysis is done on this computer. Deleted items always go to the Trash. The inside of a Photos library is never touched. The only network request is the update check.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Operation journal</translation>
+    </message>
 </context>
 </TS>

@@ -873,5 +873,129 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ベスト</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>プレビュー…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完全な日付</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ビデオを別の「Videolar」フォルダに入れる</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>その場で</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>コピー（元のファイルはそのまま）</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>フォルダ構成</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>別のフォルダ…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>保存先にする</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>写真ライブラリは保存先にできません。</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 個のファイルが EXIF の日付でフォルダに振り分けられます</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>選択したフォルダ自体（その場で整理）</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>すべてのファイルに統一された日付入りの名前</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>タグ: {Y} 年、{M} 月、{D} 日、{h} 時、{m} 分、{s} 秒、{kamera} カメラの機種、{ad} 元の名前、{n} 連番。拡張子はそのまま。同じ名前になると -2、-3 が付きます。</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>フォルダを表示</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>ぼやけのしきい値</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>少なく</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>多く</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>値を高くすると、より多くの写真がぼやけていると判定されます。変更は次の解析から有効になります。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>顔の照合</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>厳しく</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>ゆるく</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>写真がサーバーに送られることはありません。顔・類似・品質の解析はこのコンピュータ上で行われます。削除したものは必ずゴミ箱に入ります。写真ライブラリの中身には手を触れません。ネットワークへの要求はアップデートの確認だけです。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作履歴</translation>
+    </message>
 </context>
 </TS>

@@ -873,5 +873,129 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>최고</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>미리 보기…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>연도 / 월</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>연도 / 월-일</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>연도 / 전체 날짜</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>동영상을 별도의 “Videolar” 폴더에 넣기</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>제자리에</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>복사 (원본은 그대로 유지)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>폴더 구조</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>다른 폴더…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>예시</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>대상으로 지정</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>사진 보관함은 대상이 될 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>파일 %lld개가 EXIF 날짜별로 폴더에 정리됩니다</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>선택한 폴더 자체 (제자리에서 정리)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>모든 파일에 일관된 날짜 이름</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>템플릿</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>태그: {Y} 연도, {M} 월, {D} 일, {h} 시, {m} 분, {s} 초, {kamera} 카메라 모델, {ad} 이전 이름, {n} 일련번호. 확장자는 유지되며, 같은 이름이 나오면 -2, -3이 붙습니다.</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>폴더 보기</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>흐림 기준값</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>적게</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>많이</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>값이 높을수록 더 많은 사진을 흐린 사진으로 봅니다. 변경 사항은 다음 분석부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>얼굴 일치</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>엄격</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>느슨</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>개인정보 보호 및 보안</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>사진은 어떤 서버로도 전송되지 않습니다. 얼굴, 유사성, 품질 분석은 이 컴퓨터에서 이루어집니다. 삭제한 항목은 항상 휴지통으로 갑니다. 사진 보관함 내부는 건드리지 않습니다. 유일한 네트워크 요청은 업데이트 확인입니다.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>작업 기록</translation>
+    </message>
 </context>
 </TS>

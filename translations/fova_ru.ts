@@ -873,5 +873,129 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ЛУЧШЕЕ</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Год / Месяц</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Год / Месяц-День</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Год / Полная дата</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Помещать видео в отдельную папку «Videolar»</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>На месте</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Копировать (оригиналы остаются на месте)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Структура папок</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Другая папка…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Сделать назначением</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Библиотека «Фото» не может быть местом назначения.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>Файлов: %lld — будут разложены по папкам по дате EXIF</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Сама выбранная папка (упорядочить на месте)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Единые имена с датой для всех файлов</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Метки: {Y} год, {M} месяц, {D} день, {h} час, {m} минута, {s} секунда, {kamera} модель камеры, {ad} старое имя, {n} порядковый номер. Расширение сохраняется; при совпадении имён добавляется -2, -3.</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Показать папку</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Порог размытости</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Чем выше значение, тем больше фотографий считаются размытыми. Изменение вступит в силу при следующем анализе.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Сопоставление лиц</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>строго</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Конфиденциальность и безопасность</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Ваши фотографии никогда не отправляются на сервер; анализ лиц, сходства и качества выполняется на этом компьютере. Удалённое всегда попадает в Корзину. Содержимое медиатеки Фото не затрагивается. Единственный сетевой запрос — проверка обновлений.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Журнал операций</translation>
+    </message>
 </context>
 </TS>

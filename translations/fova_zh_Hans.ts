@@ -873,5 +873,129 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>最佳</translation>
     </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>预览…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完整日期</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>将视频放入单独的“Videolar”文件夹</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>原位</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>复制（原件保留在原处）</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>文件夹结构</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>其他文件夹…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>设为目标</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>照片图库不能作为目标。</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 个文件将按 EXIF 日期放入文件夹</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>所选文件夹本身（原位整理）</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>为所有文件起统一的带日期名称</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>标记：{Y} 年，{M} 月，{D} 日，{h} 时，{m} 分，{s} 秒，{kamera} 相机型号，{ad} 原名称，{n} 序号。扩展名保留；若名称重复，则添加 -2、-3。</translation>
+    </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>显示文件夹</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>模糊阈值</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>较少</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>较多</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>数值越高，被判定为模糊的照片越多。更改将在下次分析时生效。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>人脸匹配</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>严格</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>你的照片不会发送到任何服务器；人脸、相似度和质量分析都在这台电脑上完成。删除的项目总是进入回收站。照片图库的内部不会被改动。唯一的网络请求是检查更新。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作日志</translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,12 @@
 #include "platform/paths.h"
 #include "platform/storedfile.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -32,9 +35,25 @@ bool isDateObject(const QJsonValue& v)
 
 }  // namespace
 
-Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandLine())
+Store::Store(QString filePath)
+    : path_(std::move(filePath)), overrides_(commandLine()), notifier_(std::make_unique<Notifier>())
 {
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        notifier_->moveToThread(app->thread());
     load();
+}
+
+Store::~Store()
+{
+    if (timer_) {
+        // Nothing of this store may run once it is gone.
+        QObject::disconnect(timer_.get(), nullptr, nullptr, nullptr);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::disconnect(app, nullptr, timer_.get(), nullptr);
+    }
+    flush();
+    if (timer_ && timer_->thread() != QThread::currentThread())
+        timer_.release()->deleteLater();
 }
 
 Store& Store::shared()
@@ -98,7 +117,55 @@ void Store::load()
 
 void Store::reload()
 {
+    flush();
     load();
+}
+
+void Store::flush()
+{
+    QMutexLocker lock(&mutex_);
+    if (timer_ && timer_->thread() == QThread::currentThread())
+        timer_->stop();
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    save();
+}
+
+void Store::changed(Save when)
+{
+    // Called with the mutex held.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (when == Save::now || !app) {
+        // Everything in memory, a change waiting behind included.
+        dirty_ = false;
+        save();
+        return;
+    }
+    dirty_ = true;
+    if (!timer_) {
+        timer_ = std::make_unique<QTimer>();
+        timer_->setSingleShot(true);
+        timer_->setInterval(kSaveDelayMs);
+        if (timer_->thread() != app->thread())
+            timer_->moveToThread(app->thread());
+        QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { flush(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, timer_.get(), [this] { flush(); });
+    }
+    // Started once per burst: the first unsaved change waits kSaveDelayMs at most.
+    QTimer* timer = timer_.get();
+    if (timer->thread() == QThread::currentThread()) {
+        if (!timer->isActive())
+            timer->start();
+    } else {
+        QMetaObject::invokeMethod(
+            timer,
+            [timer] {
+                if (!timer->isActive())
+                    timer->start();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Store::save()
@@ -208,18 +275,20 @@ std::optional<QJsonObject> Store::map(const QString& key) const
     return v.toObject();
 }
 
-void Store::setRaw(const QString& key, const QJsonValue& v)
+void Store::setRaw(const QString& key, const QJsonValue& v, Save when)
 {
     QMutexLocker lock(&mutex_);
     overrides_.remove(key);  // a write made in this run wins over the command line
     values_.insert(key, v);
-    save();
+    changed(when);
+    lock.unlock();
+    notify(key);
 }
 
 void Store::setBool(const QString& key, bool v) { setRaw(key, v); }
 void Store::setInt(const QString& key, qint64 v) { setRaw(key, v); }
 void Store::setDouble(const QString& key, double v) { setRaw(key, v); }
-void Store::setText(const QString& key, const QString& v) { setRaw(key, v); }
+void Store::setText(const QString& key, const QString& v, Save when) { setRaw(key, v, when); }
 void Store::setArray(const QString& key, const QJsonArray& v) { setRaw(key, v); }
 void Store::setMap(const QString& key, const QJsonObject& v) { setRaw(key, v); }
 
@@ -238,7 +307,19 @@ void Store::remove(const QString& key)
     QMutexLocker lock(&mutex_);
     overrides_.remove(key);
     values_.remove(key);
-    save();
+    changed(Save::now);
+    lock.unlock();
+    notify(key);
+}
+
+void Store::notify(const QString& key)
+{
+    // Outside the lock: a receiver reads the store.
+    Notifier* n = notifier_.get();
+    if (n->thread() == QThread::currentThread())
+        Q_EMIT n->changed(key);
+    else
+        QMetaObject::invokeMethod(n, [n, key] { Q_EMIT n->changed(key); }, Qt::QueuedConnection);
 }
 
 }  // namespace settings

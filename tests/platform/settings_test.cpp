@@ -4,16 +4,21 @@
 #include "platform/storedfile.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +87,34 @@ TEST(Settings, RemoveDeletesTheKey)
     s.remove(QStringLiteral("klasorHedef"));
     settings::Store again(file);
     EXPECT_FALSE(again.contains(QStringLiteral("klasorHedef")));
+}
+
+// Every set and remove is told, with its key, on the UI thread: at once from there, after one turn of
+// the event loop from another thread.
+TEST(Settings, NotifierTellsOfEveryWriteOnTheUiThread)
+{
+    fovatest::TempEnv env;
+    settings::Store s(env.path(QStringLiteral("s.json")));
+    QStringList keys;
+    QList<QThread*> threads;
+    QObject::connect(s.notifier(), &settings::Notifier::changed, [&](const QString& key) {
+        keys << key;
+        threads << QThread::currentThread();
+    });
+    s.setDouble(QStringLiteral("bulanikEsik"), 45);
+    s.setDouble(QStringLiteral("bulanikEsik"), 45);  // the same value is a write too
+    s.remove(QStringLiteral("bulanikEsik"));
+    s.remove(QStringLiteral("yok"));
+    EXPECT_EQ(keys, QStringList({"bulanikEsik", "bulanikEsik", "bulanikEsik", "yok"}));
+
+    keys.clear();
+    threads.clear();
+    std::thread writer([&] { s.setDouble(QStringLiteral("yuzEsik"), 0.5); });
+    writer.join();
+    EXPECT_TRUE(keys.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys, QStringList{QStringLiteral("yuzEsik")});
+    EXPECT_EQ(threads, QList<QThread*>{QCoreApplication::instance()->thread()});
 }
 
 // A file that is no settings file is never read into memory whole, never hangs the start and is
@@ -179,6 +212,47 @@ TEST(Settings, CommandLineOverridesForOneRunOnly)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"testModu\": false"));
+}
+
+// Changes saved soon are in memory at once and reach the file in one save, a little later, on the
+// application's thread (a change from another thread too); a change saved at once takes them along.
+TEST(Settings, ChangesSavedSoonGoInOneSave)
+{
+    fovatest::TempEnv env;
+    const QString file = env.path(QStringLiteral("s.json"));
+    const auto onDisk = [&](const char* key) { return settings::Store(file).raw(QString::fromUtf8(key)); };
+    int saves = 0;
+    storedfile::testing::setFault([&](const QString&, storedfile::testing::Stage st) {
+        saves += st == storedfile::testing::Stage::write;
+        return 0;
+    });
+    using Save = settings::Store::Save;
+    {
+        settings::Store s(file);
+        for (int i = 0; i < 50; ++i)
+            s.setText(QStringLiteral("adSablon"), QString::number(i), Save::soon);
+        EXPECT_EQ(s.text(QStringLiteral("adSablon")), QStringLiteral("49"));
+        EXPECT_TRUE(onDisk("adSablon").isUndefined()) << "not before the event loop runs";
+        EXPECT_TRUE(fovatest::spinUntil([&] { return !onDisk("adSablon").isUndefined(); }, 5000));
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("49"));
+        EXPECT_EQ(saves, 1);
+
+        std::thread([&] { s.setText(QStringLiteral("adSablon"), QStringLiteral("iş parçacığı"), Save::soon); }).join();
+        EXPECT_TRUE(fovatest::spinUntil([&] { return onDisk("adSablon") == QStringLiteral("iş parçacığı"); }, 5000));
+
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{n}"), Save::soon);
+        s.setBool(QStringLiteral("klasorVideo"), true);
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{n}")) << "taken along by a change saved at once";
+
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{ad}"), Save::soon);
+        s.flush();
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{ad}"));
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{Y}"), Save::soon);
+        saves = 0;
+    }
+    EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{Y}")) << "the destructor saves what waits";
+    EXPECT_EQ(saves, 1);
+    storedfile::testing::setFault({});
 }
 
 TEST(Settings, DefaultPathFollowsXdgConfigHome)
