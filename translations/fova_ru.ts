@@ -997,5 +997,117 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>İşlem günlüğü</source>
         <translation>Журнал операций</translation>
     </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>Точных копий не найдено.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>Отметить лишние</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>В каждой группе остаётся один файл (в зелёной рамке). Файлы совпадают побайтно (SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>Переместить точные копии в корзину</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>Групп: %lld · лишние занимают %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>совет:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>Проанализировать фото</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>Нерезкие и смазанные фото</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>Снятые в кармане или почти чёрные кадры</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>Снимки экрана телефона и компьютера</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>Фото чеков, документов, экранов и досок</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>Раскладывает размытые, слишком тёмные фото, снимки экрана и фото документов по отдельным группам. Само ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>Переместить в папку «%@»</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>В этой группе нет фото.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>Переместить в папку…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: переместить в корзину</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>Фото: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>Найти похожие</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>Находит серии, несколько кадров одного момента и пересохранённые фото. В каждой группе предлагается самый резкий кадр с открытыми глазами.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>Очень похожие</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>Сходство</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>Отметить все, кроме лучших</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>Похожих фото не найдено.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>Переместить похожие кадры в корзину</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>Групп: %lld</translation>
+    </message>
 </context>
 </TS>
