@@ -132,19 +132,7 @@ int grid(int runs)
     settings::Store store(dir.path() + QStringLiteral("/ayarlar.json"));
     Journal journal(dir.path() + QStringLiteral("/Gunluk"));
     Library lib(store, nullptr, &journal);
-    QList<MediaItem> items;
-    QHash<qint64, qint64> byID;
-    items.reserve(kItems);
-    for (int i = 0; i < kItems; ++i) {
-        MediaItem m;
-        m.id = i;
-        m.url = QStringLiteral("/bench/IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
-        m.size = 2'000'000;
-        items << m;
-        byID.insert(i, i);
-    }
-    lib.setItems(items);
-    lib.setByID(byID);
+    viewprobe::fillSynthetic(lib, kItems);
     QStringList rows;
     rows.reserve(kItems);
     for (int i = 0; i < kItems; ++i)

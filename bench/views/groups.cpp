@@ -140,19 +140,7 @@ int main(int argc, char** argv)
     settings::Store store(dir.path() + QStringLiteral("/ayarlar.json"));
     Journal journal(dir.path() + QStringLiteral("/Gunluk"));
     Library lib(store, nullptr, &journal);
-    QList<MediaItem> items;
-    QHash<qint64, qint64> byID;
-    items.reserve(kQuality);
-    for (int i = 0; i < kQuality; ++i) {
-        MediaItem m;
-        m.id = i;
-        m.url = QStringLiteral("/bench/IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
-        m.size = 2'000'000;
-        items << m;
-        byID.insert(i, i);
-    }
-    lib.setItems(items);
-    lib.setByID(byID);
+    viewprobe::fillSynthetic(lib, kQuality);
     QList<MediaGroup> groups;
     groups.reserve(kGroups);
     for (int g = 0; g < kGroups; ++g) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/library/library.h"
 #include "core/media/thumbcache.h"
 
 #include <QAbstractItemView>
@@ -47,6 +48,24 @@ inline void settle(QWidget& w, ThumbCache* cache)
         view->viewport()->repaint();
     else
         w.repaint();
+}
+
+// Gives the library count items "/bench/IMG_<6 digits>.jpg" of 2 MB with ids 0…count-1, indexed.
+inline void fillSynthetic(Library& lib, int count)
+{
+    QList<MediaItem> items;
+    QHash<qint64, qint64> byID;
+    items.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        MediaItem m;
+        m.id = i;
+        m.url = QStringLiteral("/bench/IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
+        m.size = 2'000'000;
+        items << m;
+        byID.insert(i, i);
+    }
+    lib.setItems(items);
+    lib.setByID(byID);
 }
 
 }  // namespace viewprobe

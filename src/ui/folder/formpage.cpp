@@ -3,6 +3,7 @@
 #include "platform/l10n.h"
 #include "ui/folder/samplerow.h"
 #include "ui/kit/card.h"
+#include "ui/kit/directedbutton.h"
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/prominentbutton.h"
 #include "ui/kit/theme.h"
@@ -12,9 +13,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,33 +32,6 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Theme::wash(palette(), 0.1));
     }
-};
-
-// The style draws the frame and the focus; the text is drawn here, in its own direction.
-class DirectedButton : public QPushButton {
-public:
-    DirectedButton(const QString& text, int padding) : QPushButton(text), padding_(padding) {}
-
-    QSize sizeHint() const override { return QPushButton::sizeHint() + QSize(2 * padding_, 0); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        QTextOption layout(Qt::AlignCenter);
-        layout.setTextDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        layout.setWrapMode(QTextOption::NoWrap);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(QRectF(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)), text(), layout);
-    }
-
-private:
-    int padding_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/l10n.h"
 #include "ui/folder/facecrop.h"
 #include "ui/folder/fileactions.h"
+#include "ui/kit/directedbutton.h"
 #include "ui/kit/emptyview.h"
 #include "ui/kit/fitlabel.h"
 #include "ui/kit/header.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,27 +35,6 @@ constexpr int kCardGap = 12;     // between two cards
 constexpr int kCardPadding = 12;
 constexpr int kExportSymbol = 14;
 constexpr int kChevronSymbol = 14;
-
-// A push button whose fixed text reads in its own direction: in a right-to-left window the style
-// would move the ellipsis of "Ad Ver…" to the front.
-class TextButton : public QPushButton {
-public:
-    explicit TextButton(const QString& text) : QPushButton(text) { setAutoDefault(false); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        p.drawText(contents, Qt::AlignCenter | Qt::TextSingleLine, text());
-    }
-};
 
 QString cardName(int row, const char* part)
 {
@@ -90,7 +68,7 @@ private:
 
 GroupsGridCard::GroupsGridCard(GroupsGrid& grid, QWidget* parent)
     : QWidget(parent), grid_(grid), cover_(new FaceCrop(grid.thumbs())), title_(new FitLabel(0.85)),
-      count_(new FitLabel), rename_(new TextButton(l10n::t("Ad Ver…"))), export_(new QToolButton),
+      count_(new FitLabel), rename_(new DirectedButton(l10n::t("Ad Ver…"))), export_(new QToolButton),
       menu_(new QMenu(this)), chevron_(new QToolButton), strip_(new TileStripView(kTileSide, 8)),
       tiles_(new FolderTileModel(grid.library(), grid.thumbs(), this))
 {
