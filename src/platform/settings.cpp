@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 #include "platform/storedfile.h"
-#include "platform/text.h"
 
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -38,11 +37,12 @@ bool isDataObject(const QJsonValue& v)
     return v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String(kDataKey)).isString();
 }
 
-// Leading blanks and tabs, then an optional sign and zeros, then Y, y, T, t or 1-9.
-bool readsTrue(const QString& s)
+// Leading white space, then an optional sign and zeros, then Y, y, T, t or 1-9.
+bool readsTrue(const QString& t)
 {
-    const QString t = text::trimmedBlanks(s);
     qsizetype i = 0;
+    while (i < t.size() && t.at(i).isSpace())
+        ++i;
     if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
         ++i;
     while (i < t.size() && t.at(i) == u'0')

@@ -47,7 +47,7 @@ public:
 
     // The lenient Boolean reading of a key, for settings that other tools may have written as text
     // or numbers: a Boolean as it is; a number is true unless it is 0; a text is true when, after
-    // leading blanks and tabs, an optional sign and any zeros, it starts with Y, y, T, t or 1-9;
+    // leading white space, an optional sign and any zeros, it starts with Y, y, T, t or 1-9;
     // anything else, and an absent key, is false.
     bool boolReading(const QString& key) const;
     // Bytes stored by setData; any other value reads as absent.

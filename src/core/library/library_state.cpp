@@ -86,7 +86,7 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
       cancelFlag_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<work::TaskGuard>())
 {
-    orgCopy_ = store_.boolValue(key(kOrgCopy)).value_or(false);
+    orgCopy_ = store_.boolReading(key(kOrgCopy));
     orgFormat_ = organizeformat::fromRaw(store_.text(key(kOrgFormat)).value_or(QString())).value_or(OrganizeFormat::yearMonth);
     orgDest_ = store_.text(key(kOrgDest));
     orgVideosApart_ = store_.boolValue(key(kOrgVideos)).value_or(false);
