@@ -3,6 +3,7 @@
 //                               against 100,000 assets, against one Places::name per asset over the
 //                               same assets; then the resident memory of 100,000 assets per asset
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
+#include "../support/procstatus.h"
 #include "core/media/places.h"
 #include "core/photos/albumrule.h"
 #include "core/photos/pitem.h"
@@ -23,16 +24,7 @@ namespace {
 constexpr int kItems = 100000;
 constexpr int kRuns = 5;
 
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
+using benchsupport::statusKb;
 
 // A library of a phone's life: dates over ten years, nine in ten with a position (every asset at a
 // coordinate of its own), a few videos, favourites and bursts.
