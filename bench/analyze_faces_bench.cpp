@@ -100,7 +100,7 @@ void facePrintLoop(benchmark::State& state)
         return;
     }
     const vision::Face& f = faces.first();
-    const QRect crop = Analyzer::faceCropRect(thumb.size(), f.box).value_or(QRect());
+    const QRect crop = Analyzer::facePrintRect(thumb.size(), f.box).value_or(QRect());
     benchmark::DoNotOptimize(detector.facePrint(thumb, crop, &f));  // builds the network, untimed
     for (auto _ : state)
         benchmark::DoNotOptimize(detector.facePrint(thumb, crop, &f));

@@ -1045,5 +1045,173 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld مجموعة</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>الحجم الكلي</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>مجموعات نسخ مطابقة</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>نطاق التواريخ</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>مصدر التواريخ</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>يُؤخذ أولًا تاريخ الالتقاط من EXIF، ثم التاريخ الوارد في اسم الملف (IMG_20261202…، WhatsApp Image 2026-12-02…)، وإلا فتاريخ الملف.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>ماذا تريد أن تفعل؟</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>انقل أو انسخ إلى مجلدات السنة/الشهر</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>اختر أفضل لقطة في كل سلسلة</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>ضبابية، مظلمة، لقطات شاشة، مستندات</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>اجمع صور الشخص نفسه</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>لا توجد نسخ مطابقة</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld مجموعة · %@ مهدرة</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>لا توجد صور بمعلومات موقع</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld مكان</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>إزالة من القائمة (لا تُمسّ الملفات)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>اختر مجلدًا…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>لقطات رديئة</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>المصادر</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>تنظيم</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>تنظيف</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>استكشاف</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>رتّب الصور ومقاطع الفيديو المتراكمة من الهاتف وواتساب والكاميرا في مجلدات حسب التاريخ؛ واستبعد النسخ والصور الضبابية ولقطات الشاشة. ترى كل خطوة أولًا، ويمكنك التراجع عنها إن شئت.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>اسحب مجلدًا أو قرصًا إلى هنا</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>اختيار مجلد…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>يذهب المحذوف إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>أرشيف الصور بإذن فقط</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>لا يُرسل شيء إلى الإنترنت</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>تسمية الشخص</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>العثور على الوجوه</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>يعثر على الوجوه في الصور ويجمع ما يشبه الشخص نفسه. يمكنك تسمية المجموعات ونسخها إلى مجلدات.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>لم يُعثر على وجه يظهر في صورتين أو أكثر.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>تجميع الوجوه مطابقة تقريبية؛ قد يقع أشخاص مختلفون في المجموعة نفسها. راجعها قبل النسخ إلى مجلد.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>تسمية…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>نسخ إلى مجلد…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>استيراد إلى أرشيف الصور…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>نسخ إلى المجلد «%@»</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld صورة</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>لا توجد صور تحمل بيانات الموقع (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>تُستخرج أسماء الأماكن من قائمة المدن المضمّنة في التطبيق؛ لا تُرسَل المواقع إلى الإنترنت.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,173 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>%lld grup</source>
         <translation>%lld Gruppen</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>Gruppen exakter Kopien</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Woher die Daten stammen</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>Zuerst zählt das EXIF-Aufnahmedatum, sonst ein Datum im Dateinamen (IMG_20261202…, WhatsApp Image 2026-12-02…), sonst das Dateidatum.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>In Jahr/Monat-Ordner verschieben oder kopieren</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Das beste Bild jeder Serie wählen</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Unscharf, dunkel, Bildschirmfoto, Dokument</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Fotos derselben Person sammeln</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>Keine exakten Kopien</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld Gruppen · %@ verschwendet</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>Keine Fotos mit Ortsangaben</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld Orte</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Aus der Liste entfernen (die Dateien bleiben unberührt)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Schlechte Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Entdecken</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>Ordne die Fotos und Videos von Handy, WhatsApp und Kamera nach Datum in Ordner; sortiere Kopien, unscharfe Bilder und Bildschirmfotos aus. Du siehst jeden Schritt vorher und kannst ihn rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Zieh einen Ordner oder ein Laufwerk hierher</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Gelöschtes kommt in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>Die Fotos-Mediathek nur mit Erlaubnis</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>Nichts wird ins Internet gesendet</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Person benennen</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Gesichter finden</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Findet die Gesichter in deinen Fotos und fasst zusammen, was nach derselben Person aussieht. Du kannst die Gruppen benennen und in Ordner kopieren.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>Es wurde kein Gesicht gefunden, das auf zwei oder mehr Fotos zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Die Gesichtergruppierung ist eine ungefähre Zuordnung; verschiedene Personen können in derselben Gruppe landen. Sieh sie durch, bevor du sie in einen Ordner kopierst.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Benennen…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>In Ordner kopieren…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>In die Fotos-Mediathek importieren…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>In den Ordner „%@“ kopieren</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld Fotos</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>Es gibt keine Fotos mit Ortsangaben (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Ortsnamen stammen aus der Städteliste in der App; Orte werden nicht ins Internet geschickt.</translation>
+    </message>
 </context>
 </TS>

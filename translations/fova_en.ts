@@ -1045,5 +1045,173 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>%lld grup</source>
         <translation>%lld groups</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>total size</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>exact copy groups</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Date range</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Where the dates came from</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>The EXIF capture date comes first, then a date in the file name (IMG_20261202…, WhatsApp Image 2026-12-02…), and failing that the file date.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>What would you like to do?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>Move or copy into year/month folders</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Pick the best frame of each burst</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Blurry, dark, screenshot, document</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Gather the photos of each person</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>No exact copies</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld groups · %@ wasted</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>No photos with location data</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld places</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Remove from the list (the files are not touched)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Choose a folder…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Poor Shots</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Organize</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Clean Up</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Discover</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>File the photos and videos piled up from your phone, WhatsApp and camera into folders by date; weed out copies, blurry shots and screenshots. You see every step first, and you can undo it if you like.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Drag a folder or disk here</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Deleted files go to the Trash</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>The Photos library only with permission</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>Nothing is sent to the internet</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Name this person</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Find Faces</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Finds the faces in your photos and gathers those that look like the same person. You can name the groups and copy them into folders.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>No face was found that appears in two or more photos.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Face grouping is an approximate match; different people may end up in the same group. Look them over before copying to a folder.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Name…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>Copy to Folder…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>Import to Photos Library…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>Copy to the folder “%@”</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld photos</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>There are no photos with location data (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Place names come from the city list built into the app; locations are never sent to the internet.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,173 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld グループ</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>完全なコピーのグループ</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>日付の範囲</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>日付の取得元</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>まず EXIF の撮影日、なければファイル名の日付（IMG_20261202…、WhatsApp Image 2026-12-02…）、それもなければファイルの日付を使います。</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>何をしますか？</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>年/月フォルダに移動またはコピー</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>連写から最良の1枚を選ぶ</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>ぼやけ、暗い、スクリーンショット、書類</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>同じ人の写真をまとめる</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>完全なコピーはありません</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld グループ · %@ の無駄</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>位置情報のある写真はありません</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld か所</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>リストから外す（ファイルには触れません）</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>不良ショット</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>発見</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>スマートフォン、WhatsApp、カメラからたまった写真とビデオを日付ごとのフォルダに整理し、コピーやぼやけた写真、スクリーンショットを選り分けます。どの手順も先に確認でき、取り消すこともできます。</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>フォルダやディスクをここにドラッグ</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>削除したものはゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>写真ライブラリには許可を得てのみ</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>インターネットには何も送信しません</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>人物に名前を付ける</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>顔を探す</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>写真の中の顔を見つけ、同じ人物に見える顔をまとめます。グループに名前を付けてフォルダにコピーできます。</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>2枚以上の写真に写っている顔は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>顔のグループ分けはおおよその照合です。別の人が同じグループに入ることがあります。フォルダにコピーする前に確認してください。</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>名前を付ける…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>フォルダにコピー…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>写真ライブラリに読み込む…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>フォルダ「%@」にコピー</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>写真%lld枚</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>位置情報（GPS）のある写真はありません。</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>地名はアプリ内の都市リストから求めます。位置情報がインターネットに送られることはありません。</translation>
+    </message>
 </context>
 </TS>

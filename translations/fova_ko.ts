@@ -1045,5 +1045,173 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>그룹 %lld개</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>전체 크기</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>똑같은 사본 그룹</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>날짜 범위</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>날짜를 가져온 곳</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>먼저 EXIF 촬영 날짜를, 없으면 파일 이름의 날짜(IMG_20261202…, WhatsApp Image 2026-12-02…)를, 그것도 없으면 파일 날짜를 봅니다.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>무엇을 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>연/월 폴더로 이동하거나 복사</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>연속 촬영에서 가장 좋은 사진 고르기</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>흐림, 어두움, 스크린샷, 문서</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>같은 사람의 사진 모으기</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>똑같은 사본 없음</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld개 그룹 · %@ 낭비</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>위치 정보가 있는 사진 없음</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>장소 %lld곳</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>목록에서 제거(파일은 건드리지 않음)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>불량 사진</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>정리하기</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>휴대폰, WhatsApp, 카메라에서 쌓인 사진과 동영상을 날짜별 폴더로 정리하고, 사본과 흐린 사진, 스크린샷을 골라내세요. 모든 단계를 먼저 확인하고 원하면 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>폴더나 디스크를 여기로 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>삭제한 항목은 휴지통으로 갑니다</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>사진 보관함은 허락을 받고만</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>인터넷으로 아무것도 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>사람 이름 지정</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>얼굴 찾기</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>사진 속 얼굴을 찾아 같은 사람으로 보이는 얼굴끼리 모읍니다. 그룹에 이름을 붙이고 폴더로 복사할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>두 장 이상의 사진에 나오는 얼굴을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>얼굴 그룹화는 대략적인 일치입니다. 다른 사람이 같은 그룹에 들어갈 수 있으니 폴더로 복사하기 전에 검토하십시오.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>이름 지정…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>폴더로 복사…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>사진 보관함으로 가져오기…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>“%@” 폴더로 복사</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>사진 %lld장</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>위치 정보(GPS)가 있는 사진이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>장소 이름은 앱에 들어 있는 도시 목록에서 찾으며, 위치는 인터넷으로 보내지 않습니다.</translation>
+    </message>
 </context>
 </TS>

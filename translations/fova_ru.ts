@@ -1045,5 +1045,173 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>Групп: %lld</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>общий размер</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>групп точных копий</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Диапазон дат</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Откуда взяты даты</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>Сначала берётся дата съёмки из EXIF, затем дата в имени файла (IMG_20261202…, WhatsApp Image 2026-12-02…), а если её нет — дата файла.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>Переместить или скопировать в папки год/месяц</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Выбрать лучший кадр в сериях</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Размытые, тёмные, снимки экрана, документы</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Собрать фотографии одного человека</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>Точных копий нет</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>групп: %lld · впустую %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>Нет фотографий с геоданными</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>мест: %lld</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Убрать из списка (файлы не затрагиваются)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Неудачные снимки</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Источники</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Упорядочить</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Обзор по темам</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>Разложите фото и видео с телефона, из WhatsApp и с камеры по папкам по датам; отберите копии, размытые снимки и снимки экрана. Каждый шаг вы сначала видите и при желании можете отменить.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Перетащите сюда папку или диск</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Удалённое попадает в Корзину</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>К библиотеке «Фото» — только с разрешения</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>В интернет ничего не отправляется</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>Назвать человека</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>Найти лица</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>Находит лица на фотографиях и собирает вместе похожие на одного человека. Группам можно дать имена и скопировать их в папки.</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>Не найдено лиц, которые встречаются на двух или более фотографиях.</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>Группировка лиц — приблизительное сопоставление; разные люди могут попасть в одну группу. Проверьте перед копированием в папку.</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>Назвать…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>Скопировать в папку…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>Импортировать в библиотеку «Фото»…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>Скопировать в папку «%@»</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>Фото: %lld</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>Нет фотографий с данными о местоположении (GPS).</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>Названия мест берутся из встроенного в программу списка городов; местоположения не отправляются в интернет.</translation>
+    </message>
 </context>
 </TS>

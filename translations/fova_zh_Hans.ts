@@ -1045,5 +1045,173 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld grup</source>
         <translation>%lld 组</translation>
     </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>总大小</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>完全相同副本组</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>日期范围</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>日期来源</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>先看 EXIF 拍摄日期，没有则看文件名中的日期（IMG_20261202…、WhatsApp Image 2026-12-02…），再没有则看文件日期。</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>你想做什么？</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>移动或复制到年/月文件夹</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>在连拍中挑选最佳照片</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>模糊、昏暗、截图、文档</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>汇集同一个人的照片</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>没有完全相同的副本</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld 组 · 浪费 %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>没有带位置信息的照片</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld 个地点</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>从列表中移除（不会动文件）</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>劣质照片</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>发现</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>把手机、WhatsApp 和相机里积攒的照片和视频按日期归入文件夹；挑出副本、模糊照片和截图。每一步都会先给你看，需要时可以撤销。</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>把文件夹或磁盘拖到这里</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>删除的内容进入废纸篓</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>仅在获准后访问照片图库</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>不会向互联网发送任何内容</translation>
+    </message>
+    <message>
+        <source>Kişiye ad ver</source>
+        <translation>为人物命名</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Yüzleri Bul</source>
+        <translation>查找面孔</translation>
+    </message>
+    <message>
+        <source>Fotoğraflardaki yüzleri bulur ve aynı kişiye benzeyenleri bir araya toplar. Gruplara ad verip klasöre kopyalayabilirsin.</source>
+        <translation>查找照片中的面孔，并把看起来是同一个人的归到一起。你可以为各组命名并拷贝到文件夹。</translation>
+    </message>
+    <message>
+        <source>İki ya da daha çok fotoğrafta görünen yüz bulunmadı.</source>
+        <translation>没有找到出现在两张或更多照片中的面孔。</translation>
+    </message>
+    <message>
+        <source>Yüz gruplama yaklaşık bir eşleştirmedir; farklı kişiler aynı gruba düşebilir. Klasöre kopyalamadan önce gözden geçir.</source>
+        <translation>面孔分组只是近似匹配；不同的人可能被分到同一组。拷贝到文件夹前请先检查。</translation>
+    </message>
+    <message>
+        <source>Ad Ver…</source>
+        <translation>命名…</translation>
+    </message>
+    <message>
+        <source>Klasöre Kopyala…</source>
+        <translation>拷贝到文件夹…</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a Aktar…</source>
+        <translation>导入到照片图库…</translation>
+    </message>
+    <message>
+        <source>Dışa Al</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne kopyala</source>
+        <translation>拷贝到文件夹“%@”</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf</source>
+        <translation>%lld 张照片</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi (GPS) olan fotoğraf yok.</source>
+        <translation>没有带位置信息（GPS）的照片。</translation>
+    </message>
+    <message>
+        <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
+        <translation>地名来自应用内置的城市列表；位置不会发送到互联网。</translation>
+    </message>
 </context>
 </TS>

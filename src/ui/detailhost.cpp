@@ -11,9 +11,12 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kFirstPaintWaitMs = 1000;
 
 // Until the welcome view registers: the icon and the welcome's title.
 QWidget* welcomePlaceholder(QWidget* parent)
@@ -90,8 +93,28 @@ DetailHost::Destination DetailHost::destinationOf(const Library& lib)
     return {welcome, welcome ? Section::overview : s};
 }
 
+bool DetailHost::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        swap_->schedule();
+    }
+    return QWidget::event(event);
+}
+
 void DetailHost::follow()
 {
+    if (!painted_ && isVisible()) {
+        // Should the first paint never come (a window shown minimised), the view comes anyway.
+        if (!waitingForPaint_) {
+            waitingForPaint_ = true;
+            QTimer::singleShot(kFirstPaintWaitMs, this, [this] {
+                painted_ = true;
+                swap_->schedule();
+            });
+        }
+        return;
+    }
     const Destination d = destinationOf(lib_);
     if (shown_ == d)
         return;

@@ -17,10 +17,12 @@ struct Engines;
 // banner), then the view of the chosen destination, filling the rest. The destination is the welcome
 // view while there is no source folder and the section is a folder section other than history,
 // otherwise the section's registered view (SectionViews), or its placeholder. The view is built
-// anew only when the destination changes, at most once per event-loop turn (the first on the turn
-// after construction), and the old one is hidden and freed with deleteLater(): a view may set the
-// section from its own click handler and go on touching itself. Layers over the column (the
-// message, the overlays) are the host's other children, kept above the view. UI thread.
+// anew only when the destination changes, at most once per event-loop turn, and the old one is
+// hidden and freed with deleteLater(): a view may set the section from its own click handler and go
+// on touching itself. The first view comes on the turn after construction, or, when the host is
+// shown by then, after its first paint: building a view asks for the engines, whose journal loads
+// only once the window is up. Layers over the column (the message, the overlays) are the host's
+// other children, kept above the view. UI thread.
 class DetailHost : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ Q_SIGNALS:
     // A new view is in place.
     void viewChanged();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void follow();
     QWidget* build(const Destination& d);
@@ -56,4 +61,6 @@ private:
     RefreshCoalescer* swap_;
     QPointer<QWidget> view_;
     std::optional<Destination> shown_;
+    bool painted_ = false;
+    bool waitingForPaint_ = false;
 };

@@ -12,11 +12,13 @@
 #include "ui/messagecapsule.h"
 #include "ui/photosport.h"
 #include "ui/sheethost.h"
+#include "ui/sidebar.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QSplitter>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -44,9 +46,12 @@ MainWindow::MainWindow(Library& lib, PhotosPort& photos, std::function<Engines()
     setObjectName(QStringLiteral("ana"));
     setWindowTitle(QStringLiteral("Fova"));
 
-    sidebar_->setObjectName(QStringLiteral("sidebar"));
+    sidebar_->setObjectName(QStringLiteral("sidebarColumn"));
     sidebar_->setMinimumWidth(kSidebarMin);
     sidebar_->setMaximumWidth(kSidebarMax);
+    auto* sidebarLayout = new QVBoxLayout(sidebar_);
+    sidebarLayout->setContentsMargins(0, 0, 0, 0);
+    sidebarLayout->addWidget(new Sidebar(lib_, photos_));
     split_->setObjectName(QStringLiteral("split"));
     split_->addWidget(sidebar_);
     split_->addWidget(detail_);

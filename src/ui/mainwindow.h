@@ -44,7 +44,7 @@ public:
     static constexpr int kSidebarMax = 290;
 
     QSplitter& split() const { return *split_; }
-    // The sidebar's column, empty until the sidebar fills it.
+    // The sidebar's column, holding the Sidebar.
     QWidget& sidebarColumn() const { return *sidebar_; }
     DetailHost& detail() const { return *detail_; }
     MessageCapsule& capsule() const { return *capsule_; }

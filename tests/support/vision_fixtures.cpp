@@ -147,7 +147,7 @@ double euclidean(const QVector<float>& a, const QVector<float>& b)
 
 QRect faceCrop(const QRectF& box, QSize size)
 {
-    return vision::faceCropRect(size, box).value_or(QRect());
+    return vision::faceCropRect(size, box, 0.15).value_or(QRect());
 }
 
 QImage renderedPage(QSize size, int lines, int pointSize)

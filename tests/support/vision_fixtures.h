@@ -34,7 +34,8 @@ QImage padded(const QImage& image, int margin);
 double euclidean(const QVector<float>& a, const QVector<float>& b);
 
 // The face crop analysis takes: the box (normalised, origin lower left) enlarged 15 % a side, clipped,
-// more than 20 px wide and at least 1 px high; an empty rectangle otherwise.
+// in whole pixels; an empty rectangle when none of it is in the image. (Analysis also drops crops
+// 20 px wide or less; these tests' faces are larger.)
 QRect faceCrop(const QRectF& box, QSize imageSize);
 
 // Text rendered black on white, `lines` lines filling the image's width.

@@ -326,6 +326,8 @@ private:
     // exact copy), for the steps that have no check yet (library_apply.cpp).
     void addChecks(Plan& plan) const;
     void rebuildByID();
+    // The item of an id in `items`, or null; item() without the copy.
+    const MediaItem* find(qint64 id) const;
 
     // --- the analysis job (library_analysis.cpp, library_similar.cpp) ---
     // The sets buildSimilar joins from these items, analyses and exact groups at a level: indices

@@ -325,12 +325,18 @@ void Library::flash(const QString& text)
     });
 }
 
-std::optional<MediaItem> Library::item(qint64 id) const
+const MediaItem* Library::find(qint64 id) const
 {
     const auto it = byID_.constFind(id);
     if (it == byID_.constEnd() || *it < 0 || *it >= items_.size())
-        return std::nullopt;
-    return items_.at(*it);
+        return nullptr;
+    return &items_.at(*it);
+}
+
+std::optional<MediaItem> Library::item(qint64 id) const
+{
+    const MediaItem* m = find(id);
+    return m ? std::optional<MediaItem>(*m) : std::nullopt;
 }
 
 QList<MediaItem> Library::photos() const
@@ -379,7 +385,7 @@ qint64 Library::exactWaste() const
         if (g.items.size() < 2)
             continue;
         for (qsizetype i = 1; i < g.items.size(); ++i)
-            if (auto m = item(g.items.at(i)))
+            if (const MediaItem* m = find(g.items.at(i)))
                 total += m->size;
     }
     return total;

@@ -170,16 +170,25 @@ float distance(const QVector<float>& a, const QVector<float>& b)
     return std::sqrt(s);
 }
 
-std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box)
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box, double margin)
 {
-    return vision::faceCropRect(imageSize, box);
+    return vision::faceCropRect(imageSize, box, margin);
+}
+
+std::optional<QRect> facePrintRect(QSize imageSize, const QRectF& box)
+{
+    const std::optional<QRect> rect = faceCropRect(imageSize, box, kFacePrintMargin);
+    // A smaller face gives a print too poor to compare.
+    if (!rect || rect->width() <= 20)
+        return std::nullopt;
+    return rect;
 }
 
 std::optional<QVector<float>> facePrint(const QImage& image, const QRectF& box, const vision::Face* face)
 {
     if (image.isNull())
         return std::nullopt;
-    const std::optional<QRect> rect = faceCropRect(image.size(), box);
+    const std::optional<QRect> rect = facePrintRect(image.size(), box);
     if (!rect)
         return std::nullopt;
     vision::FaceProvider& faces = vision::faceProvider();

@@ -78,8 +78,12 @@ GreyMeasures sharpnessAndBrightness(const QImage& image);
 QSize greyReductionSize(QSize imageSize);
 // The reduction itself (Format_Grayscale8, transparent pixels as black); null for a null image.
 QImage greyReduction(const QImage& image);
-// The pixel rectangle a face print is cut from (top-left origin); none when it is 20 px wide or less.
-std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box);
+// The pixel rectangle around a face box (vision::faceCropRect): the box grown by margin a side,
+// clipped, in whole pixels; none when nothing of it is in the image.
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box, double margin);
+// What a face print reads: the box grown by 15 % a side; none unless that is more than 20 px wide.
+constexpr double kFacePrintMargin = 0.15;
+std::optional<QRect> facePrintRect(QSize imageSize, const QRectF& box);
 
 // A stored vector: consecutive 32-bit floats in machine order when isFloat, else none.
 std::optional<QVector<float>> floats(const QByteArray& data, bool isFloat);

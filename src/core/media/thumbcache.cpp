@@ -244,3 +244,8 @@ void ThumbCache::setMaker(Maker maker)
 {
     d->maker = std::move(maker);
 }
+
+ThumbCache::Maker ThumbCache::maker() const
+{
+    return d->maker;
+}

@@ -65,6 +65,9 @@ public:
     // Replaces the thumbnail maker (tests, another kind of key); decodes queued earlier keep the
     // maker they were queued with. It runs on the workers and must be thread-safe.
     void setMaker(Maker maker);
+    // The current maker, for a view that makes pictures of another size from the same keys (a cover
+    // crop) without storing them here. UI thread.
+    Maker maker() const;
 
 private:
     struct Job;

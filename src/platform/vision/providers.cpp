@@ -26,16 +26,18 @@ TextProvider& defaultTextProvider()
 }
 }  // namespace
 
-std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box)
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box, double margin)
 {
     const double W = imageSize.width(), H = imageSize.height();
     QRectF r(box.left() * W, (1.0 - (box.top() + box.height())) * H, box.width() * W, box.height() * H);
-    r.adjust(-0.15 * r.width(), -0.15 * r.height(), 0.15 * r.width(), 0.15 * r.height());
+    r.adjust(-margin * r.width(), -margin * r.height(), margin * r.width(), margin * r.height());
     r = r.intersected(QRectF(0, 0, W, H));
-    if (!(r.width() > 20))
+    if (r.isEmpty())
         return std::nullopt;
-    const int x0 = int(std::floor(r.left())), y0 = int(std::floor(r.top()));
-    const int x1 = int(std::ceil(r.right())), y1 = int(std::ceil(r.bottom()));
+    // Outward to whole pixels; an edge that is whole but for rounding noise (1 − 0.9 is 0.0999…) stays.
+    constexpr double noise = 1e-6;
+    const int x0 = int(std::floor(r.left() + noise)), y0 = int(std::floor(r.top() + noise));
+    const int x1 = int(std::ceil(r.right() - noise)), y1 = int(std::ceil(r.bottom() - noise));
     if (x1 <= x0 || y1 <= y0)
         return std::nullopt;
     return QRect(x0, y0, x1 - x0, y1 - y0);

@@ -71,10 +71,10 @@ public:
     QList<QRectF> textLines(const QImage&) override { return {}; }
 };
 
-// The part of the image a face print reads: the box (normalised, origin lower left) enlarged by 15 %
-// of its size on every side, clipped to the image, grown to whole pixels; none unless it is more
-// than 20 px wide and at least 1 px high.
-std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box);
+// The pixel rectangle (origin top left) around a face box (normalised, origin lower left): the box
+// enlarged by margin × its width and height on every side, clipped to the image, grown outward to
+// whole pixels; none when nothing of it lies in the image (an empty box included).
+std::optional<QRect> faceCropRect(QSize imageSize, const QRectF& box, double margin);
 
 // How open an eye region is: its height over its width (0 when it has no width).
 double eyeRatio(const QList<QPointF>& points);

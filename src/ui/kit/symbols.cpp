@@ -71,6 +71,10 @@ constexpr Row kTable[] = {
     {"circle", false},
     {"play.circle.fill", false},
     {"heart.fill", false},
+    // groups grid
+    {"square.and.arrow.up", false},
+    {"chevron.up", false},
+    {"chevron.down", false},
     // form views
     {"arrow.forward", true},
 };

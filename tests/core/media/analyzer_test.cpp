@@ -252,19 +252,21 @@ TEST_F(AnalyzerTest, FacePrintCropGate)
     struct Case {
         const char* name;
         QRectF box;
-        std::optional<QRect> crop;
+        std::optional<QRect> rect;  // the 15 % crop
+        std::optional<QRect> crop;  // what the print reads
     } cases[] = {
         // 16 px box at the right edge: enlarged by 2.4 px a side, clipped to 18.4 px wide.
-        {"clipped to 18 px", {0.92, 0.4, 0.08, 0.2}, std::nullopt},
+        {"clipped to 18 px", {0.92, 0.4, 0.08, 0.2}, QRect(181, 37, 19, 26), std::nullopt},
         // 25 px wide after enlarging, only 5 px high: the height is not tested.
-        {"25 x 5", {0.2, 0.5, 19.2 / 200, 3.84 / 100}, QRect(37, 45, 26, 6)},
-        {"inside", {0.25, 0.25, 0.2, 0.5}, QRect(44, 17, 52, 66)},
-        {"outside", {1.5, 0.5, 0.2, 0.2}, std::nullopt},
+        {"25 x 5", {0.2, 0.5, 19.2 / 200, 3.84 / 100}, QRect(37, 45, 26, 6), QRect(37, 45, 26, 6)},
+        {"inside", {0.25, 0.25, 0.2, 0.5}, QRect(44, 17, 52, 66), QRect(44, 17, 52, 66)},
+        {"outside", {1.5, 0.5, 0.2, 0.2}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         faces.printedRects.clear();
-        const auto rect = Analyzer::faceCropRect(img.size(), c.box);
+        EXPECT_EQ(Analyzer::faceCropRect(img.size(), c.box, Analyzer::kFacePrintMargin), c.rect);
+        const auto rect = Analyzer::facePrintRect(img.size(), c.box);
         EXPECT_EQ(rect, c.crop);
         const auto print = Analyzer::facePrint(img, c.box);
         EXPECT_EQ(print.has_value(), c.crop.has_value());

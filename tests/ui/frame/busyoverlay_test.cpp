@@ -65,7 +65,7 @@ TEST_F(Overlays, SpinnerUntilProgressThenA260WideBar)
     // Over the detail column only: the sidebar stays reachable.
     EXPECT_EQ(folder.geometry(), w.detail().rect());
     const QPoint inSidebar = w.sidebarColumn().mapTo(&w, w.sidebarColumn().rect().center());
-    EXPECT_EQ(w.childAt(inSidebar), &w.sidebarColumn());
+    EXPECT_TRUE(w.sidebarColumn().isAncestorOf(w.childAt(inSidebar)));
     const QPoint inDetail = w.detail().mapTo(&w, QPoint(20, 20));
     EXPECT_EQ(w.childAt(inDetail), &folder);
 
