@@ -618,124 +618,84 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>تطبيق</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>صورة</translation>
+        <source>Önizle…</source>
+        <translation>معاينة…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>فيديو</translation>
+        <source>Yıl / Ay</source>
+        <translation>السنة / الشهر</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>الحجم الكلي</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>السنة / الشهر-اليوم</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>مجموعات نسخ مطابقة</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>السنة / التاريخ الكامل</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>نطاق التواريخ</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ضع مقاطع الفيديو في مجلد منفصل «Videolar»</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>مصدر التواريخ</translation>
+        <source>Yerinde</source>
+        <translation>في المكان نفسه</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>يُؤخذ أولًا تاريخ الالتقاط من EXIF، ثم التاريخ الوارد في اسم الملف (IMG_20261202…، WhatsApp Image 2026-12-02…)، وإلا فتاريخ الملف.</translation>
+        <source>Taşı</source>
+        <translation>نقل</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>ماذا تريد أن تفعل؟</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>نسخ (تبقى الأصول في مكانها)</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>انقل أو انسخ إلى مجلدات السنة/الشهر</translation>
+        <source>İşlem</source>
+        <translation>الإجراء</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>اختر أفضل لقطة في كل سلسلة</translation>
+        <source>Klasör yapısı</source>
+        <translation>بنية المجلدات</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>ضبابية، مظلمة، لقطات شاشة، مستندات</translation>
+        <source>Hedef</source>
+        <translation>الوجهة</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>اجمع صور الشخص نفسه</translation>
+        <source>Başka Klasör…</source>
+        <translation>مجلد آخر…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>لا توجد نسخ مطابقة</translation>
+        <source>Örnek</source>
+        <translation>مثال</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld مجموعة · %@ مهدرة</translation>
+        <source>Hedef Yap</source>
+        <translation>اجعله الوجهة</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>لا توجد صور بمعلومات موقع</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>لا يمكن أن يكون أرشيف الصور هو الوجهة.</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>%lld مكان</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>توضع %lld ملفات في مجلدات حسب تاريخ EXIF</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>إزالة من القائمة (لا تُمسّ الملفات)</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>المجلد المحدد نفسه (تنظيم في المكان)</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>اختر مجلدًا…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>أسماء متّسقة ومؤرّخة لكل الملفات</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>لقطات رديئة</translation>
+        <source>Şablon</source>
+        <translation>القالب</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>المصادر</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>تنظيم</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>تنظيف</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>استكشاف</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>رتّب الصور ومقاطع الفيديو المتراكمة من الهاتف وواتساب والكاميرا في مجلدات حسب التاريخ؛ واستبعد النسخ والصور الضبابية ولقطات الشاشة. ترى كل خطوة أولًا، ويمكنك التراجع عنها إن شئت.</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>اسحب مجلدًا أو قرصًا إلى هنا</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>اختيار مجلد…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>التنزيلات</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>يذهب المحذوف إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>أرشيف الصور بإذن فقط</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>لا يُرسل شيء إلى الإنترنت</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>الوسوم: {Y} السنة، {M} الشهر، {D} اليوم، {h} الساعة، {m} الدقيقة، {s} الثانية، {kamera} طراز الكاميرا، {ad} الاسم القديم، {n} الرقم التسلسلي. يُحتفظ بالامتداد؛ وإذا تكرر اسم يُضاف ‎-2‎، ‎-3‎.</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>الأفضل</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>معاينة…</translation>
+        <source>Konum (şehir)</source>
+        <translation>الموقع (المدينة)</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>السنة / الشهر</translation>
+        <source>Kaynak</source>
+        <translation>المصدر</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>السنة / الشهر-اليوم</translation>
+        <source>Tür</source>
+        <translation>النوع</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>السنة / التاريخ الكامل</translation>
+        <source>fotoğraf / video</source>
+        <translation>صورة / فيديو</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>ضع مقاطع الفيديو في مجلد منفصل «Videolar»</translation>
+        <source>Yıl</source>
+        <translation>السنة</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>في المكان نفسه</translation>
+        <source>Ay</source>
+        <translation>الشهر</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>نقل</translation>
+        <source>Kamera</source>
+        <translation>الكاميرا</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>نسخ (تبقى الأصول في مكانها)</translation>
+        <source>Favori</source>
+        <translation>المفضلة</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>الإجراء</translation>
+        <source>evet</source>
+        <translation>نعم</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>بنية المجلدات</translation>
+        <source>Dosya adı</source>
+        <translation>اسم الملف</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>الوجهة</translation>
+        <source>video</source>
+        <translation>فيديو</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>مجلد آخر…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>مثال</translation>
+        <source>İndirilenler</source>
+        <translation>التنزيلات</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>اجعله الوجهة</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>لا يمكن أن يكون أرشيف الصور هو الوجهة.</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>توضع %lld ملفات في مجلدات حسب تاريخ EXIF</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>المجلد المحدد نفسه (تنظيم في المكان)</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>أسماء متّسقة ومؤرّخة لكل الملفات</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>القالب</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>الوسوم: {Y} السنة، {M} الشهر، {D} اليوم، {h} الساعة، {m} الدقيقة، {s} الثانية، {kamera} طراز الكاميرا، {ad} الاسم القديم، {n} الرقم التسلسلي. يُحتفظ بالامتداد؛ وإذا تكرر اسم يُضاف ‎-2‎، ‎-3‎.</translation>
+        <source>Diğer</source>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld grup</source>
         <translation>%lld مجموعة</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>الحجم الكلي</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>مجموعات نسخ مطابقة</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>نطاق التواريخ</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>مصدر التواريخ</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>يُؤخذ أولًا تاريخ الالتقاط من EXIF، ثم التاريخ الوارد في اسم الملف (IMG_20261202…، WhatsApp Image 2026-12-02…)، وإلا فتاريخ الملف.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>ماذا تريد أن تفعل؟</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>انقل أو انسخ إلى مجلدات السنة/الشهر</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>اختر أفضل لقطة في كل سلسلة</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>ضبابية، مظلمة، لقطات شاشة، مستندات</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>اجمع صور الشخص نفسه</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>لا توجد نسخ مطابقة</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld مجموعة · %@ مهدرة</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>لا توجد صور بمعلومات موقع</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld مكان</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>إزالة من القائمة (لا تُمسّ الملفات)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>اختر مجلدًا…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>لقطات رديئة</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>المصادر</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>تنظيم</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>تنظيف</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>استكشاف</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>رتّب الصور ومقاطع الفيديو المتراكمة من الهاتف وواتساب والكاميرا في مجلدات حسب التاريخ؛ واستبعد النسخ والصور الضبابية ولقطات الشاشة. ترى كل خطوة أولًا، ويمكنك التراجع عنها إن شئت.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>اسحب مجلدًا أو قرصًا إلى هنا</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>اختيار مجلد…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>يذهب المحذوف إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>أرشيف الصور بإذن فقط</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>لا يُرسل شيء إلى الإنترنت</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

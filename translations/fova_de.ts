@@ -618,124 +618,84 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <translation>Anwenden</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>Fotos</translation>
+        <source>Önizle…</source>
+        <translation>Vorschau…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>Videos</translation>
+        <source>Yıl / Ay</source>
+        <translation>Jahr / Monat</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>Gesamtgröße</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Jahr / Monat-Tag</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>Gruppen exakter Kopien</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>Jahr / Volles Datum</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>Zeitraum</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Videos in einen eigenen Ordner „Videolar“ legen</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>Woher die Daten stammen</translation>
+        <source>Yerinde</source>
+        <translation>An Ort und Stelle</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>Zuerst zählt das EXIF-Aufnahmedatum, sonst ein Datum im Dateinamen (IMG_20261202…, WhatsApp Image 2026-12-02…), sonst das Dateidatum.</translation>
+        <source>Taşı</source>
+        <translation>Verschieben</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>Was möchtest du tun?</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Kopieren (Originale bleiben, wo sie sind)</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>In Jahr/Monat-Ordner verschieben oder kopieren</translation>
+        <source>İşlem</source>
+        <translation>Aktion</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>Das beste Bild jeder Serie wählen</translation>
+        <source>Klasör yapısı</source>
+        <translation>Ordnerstruktur</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>Unscharf, dunkel, Bildschirmfoto, Dokument</translation>
+        <source>Hedef</source>
+        <translation>Ziel</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>Fotos derselben Person sammeln</translation>
+        <source>Başka Klasör…</source>
+        <translation>Anderer Ordner…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>Keine exakten Kopien</translation>
+        <source>Örnek</source>
+        <translation>Beispiel</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld Gruppen · %@ verschwendet</translation>
+        <source>Hedef Yap</source>
+        <translation>Als Ziel festlegen</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>Keine Fotos mit Ortsangaben</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Die Fotos-Mediathek kann nicht das Ziel sein.</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>%lld Orte</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld Dateien werden nach EXIF-Datum in Ordner einsortiert</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>Aus der Liste entfernen (die Dateien bleiben unberührt)</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Der gewählte Ordner selbst (an Ort und Stelle ordnen)</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>Ordner wählen…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Einheitliche Namen mit Datum für alle Dateien</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>Schlechte Aufnahmen</translation>
+        <source>Şablon</source>
+        <translation>Vorlage</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>Quellen</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>Ordnen</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>Aufräumen</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>Entdecken</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>Ordne die Fotos und Videos von Handy, WhatsApp und Kamera nach Datum in Ordner; sortiere Kopien, unscharfe Bilder und Bildschirmfotos aus. Du siehst jeden Schritt vorher und kannst ihn rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>Zieh einen Ordner oder ein Laufwerk hierher</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>Ordner wählen…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>Gelöschtes kommt in den Papierkorb</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>Die Fotos-Mediathek nur mit Erlaubnis</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>Nichts wird ins Internet gesendet</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Platzhalter: {Y} Jahr, {M} Monat, {D} Tag, {h} Stunde, {m} Minute, {s} Sekunde, {kamera} Kameramodell, {ad} alter Name, {n} laufende Nummer. Die Endung bleibt erhalten; doppelte Namen erhalten -2, -3.</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <translation>BESTES</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>Vorschau…</translation>
+        <source>Konum (şehir)</source>
+        <translation>Ort (Stadt)</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>Jahr / Monat</translation>
+        <source>Kaynak</source>
+        <translation>Quelle</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>Jahr / Monat-Tag</translation>
+        <source>Tür</source>
+        <translation>Art</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>Jahr / Volles Datum</translation>
+        <source>fotoğraf / video</source>
+        <translation>Foto / Video</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>Videos in einen eigenen Ordner „Videolar“ legen</translation>
+        <source>Yıl</source>
+        <translation>Jahr</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>An Ort und Stelle</translation>
+        <source>Ay</source>
+        <translation>Monat</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>Verschieben</translation>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>Kopieren (Originale bleiben, wo sie sind)</translation>
+        <source>Favori</source>
+        <translation>Favorit</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>Aktion</translation>
+        <source>evet</source>
+        <translation>ja</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>Ordnerstruktur</translation>
+        <source>Dosya adı</source>
+        <translation>Dateiname</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>Ziel</translation>
+        <source>video</source>
+        <translation>Video</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>Anderer Ordner…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>Beispiel</translation>
+        <source>İndirilenler</source>
+        <translation>Downloads</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>Als Ziel festlegen</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>Die Fotos-Mediathek kann nicht das Ziel sein.</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>%lld Dateien werden nach EXIF-Datum in Ordner einsortiert</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>Der gewählte Ordner selbst (an Ort und Stelle ordnen)</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>Einheitliche Namen mit Datum für alle Dateien</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>Platzhalter: {Y} Jahr, {M} Monat, {D} Tag, {h} Stunde, {m} Minute, {s} Sekunde, {kamera} Kameramodell, {ad} alter Name, {n} laufende Nummer. Die Endung bleibt erhalten; doppelte Namen erhalten -2, -3.</translation>
+        <source>Diğer</source>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>%lld grup</source>
         <translation>%lld Gruppen</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>Gruppen exakter Kopien</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Woher die Daten stammen</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>Zuerst zählt das EXIF-Aufnahmedatum, sonst ein Datum im Dateinamen (IMG_20261202…, WhatsApp Image 2026-12-02…), sonst das Dateidatum.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>In Jahr/Monat-Ordner verschieben oder kopieren</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Das beste Bild jeder Serie wählen</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Unscharf, dunkel, Bildschirmfoto, Dokument</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Fotos derselben Person sammeln</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>Keine exakten Kopien</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld Gruppen · %@ verschwendet</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>Keine Fotos mit Ortsangaben</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld Orte</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Aus der Liste entfernen (die Dateien bleiben unberührt)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Schlechte Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Entdecken</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>Ordne die Fotos und Videos von Handy, WhatsApp und Kamera nach Datum in Ordner; sortiere Kopien, unscharfe Bilder und Bildschirmfotos aus. Du siehst jeden Schritt vorher und kannst ihn rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Zieh einen Ordner oder ein Laufwerk hierher</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Gelöschtes kommt in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>Die Fotos-Mediathek nur mit Erlaubnis</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>Nichts wird ins Internet gesendet</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

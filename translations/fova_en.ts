@@ -618,124 +618,84 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <translation>Apply</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>photos</translation>
+        <source>Önizle…</source>
+        <translation>Preview…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>videos</translation>
+        <source>Yıl / Ay</source>
+        <translation>Year / Month</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>total size</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Year / Month-Day</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>exact copy groups</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>Year / Full date</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>Date range</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Put videos in a separate “Videolar” folder</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>Where the dates came from</translation>
+        <source>Yerinde</source>
+        <translation>In place</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>The EXIF capture date comes first, then a date in the file name (IMG_20261202…, WhatsApp Image 2026-12-02…), and failing that the file date.</translation>
+        <source>Taşı</source>
+        <translation>Move</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>What would you like to do?</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Copy (originals stay in place)</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>Move or copy into year/month folders</translation>
+        <source>İşlem</source>
+        <translation>Action</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>Pick the best frame of each burst</translation>
+        <source>Klasör yapısı</source>
+        <translation>Folder structure</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>Blurry, dark, screenshot, document</translation>
+        <source>Hedef</source>
+        <translation>Destination</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>Gather the photos of each person</translation>
+        <source>Başka Klasör…</source>
+        <translation>Other Folder…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>No exact copies</translation>
+        <source>Örnek</source>
+        <translation>Sample</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld groups · %@ wasted</translation>
+        <source>Hedef Yap</source>
+        <translation>Make Destination</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>No photos with location data</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>The Photos library cannot be the destination.</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>%lld places</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld files are placed into folders by EXIF date</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>Remove from the list (the files are not touched)</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>The selected folder itself (organise in place)</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>Choose a folder…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Consistent, dated names for all files</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>Poor Shots</translation>
+        <source>Şablon</source>
+        <translation>Template</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>Sources</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>Organize</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>Clean Up</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>Discover</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>File the photos and videos piled up from your phone, WhatsApp and camera into folders by date; weed out copies, blurry shots and screenshots. You see every step first, and you can undo it if you like.</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>Drag a folder or disk here</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>Choose Folder…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>Deleted files go to the Trash</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>The Photos library only with permission</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>Nothing is sent to the internet</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Tokens: {Y} year, {M} month, {D} day, {h} hour, {m} minute, {s} second, {kamera} camera model, {ad} old name, {n} sequence number. The extension is kept; if a name repeats, -2, -3 is added.</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <translation>BEST</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>Preview…</translation>
+        <source>Konum (şehir)</source>
+        <translation>Location (city)</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>Year / Month</translation>
+        <source>Kaynak</source>
+        <translation>Source</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>Year / Month-Day</translation>
+        <source>Tür</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>Year / Full date</translation>
+        <source>fotoğraf / video</source>
+        <translation>photo / video</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>Put videos in a separate “Videolar” folder</translation>
+        <source>Yıl</source>
+        <translation>Year</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>In place</translation>
+        <source>Ay</source>
+        <translation>Month</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>Move</translation>
+        <source>Kamera</source>
+        <translation>Camera</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>Copy (originals stay in place)</translation>
+        <source>Favori</source>
+        <translation>Favourite</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>Action</translation>
+        <source>evet</source>
+        <translation>yes</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>Folder structure</translation>
+        <source>Dosya adı</source>
+        <translation>File name</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>Destination</translation>
+        <source>video</source>
+        <translation>video</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>Other Folder…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>Sample</translation>
+        <source>İndirilenler</source>
+        <translation>Downloads</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>Make Destination</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>The Photos library cannot be the destination.</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>%lld files are placed into folders by EXIF date</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>The selected folder itself (organise in place)</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>Consistent, dated names for all files</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>Tokens: {Y} year, {M} month, {D} day, {h} hour, {m} minute, {s} second, {kamera} camera model, {ad} old name, {n} sequence number. The extension is kept; if a name repeats, -2, -3 is added.</translation>
+        <source>Diğer</source>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>%lld grup</source>
         <translation>%lld groups</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>total size</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>exact copy groups</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Date range</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Where the dates came from</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>The EXIF capture date comes first, then a date in the file name (IMG_20261202…, WhatsApp Image 2026-12-02…), and failing that the file date.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>What would you like to do?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>Move or copy into year/month folders</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Pick the best frame of each burst</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Blurry, dark, screenshot, document</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Gather the photos of each person</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>No exact copies</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld groups · %@ wasted</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>No photos with location data</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld places</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Remove from the list (the files are not touched)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Choose a folder…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Poor Shots</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Organize</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Clean Up</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Discover</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>File the photos and videos piled up from your phone, WhatsApp and camera into folders by date; weed out copies, blurry shots and screenshots. You see every step first, and you can undo it if you like.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Drag a folder or disk here</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Deleted files go to the Trash</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>The Photos library only with permission</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>Nothing is sent to the internet</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

@@ -618,124 +618,84 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>適用</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>写真</translation>
+        <source>Önizle…</source>
+        <translation>プレビュー…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>ビデオ</translation>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>合計サイズ</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>完全なコピーのグループ</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完全な日付</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>日付の範囲</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ビデオを別の「Videolar」フォルダに入れる</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>日付の取得元</translation>
+        <source>Yerinde</source>
+        <translation>その場で</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>まず EXIF の撮影日、なければファイル名の日付（IMG_20261202…、WhatsApp Image 2026-12-02…）、それもなければファイルの日付を使います。</translation>
+        <source>Taşı</source>
+        <translation>移動</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>何をしますか？</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>コピー（元のファイルはそのまま）</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>年/月フォルダに移動またはコピー</translation>
+        <source>İşlem</source>
+        <translation>操作</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>連写から最良の1枚を選ぶ</translation>
+        <source>Klasör yapısı</source>
+        <translation>フォルダ構成</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>ぼやけ、暗い、スクリーンショット、書類</translation>
+        <source>Hedef</source>
+        <translation>保存先</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>同じ人の写真をまとめる</translation>
+        <source>Başka Klasör…</source>
+        <translation>別のフォルダ…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>完全なコピーはありません</translation>
+        <source>Örnek</source>
+        <translation>例</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld グループ · %@ の無駄</translation>
+        <source>Hedef Yap</source>
+        <translation>保存先にする</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>位置情報のある写真はありません</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>写真ライブラリは保存先にできません。</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>%lld か所</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 個のファイルが EXIF の日付でフォルダに振り分けられます</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>リストから外す（ファイルには触れません）</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>選択したフォルダ自体（その場で整理）</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>フォルダを選択…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>すべてのファイルに統一された日付入りの名前</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>不良ショット</translation>
+        <source>Şablon</source>
+        <translation>テンプレート</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>ソース</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>整理</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>クリーンアップ</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>発見</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>スマートフォン、WhatsApp、カメラからたまった写真とビデオを日付ごとのフォルダに整理し、コピーやぼやけた写真、スクリーンショットを選り分けます。どの手順も先に確認でき、取り消すこともできます。</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>フォルダやディスクをここにドラッグ</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>フォルダを選択…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>削除したものはゴミ箱へ</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>写真ライブラリには許可を得てのみ</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>インターネットには何も送信しません</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>タグ: {Y} 年、{M} 月、{D} 日、{h} 時、{m} 分、{s} 秒、{kamera} カメラの機種、{ad} 元の名前、{n} 連番。拡張子はそのまま。同じ名前になると -2、-3 が付きます。</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>ベスト</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>プレビュー…</translation>
+        <source>Konum (şehir)</source>
+        <translation>場所（都市）</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>年 / 月</translation>
+        <source>Kaynak</source>
+        <translation>ソース</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>年 / 月-日</translation>
+        <source>Tür</source>
+        <translation>種類</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>年 / 完全な日付</translation>
+        <source>fotoğraf / video</source>
+        <translation>写真 / ビデオ</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>ビデオを別の「Videolar」フォルダに入れる</translation>
+        <source>Yıl</source>
+        <translation>年</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>その場で</translation>
+        <source>Ay</source>
+        <translation>月</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>移動</translation>
+        <source>Kamera</source>
+        <translation>カメラ</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>コピー（元のファイルはそのまま）</translation>
+        <source>Favori</source>
+        <translation>お気に入り</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>操作</translation>
+        <source>evet</source>
+        <translation>はい</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>フォルダ構成</translation>
+        <source>Dosya adı</source>
+        <translation>ファイル名</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>保存先</translation>
+        <source>video</source>
+        <translation>ビデオ</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>別のフォルダ…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>例</translation>
+        <source>İndirilenler</source>
+        <translation>ダウンロード</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>保存先にする</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>写真ライブラリは保存先にできません。</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>%lld 個のファイルが EXIF の日付でフォルダに振り分けられます</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>選択したフォルダ自体（その場で整理）</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>すべてのファイルに統一された日付入りの名前</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>テンプレート</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>タグ: {Y} 年、{M} 月、{D} 日、{h} 時、{m} 分、{s} 秒、{kamera} カメラの機種、{ad} 元の名前、{n} 連番。拡張子はそのまま。同じ名前になると -2、-3 が付きます。</translation>
+        <source>Diğer</source>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld grup</source>
         <translation>%lld グループ</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>完全なコピーのグループ</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>日付の範囲</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>日付の取得元</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>まず EXIF の撮影日、なければファイル名の日付（IMG_20261202…、WhatsApp Image 2026-12-02…）、それもなければファイルの日付を使います。</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>何をしますか？</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>年/月フォルダに移動またはコピー</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>連写から最良の1枚を選ぶ</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>ぼやけ、暗い、スクリーンショット、書類</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>同じ人の写真をまとめる</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>完全なコピーはありません</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld グループ · %@ の無駄</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>位置情報のある写真はありません</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld か所</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>リストから外す（ファイルには触れません）</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>不良ショット</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>発見</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>スマートフォン、WhatsApp、カメラからたまった写真とビデオを日付ごとのフォルダに整理し、コピーやぼやけた写真、スクリーンショットを選り分けます。どの手順も先に確認でき、取り消すこともできます。</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>フォルダやディスクをここにドラッグ</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>削除したものはゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>写真ライブラリには許可を得てのみ</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>インターネットには何も送信しません</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

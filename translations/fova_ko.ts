@@ -618,124 +618,84 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>적용</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>사진</translation>
+        <source>Önizle…</source>
+        <translation>미리 보기…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>동영상</translation>
+        <source>Yıl / Ay</source>
+        <translation>연도 / 월</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>전체 크기</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>연도 / 월-일</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>똑같은 사본 그룹</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>연도 / 전체 날짜</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>날짜 범위</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>동영상을 별도의 “Videolar” 폴더에 넣기</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>날짜를 가져온 곳</translation>
+        <source>Yerinde</source>
+        <translation>제자리에</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>먼저 EXIF 촬영 날짜를, 없으면 파일 이름의 날짜(IMG_20261202…, WhatsApp Image 2026-12-02…)를, 그것도 없으면 파일 날짜를 봅니다.</translation>
+        <source>Taşı</source>
+        <translation>이동</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>무엇을 하시겠습니까?</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>복사 (원본은 그대로 유지)</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>연/월 폴더로 이동하거나 복사</translation>
+        <source>İşlem</source>
+        <translation>작업</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>연속 촬영에서 가장 좋은 사진 고르기</translation>
+        <source>Klasör yapısı</source>
+        <translation>폴더 구조</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>흐림, 어두움, 스크린샷, 문서</translation>
+        <source>Hedef</source>
+        <translation>대상</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>같은 사람의 사진 모으기</translation>
+        <source>Başka Klasör…</source>
+        <translation>다른 폴더…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>똑같은 사본 없음</translation>
+        <source>Örnek</source>
+        <translation>예시</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld개 그룹 · %@ 낭비</translation>
+        <source>Hedef Yap</source>
+        <translation>대상으로 지정</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>위치 정보가 있는 사진 없음</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>사진 보관함은 대상이 될 수 없습니다.</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>장소 %lld곳</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>파일 %lld개가 EXIF 날짜별로 폴더에 정리됩니다</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>목록에서 제거(파일은 건드리지 않음)</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>선택한 폴더 자체 (제자리에서 정리)</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>폴더 선택…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>모든 파일에 일관된 날짜 이름</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>불량 사진</translation>
+        <source>Şablon</source>
+        <translation>템플릿</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>소스</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>정리</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>정리하기</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>둘러보기</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>휴대폰, WhatsApp, 카메라에서 쌓인 사진과 동영상을 날짜별 폴더로 정리하고, 사본과 흐린 사진, 스크린샷을 골라내세요. 모든 단계를 먼저 확인하고 원하면 되돌릴 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>폴더나 디스크를 여기로 끌어 놓으세요</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>폴더 선택…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>다운로드</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>삭제한 항목은 휴지통으로 갑니다</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>사진 보관함은 허락을 받고만</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>인터넷으로 아무것도 보내지 않습니다</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>태그: {Y} 연도, {M} 월, {D} 일, {h} 시, {m} 분, {s} 초, {kamera} 카메라 모델, {ad} 이전 이름, {n} 일련번호. 확장자는 유지되며, 같은 이름이 나오면 -2, -3이 붙습니다.</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>최고</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>미리 보기…</translation>
+        <source>Konum (şehir)</source>
+        <translation>위치(도시)</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>연도 / 월</translation>
+        <source>Kaynak</source>
+        <translation>출처</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>연도 / 월-일</translation>
+        <source>Tür</source>
+        <translation>종류</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>연도 / 전체 날짜</translation>
+        <source>fotoğraf / video</source>
+        <translation>사진 / 동영상</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>동영상을 별도의 “Videolar” 폴더에 넣기</translation>
+        <source>Yıl</source>
+        <translation>연도</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>제자리에</translation>
+        <source>Ay</source>
+        <translation>월</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>이동</translation>
+        <source>Kamera</source>
+        <translation>카메라</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>복사 (원본은 그대로 유지)</translation>
+        <source>Favori</source>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>작업</translation>
+        <source>evet</source>
+        <translation>예</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>폴더 구조</translation>
+        <source>Dosya adı</source>
+        <translation>파일 이름</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>대상</translation>
+        <source>video</source>
+        <translation>동영상</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>다른 폴더…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>예시</translation>
+        <source>İndirilenler</source>
+        <translation>다운로드</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>대상으로 지정</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>사진 보관함은 대상이 될 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>파일 %lld개가 EXIF 날짜별로 폴더에 정리됩니다</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>선택한 폴더 자체 (제자리에서 정리)</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>모든 파일에 일관된 날짜 이름</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>템플릿</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>태그: {Y} 연도, {M} 월, {D} 일, {h} 시, {m} 분, {s} 초, {kamera} 카메라 모델, {ad} 이전 이름, {n} 일련번호. 확장자는 유지되며, 같은 이름이 나오면 -2, -3이 붙습니다.</translation>
+        <source>Diğer</source>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld grup</source>
         <translation>그룹 %lld개</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>전체 크기</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>똑같은 사본 그룹</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>날짜 범위</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>날짜를 가져온 곳</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>먼저 EXIF 촬영 날짜를, 없으면 파일 이름의 날짜(IMG_20261202…, WhatsApp Image 2026-12-02…)를, 그것도 없으면 파일 날짜를 봅니다.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>무엇을 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>연/월 폴더로 이동하거나 복사</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>연속 촬영에서 가장 좋은 사진 고르기</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>흐림, 어두움, 스크린샷, 문서</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>같은 사람의 사진 모으기</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>똑같은 사본 없음</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld개 그룹 · %@ 낭비</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>위치 정보가 있는 사진 없음</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>장소 %lld곳</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>목록에서 제거(파일은 건드리지 않음)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>불량 사진</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>정리하기</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>휴대폰, WhatsApp, 카메라에서 쌓인 사진과 동영상을 날짜별 폴더로 정리하고, 사본과 흐린 사진, 스크린샷을 골라내세요. 모든 단계를 먼저 확인하고 원하면 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>폴더나 디스크를 여기로 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>삭제한 항목은 휴지통으로 갑니다</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>사진 보관함은 허락을 받고만</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>인터넷으로 아무것도 보내지 않습니다</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

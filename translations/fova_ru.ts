@@ -618,124 +618,84 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Применить</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>фото</translation>
+        <source>Önizle…</source>
+        <translation>Просмотр…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>видео</translation>
+        <source>Yıl / Ay</source>
+        <translation>Год / Месяц</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>общий размер</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Год / Месяц-День</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>групп точных копий</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>Год / Полная дата</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>Диапазон дат</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Помещать видео в отдельную папку «Videolar»</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>Откуда взяты даты</translation>
+        <source>Yerinde</source>
+        <translation>На месте</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>Сначала берётся дата съёмки из EXIF, затем дата в имени файла (IMG_20261202…, WhatsApp Image 2026-12-02…), а если её нет — дата файла.</translation>
+        <source>Taşı</source>
+        <translation>Переместить</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>Что вы хотите сделать?</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Копировать (оригиналы остаются на месте)</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>Переместить или скопировать в папки год/месяц</translation>
+        <source>İşlem</source>
+        <translation>Действие</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>Выбрать лучший кадр в сериях</translation>
+        <source>Klasör yapısı</source>
+        <translation>Структура папок</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>Размытые, тёмные, снимки экрана, документы</translation>
+        <source>Hedef</source>
+        <translation>Назначение</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>Собрать фотографии одного человека</translation>
+        <source>Başka Klasör…</source>
+        <translation>Другая папка…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>Точных копий нет</translation>
+        <source>Örnek</source>
+        <translation>Пример</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>групп: %lld · впустую %@</translation>
+        <source>Hedef Yap</source>
+        <translation>Сделать назначением</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>Нет фотографий с геоданными</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Библиотека «Фото» не может быть местом назначения.</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>мест: %lld</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>Файлов: %lld — будут разложены по папкам по дате EXIF</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>Убрать из списка (файлы не затрагиваются)</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Сама выбранная папка (упорядочить на месте)</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>Выбрать папку…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Единые имена с датой для всех файлов</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>Неудачные снимки</translation>
+        <source>Şablon</source>
+        <translation>Шаблон</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>Источники</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>Упорядочить</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>Очистка</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>Обзор по темам</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>Разложите фото и видео с телефона, из WhatsApp и с камеры по папкам по датам; отберите копии, размытые снимки и снимки экрана. Каждый шаг вы сначала видите и при желании можете отменить.</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>Перетащите сюда папку или диск</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>Выбрать папку…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>Загрузки</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>Удалённое попадает в Корзину</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>К библиотеке «Фото» — только с разрешения</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>В интернет ничего не отправляется</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Метки: {Y} год, {M} месяц, {D} день, {h} час, {m} минута, {s} секунда, {kamera} модель камеры, {ad} старое имя, {n} порядковый номер. Расширение сохраняется; при совпадении имён добавляется -2, -3.</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>ЛУЧШЕЕ</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>Просмотр…</translation>
+        <source>Konum (şehir)</source>
+        <translation>Место (город)</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>Год / Месяц</translation>
+        <source>Kaynak</source>
+        <translation>Источник</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>Год / Месяц-День</translation>
+        <source>Tür</source>
+        <translation>Тип</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>Год / Полная дата</translation>
+        <source>fotoğraf / video</source>
+        <translation>фото / видео</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>Помещать видео в отдельную папку «Videolar»</translation>
+        <source>Yıl</source>
+        <translation>Год</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>На месте</translation>
+        <source>Ay</source>
+        <translation>Месяц</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>Переместить</translation>
+        <source>Kamera</source>
+        <translation>Камера</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>Копировать (оригиналы остаются на месте)</translation>
+        <source>Favori</source>
+        <translation>Избранное</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>Действие</translation>
+        <source>evet</source>
+        <translation>да</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>Структура папок</translation>
+        <source>Dosya adı</source>
+        <translation>Имя файла</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>Назначение</translation>
+        <source>video</source>
+        <translation>видео</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>Другая папка…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>Пример</translation>
+        <source>İndirilenler</source>
+        <translation>Загрузки</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>Сделать назначением</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>Библиотека «Фото» не может быть местом назначения.</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>Файлов: %lld — будут разложены по папкам по дате EXIF</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>Сама выбранная папка (упорядочить на месте)</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>Единые имена с датой для всех файлов</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>Шаблон</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>Метки: {Y} год, {M} месяц, {D} день, {h} час, {m} минута, {s} секунда, {kamera} модель камеры, {ad} старое имя, {n} порядковый номер. Расширение сохраняется; при совпадении имён добавляется -2, -3.</translation>
+        <source>Diğer</source>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld grup</source>
         <translation>Групп: %lld</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>общий размер</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>групп точных копий</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>Диапазон дат</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>Откуда взяты даты</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>Сначала берётся дата съёмки из EXIF, затем дата в имени файла (IMG_20261202…, WhatsApp Image 2026-12-02…), а если её нет — дата файла.</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>Переместить или скопировать в папки год/месяц</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>Выбрать лучший кадр в сериях</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>Размытые, тёмные, снимки экрана, документы</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>Собрать фотографии одного человека</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>Точных копий нет</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>групп: %lld · впустую %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>Нет фотографий с геоданными</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>мест: %lld</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>Убрать из списка (файлы не затрагиваются)</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>Неудачные снимки</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>Источники</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Упорядочить</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>Обзор по темам</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>Разложите фото и видео с телефона, из WhatsApp и с камеры по папкам по датам; отберите копии, размытые снимки и снимки экрана. Каждый шаг вы сначала видите и при желании можете отменить.</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>Перетащите сюда папку или диск</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>Удалённое попадает в Корзину</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>К библиотеке «Фото» — только с разрешения</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>В интернет ничего не отправляется</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>

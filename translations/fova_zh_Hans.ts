@@ -618,124 +618,84 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>应用</translation>
     </message>
     <message>
-        <source>fotoğraf</source>
-        <translation>照片</translation>
+        <source>Önizle…</source>
+        <translation>预览…</translation>
     </message>
     <message>
-        <source>video</source>
-        <translation>视频</translation>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
     </message>
     <message>
-        <source>toplam boyut</source>
-        <translation>总大小</translation>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
     </message>
     <message>
-        <source>birebir kopya grubu</source>
-        <translation>完全相同副本组</translation>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完整日期</translation>
     </message>
     <message>
-        <source>Tarih aralığı</source>
-        <translation>日期范围</translation>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>将视频放入单独的“Videolar”文件夹</translation>
     </message>
     <message>
-        <source>Tarih nereden alındı</source>
-        <translation>日期来源</translation>
+        <source>Yerinde</source>
+        <translation>原位</translation>
     </message>
     <message>
-        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
-        <translation>先看 EXIF 拍摄日期，没有则看文件名中的日期（IMG_20261202…、WhatsApp Image 2026-12-02…），再没有则看文件日期。</translation>
+        <source>Taşı</source>
+        <translation>移动</translation>
     </message>
     <message>
-        <source>Ne yapmak istersin?</source>
-        <translation>你想做什么？</translation>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>复制（原件保留在原处）</translation>
     </message>
     <message>
-        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
-        <translation>移动或复制到年/月文件夹</translation>
+        <source>İşlem</source>
+        <translation>操作</translation>
     </message>
     <message>
-        <source>Seri çekimlerde en iyi kareyi seç</source>
-        <translation>在连拍中挑选最佳照片</translation>
+        <source>Klasör yapısı</source>
+        <translation>文件夹结构</translation>
     </message>
     <message>
-        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
-        <translation>模糊、昏暗、截图、文档</translation>
+        <source>Hedef</source>
+        <translation>目标</translation>
     </message>
     <message>
-        <source>Aynı kişinin fotoğraflarını topla</source>
-        <translation>汇集同一个人的照片</translation>
+        <source>Başka Klasör…</source>
+        <translation>其他文件夹…</translation>
     </message>
     <message>
-        <source>Birebir kopya yok</source>
-        <translation>没有完全相同的副本</translation>
+        <source>Örnek</source>
+        <translation>示例</translation>
     </message>
     <message>
-        <source>%lld grup · %@ boşa yer</source>
-        <translation>%lld 组 · 浪费 %@</translation>
+        <source>Hedef Yap</source>
+        <translation>设为目标</translation>
     </message>
     <message>
-        <source>Konum bilgisi olan fotoğraf yok</source>
-        <translation>没有带位置信息的照片</translation>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>照片图库不能作为目标。</translation>
     </message>
     <message>
-        <source>%lld yer</source>
-        <translation>%lld 个地点</translation>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 个文件将按 EXIF 日期放入文件夹</translation>
     </message>
     <message>
-        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
-        <translation>从列表中移除（不会动文件）</translation>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>所选文件夹本身（原位整理）</translation>
     </message>
     <message>
-        <source>Klasör seç…</source>
-        <translation>选择文件夹…</translation>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>为所有文件起统一的带日期名称</translation>
     </message>
     <message>
-        <source>Kötü Kareler</source>
-        <translation>劣质照片</translation>
+        <source>Şablon</source>
+        <translation>模板</translation>
     </message>
     <message>
-        <source>Kaynaklar</source>
-        <translation>来源</translation>
-    </message>
-    <message>
-        <source>Düzenle</source>
-        <translation>整理</translation>
-    </message>
-    <message>
-        <source>Temizle</source>
-        <translation>清理</translation>
-    </message>
-    <message>
-        <source>Keşfet</source>
-        <translation>发现</translation>
-    </message>
-    <message>
-        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
-        <translation>把手机、WhatsApp 和相机里积攒的照片和视频按日期归入文件夹；挑出副本、模糊照片和截图。每一步都会先给你看，需要时可以撤销。</translation>
-    </message>
-    <message>
-        <source>Bir klasörü ya da diski buraya sürükle</source>
-        <translation>把文件夹或磁盘拖到这里</translation>
-    </message>
-    <message>
-        <source>Klasör Seç…</source>
-        <translation>选择文件夹…</translation>
-    </message>
-    <message>
-        <source>İndirilenler</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Silinenler Çöp Kutusu&apos;na gider</source>
-        <translation>删除的内容进入废纸篓</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivine yalnızca izinle</source>
-        <translation>仅在获准后访问照片图库</translation>
-    </message>
-    <message>
-        <source>İnternete bir şey gönderilmez</source>
-        <translation>不会向互联网发送任何内容</translation>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>标记：{Y} 年，{M} 月，{D} 日，{h} 时，{m} 分，{s} 秒，{kamera} 相机型号，{ad} 原名称，{n} 序号。扩展名保留；若名称重复，则添加 -2、-3。</translation>
     </message>
     <message>
         <source>taşınacak</source>
@@ -874,84 +834,60 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>最佳</translation>
     </message>
     <message>
-        <source>Önizle…</source>
-        <translation>预览…</translation>
+        <source>Konum (şehir)</source>
+        <translation>位置（城市）</translation>
     </message>
     <message>
-        <source>Yıl / Ay</source>
-        <translation>年 / 月</translation>
+        <source>Kaynak</source>
+        <translation>来源</translation>
     </message>
     <message>
-        <source>Yıl / Ay-Gün</source>
-        <translation>年 / 月-日</translation>
+        <source>Tür</source>
+        <translation>类型</translation>
     </message>
     <message>
-        <source>Yıl / Tam tarih</source>
-        <translation>年 / 完整日期</translation>
+        <source>fotoğraf / video</source>
+        <translation>照片 / 视频</translation>
     </message>
     <message>
-        <source>Videoları ayrı “Videolar” klasörüne koy</source>
-        <translation>将视频放入单独的“Videolar”文件夹</translation>
+        <source>Yıl</source>
+        <translation>年份</translation>
     </message>
     <message>
-        <source>Yerinde</source>
-        <translation>原位</translation>
+        <source>Ay</source>
+        <translation>月份</translation>
     </message>
     <message>
-        <source>Taşı</source>
-        <translation>移动</translation>
+        <source>Kamera</source>
+        <translation>相机</translation>
     </message>
     <message>
-        <source>Kopyala (özgünler yerinde kalır)</source>
-        <translation>复制（原件保留在原处）</translation>
+        <source>Favori</source>
+        <translation>收藏</translation>
     </message>
     <message>
-        <source>İşlem</source>
-        <translation>操作</translation>
+        <source>evet</source>
+        <translation>是</translation>
     </message>
     <message>
-        <source>Klasör yapısı</source>
-        <translation>文件夹结构</translation>
+        <source>Dosya adı</source>
+        <translation>文件名</translation>
     </message>
     <message>
-        <source>Hedef</source>
-        <translation>目标</translation>
+        <source>video</source>
+        <translation>视频</translation>
     </message>
     <message>
-        <source>Başka Klasör…</source>
-        <translation>其他文件夹…</translation>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Örnek</source>
-        <translation>示例</translation>
+        <source>İndirilenler</source>
+        <translation>下载</translation>
     </message>
     <message>
-        <source>Hedef Yap</source>
-        <translation>设为目标</translation>
-    </message>
-    <message>
-        <source>Fotoğraflar arşivi hedef olamaz.</source>
-        <translation>照片图库不能作为目标。</translation>
-    </message>
-    <message>
-        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
-        <translation>%lld 个文件将按 EXIF 日期放入文件夹</translation>
-    </message>
-    <message>
-        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
-        <translation>所选文件夹本身（原位整理）</translation>
-    </message>
-    <message>
-        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
-        <translation>为所有文件起统一的带日期名称</translation>
-    </message>
-    <message>
-        <source>Şablon</source>
-        <translation>模板</translation>
-    </message>
-    <message>
-        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
-        <translation>标记：{Y} 年，{M} 月，{D} 日，{h} 时，{m} 分，{s} 秒，{kamera} 相机型号，{ad} 原名称，{n} 序号。扩展名保留；若名称重复，则添加 -2、-3。</translation>
+        <source>Diğer</source>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Klasörü Göster</source>
@@ -1108,6 +1044,118 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>%lld grup</source>
         <translation>%lld 组</translation>
+    </message>
+    <message>
+        <source>fotoğraf</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>toplam boyut</source>
+        <translation>总大小</translation>
+    </message>
+    <message>
+        <source>birebir kopya grubu</source>
+        <translation>完全相同副本组</translation>
+    </message>
+    <message>
+        <source>Tarih aralığı</source>
+        <translation>日期范围</translation>
+    </message>
+    <message>
+        <source>Tarih nereden alındı</source>
+        <translation>日期来源</translation>
+    </message>
+    <message>
+        <source>Önce EXIF çekim tarihine, yoksa dosya adındaki tarihe (IMG_20261202…, WhatsApp Image 2026-12-02…), o da yoksa dosya tarihine bakılır.</source>
+        <translation>先看 EXIF 拍摄日期，没有则看文件名中的日期（IMG_20261202…、WhatsApp Image 2026-12-02…），再没有则看文件日期。</translation>
+    </message>
+    <message>
+        <source>Ne yapmak istersin?</source>
+        <translation>你想做什么？</translation>
+    </message>
+    <message>
+        <source>Yıl/Ay klasörlerine taşı ya da kopyala</source>
+        <translation>移动或复制到年/月文件夹</translation>
+    </message>
+    <message>
+        <source>Seri çekimlerde en iyi kareyi seç</source>
+        <translation>在连拍中挑选最佳照片</translation>
+    </message>
+    <message>
+        <source>Bulanık, karanlık, ekran görüntüsü, belge</source>
+        <translation>模糊、昏暗、截图、文档</translation>
+    </message>
+    <message>
+        <source>Aynı kişinin fotoğraflarını topla</source>
+        <translation>汇集同一个人的照片</translation>
+    </message>
+    <message>
+        <source>Birebir kopya yok</source>
+        <translation>没有完全相同的副本</translation>
+    </message>
+    <message>
+        <source>%lld grup · %@ boşa yer</source>
+        <translation>%lld 组 · 浪费 %@</translation>
+    </message>
+    <message>
+        <source>Konum bilgisi olan fotoğraf yok</source>
+        <translation>没有带位置信息的照片</translation>
+    </message>
+    <message>
+        <source>%lld yer</source>
+        <translation>%lld 个地点</translation>
+    </message>
+    <message>
+        <source>Listeden çıkar (dosyalara dokunulmaz)</source>
+        <translation>从列表中移除（不会动文件）</translation>
+    </message>
+    <message>
+        <source>Klasör seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Kötü Kareler</source>
+        <translation>劣质照片</translation>
+    </message>
+    <message>
+        <source>Kaynaklar</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Keşfet</source>
+        <translation>发现</translation>
+    </message>
+    <message>
+        <source>Telefondan, WhatsApp&apos;tan ve kameradan biriken fotoğraf ve videoları tarihe göre klasörle; kopyaları, bulanıkları ve ekran görüntülerini ayıkla. Her adımı önce görürsün, istersen geri alırsın.</source>
+        <translation>把手机、WhatsApp 和相机里积攒的照片和视频按日期归入文件夹；挑出副本、模糊照片和截图。每一步都会先给你看，需要时可以撤销。</translation>
+    </message>
+    <message>
+        <source>Bir klasörü ya da diski buraya sürükle</source>
+        <translation>把文件夹或磁盘拖到这里</translation>
+    </message>
+    <message>
+        <source>Klasör Seç…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Silinenler Çöp Kutusu&apos;na gider</source>
+        <translation>删除的内容进入废纸篓</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivine yalnızca izinle</source>
+        <translation>仅在获准后访问照片图库</translation>
+    </message>
+    <message>
+        <source>İnternete bir şey gönderilmez</source>
+        <translation>不会向互联网发送任何内容</translation>
     </message>
     <message>
         <source>Kişiye ad ver</source>
