@@ -30,6 +30,29 @@ bool isDateObject(const QJsonValue& v)
     return v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String(kDateKey)).isString();
 }
 
+constexpr auto kDataKey = "$data";
+
+bool isDataObject(const QJsonValue& v)
+{
+    return v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String(kDataKey)).isString();
+}
+
+// Leading white space, then an optional sign and zeros, then Y, y, T, t or 1-9.
+bool readsTrue(const QString& t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i).isSpace())
+        ++i;
+    if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
+        ++i;
+    while (i < t.size() && t.at(i) == u'0')
+        ++i;
+    if (i == t.size())
+        return false;
+    const char16_t c = t.at(i).unicode();
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
 }  // namespace
 
 Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandLine())
@@ -203,9 +226,38 @@ std::optional<QStringList> Store::textArray(const QString& key) const
 std::optional<QJsonObject> Store::map(const QString& key) const
 {
     const QJsonValue v = value(key);
-    if (!v.isObject() || isDateObject(v))
+    if (!v.isObject() || isDateObject(v) || isDataObject(v))
         return std::nullopt;
     return v.toObject();
+}
+
+bool Store::boolReading(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (v.isBool())
+        return v.toBool();
+    if (v.isDouble())
+        return v.toDouble() != 0;
+    if (v.isString())
+        return readsTrue(v.toString());
+    return false;
+}
+
+std::optional<QByteArray> Store::data(const QString& key) const
+{
+    const QJsonValue v = value(key);
+    if (!isDataObject(v))
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(v.toObject().value(QLatin1String(kDataKey)).toString().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+void Store::setData(const QString& key, const QByteArray& v)
+{
+    setRaw(key, QJsonObject{{QLatin1String(kDataKey), QString::fromLatin1(v.toBase64())}});
 }
 
 void Store::setRaw(const QString& key, const QJsonValue& v)

@@ -18,7 +18,7 @@ namespace settings {
 // 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and the store starts empty;
 // where it cannot be moved, nothing is saved over it in this run. Values keep their type: Booleans are JSON booleans, integers and
 // doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
-// {"$date": "<ISO 8601 UTC>"}, arrays and maps JSON arrays and objects. A value of another type reads
+// {"$date": "<ISO 8601 UTC>"}, bytes {"$data": "<base64>"}, arrays and maps JSON arrays and objects. A value of another type reads
 // as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
 // file for one run and are never written. Thread-safe.
 class Store {
@@ -44,6 +44,15 @@ public:
     std::optional<QStringList> textArray(const QString& key) const;  // absent unless every element is text
     std::optional<QJsonObject> map(const QString& key) const;
     QJsonValue raw(const QString& key) const;  // undefined when absent
+
+    // The lenient Boolean reading of a key, for settings that other tools may have written as text
+    // or numbers: a Boolean as it is; a number is true unless it is 0; a text is true when, after
+    // leading white space, an optional sign and any zeros, it starts with Y, y, T, t or 1-9;
+    // anything else, and an absent key, is false.
+    bool boolReading(const QString& key) const;
+    // Bytes stored by setData; any other value reads as absent.
+    std::optional<QByteArray> data(const QString& key) const;
+    void setData(const QString& key, const QByteArray& v);
 
     void setBool(const QString& key, bool v);
     void setInt(const QString& key, qint64 v);

@@ -18,4 +18,36 @@ QThreadPool& pool()
     return *p;
 }
 
+void TaskGuard::run(QObject* owner, std::function<void()> task, std::function<void()> failed)
+{
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    const QPointer<QObject> self(owner);
+    work::run([this, self, task = std::move(task), failed = std::move(failed)] {
+        try {
+            task();
+        } catch (...) {
+            // What the task did not finish is not published; the owner ends its busy state.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, failed] {
+                    if (self && failed)
+                        failed();
+                },
+                Qt::QueuedConnection);
+        }
+        std::lock_guard lock(mutex_);
+        if (--running_ == 0)
+            idle_.notify_all();
+    });
+}
+
+void TaskGuard::waitIdle()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return running_ == 0; });
+}
+
 }  // namespace work

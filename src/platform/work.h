@@ -8,7 +8,9 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <type_traits>
 
 // Background work and the hop back to the UI thread.
@@ -70,6 +72,27 @@ public:
 
 private:
     std::atomic<bool> flag_{false};
+};
+
+// The background tasks of one engine, counted so that the engine can wait for them all before it
+// goes: no task outlives its engine. A task that throws never takes the program down; `failed` then
+// runs on the UI thread, unless the owner is gone by then.
+class TaskGuard {
+public:
+    TaskGuard() = default;
+    TaskGuard(const TaskGuard&) = delete;
+    TaskGuard& operator=(const TaskGuard&) = delete;
+    ~TaskGuard() { waitIdle(); }
+
+    // Starts the task on the background pool.
+    void run(QObject* owner, std::function<void()> task, std::function<void()> failed);
+    // Blocks until no task of this guard runs.
+    void waitIdle();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    int running_ = 0;
 };
 
 }  // namespace work

@@ -7,12 +7,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,4 +189,73 @@ TEST(Settings, DefaultPathFollowsXdgConfigHome)
 {
     fovatest::TempEnv env;
     EXPECT_EQ(settings::Store::defaultPath(), env.settingsFile());
+}
+
+TEST(Settings, LenientBooleanReading)
+{
+    const std::vector<std::pair<QJsonValue, bool>> cases{
+        {true, true},
+        {false, false},
+        {2, true},
+        {-0.5, true},
+        {0, false},
+        {QStringLiteral("YES"), true},
+        {QStringLiteral("yes"), true},
+        {QStringLiteral("true"), true},
+        {QStringLiteral("T"), true},
+        {QStringLiteral(" +01"), true},
+        {QStringLiteral("\t\n-007x"), true},
+        {QStringLiteral("9"), true},
+        {QStringLiteral("no"), false},
+        {QStringLiteral("false"), false},
+        {QStringLiteral("0"), false},
+        {QStringLiteral("+000"), false},
+        {QStringLiteral(""), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("x1"), false},
+        {QStringLiteral("+-1"), false},
+        {QJsonArray{1}, false},
+        {QJsonObject{{QStringLiteral("a"), 1}}, false},
+        {QJsonValue(QJsonValue::Null), false},
+    };
+    fovatest::TempEnv env;
+    settings::Store s(env.path(QStringLiteral("s.json")));
+    EXPECT_FALSE(s.boolReading(QStringLiteral("absent")));
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+        s.setRaw(QStringLiteral("k"), stored);
+        EXPECT_EQ(s.boolReading(QStringLiteral("k")), expected);
+    }
+}
+
+TEST(Settings, BytesRoundTripAndOtherValuesReadAsAbsent)
+{
+    fovatest::TempEnv env;
+    const QString file = env.path(QStringLiteral("s.json"));
+    const QByteArray bytes("\x00\xff[{\"a\":1}]", 11);
+    {
+        settings::Store s(file);
+        s.setData(QStringLiteral("d"), bytes);
+        s.setData(QStringLiteral("empty"), {});
+    }
+    settings::Store s(file);
+    EXPECT_EQ(s.data(QStringLiteral("d")), bytes);
+    EXPECT_EQ(s.data(QStringLiteral("empty")), QByteArray());
+    EXPECT_EQ(s.raw(QStringLiteral("d")).toObject().value(QStringLiteral("$data")).toString(),
+              QString::fromLatin1(bytes.toBase64()));
+    EXPECT_FALSE(s.map(QStringLiteral("d")));  // bytes are no map
+    EXPECT_FALSE(s.data(QStringLiteral("absent")));
+    const std::vector<QJsonValue> others{
+        QStringLiteral("W10="),  // base64 as plain text
+        QJsonArray{1},
+        QJsonObject{{QStringLiteral("$data"), 5}},
+        QJsonObject{{QStringLiteral("$data"), QStringLiteral("W10=")}, {QStringLiteral("x"), 1}},
+        QJsonObject{{QStringLiteral("$data"), QStringLiteral("not base64!")}},
+        QJsonObject{{QStringLiteral("$date"), QStringLiteral("2024-01-01T00:00:00Z")}},
+    };
+    for (const QJsonValue& v : others) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString());
+        s.setRaw(QStringLiteral("o"), v);
+        EXPECT_FALSE(s.data(QStringLiteral("o")));
+    }
 }

@@ -33,6 +33,7 @@ class Store;
 }
 namespace work {
 class CancelFlag;
+class TaskGuard;
 }
 
 // The cover face of a person group (keyed by the group's id: several persons can start in one
@@ -330,8 +331,7 @@ private:
     Io io_;
     std::unique_ptr<work::CancelFlag> cancelFlag_;
     // Background tasks of this engine; the destructor stops them and waits, so no task outlives it.
-    struct Tasks;
-    std::unique_ptr<Tasks> tasks_;
+    std::unique_ptr<work::TaskGuard> tasks_;
     void background(std::function<void()> task);
     void endFailedTask();
 

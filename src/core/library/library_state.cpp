@@ -14,8 +14,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 using ByIdMap = QHash<qint64, qint64>;
@@ -86,9 +84,9 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
       journal_(journal),
       io_(std::move(io)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
-      tasks_(std::make_unique<Tasks>())
+      tasks_(std::make_unique<work::TaskGuard>())
 {
-    orgCopy_ = store_.boolValue(key(kOrgCopy)).value_or(false);
+    orgCopy_ = store_.boolReading(key(kOrgCopy));
     orgFormat_ = organizeformat::fromRaw(store_.text(key(kOrgFormat)).value_or(QString())).value_or(OrganizeFormat::yearMonth);
     orgDest_ = store_.text(key(kOrgDest));
     orgVideosApart_ = store_.boolValue(key(kOrgVideos)).value_or(false);
@@ -104,38 +102,9 @@ Library::Library(settings::Store& store, prompts::Prompts* prompts, Journal* jou
     sources_ = kept;
 }
 
-struct Library::Tasks {
-    std::mutex mutex;
-    std::condition_variable idle;
-    int running = 0;
-};
-
 void Library::background(std::function<void()> task)
 {
-    {
-        std::lock_guard lock(tasks_->mutex);
-        ++tasks_->running;
-    }
-    Tasks* tasks = tasks_.get();
-    const QPointer<Library> self(this);
-    work::run([tasks, self, task = std::move(task)] {
-        try {
-            task();
-        } catch (...) {
-            // A task never takes the engine down; what it did not finish is not published. Busy and
-            // writing end here, or every later job and every quit would wait for it for good.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self] {
-                    if (self)
-                        self->endFailedTask();
-                },
-                Qt::QueuedConnection);
-        }
-        std::lock_guard lock(tasks->mutex);
-        if (--tasks->running == 0)
-            tasks->idle.notify_all();
-    });
+    tasks_->run(this, std::move(task), [this] { endFailedTask(); });
 }
 
 void Library::endFailedTask()
@@ -155,8 +124,7 @@ void Library::stopTasks()
 {
     // Scans and jobs stop at their next unit of work; apply and undo run to their end.
     cancelFlag_->set(true);
-    std::unique_lock lock(tasks_->mutex);
-    tasks_->idle.wait(lock, [this] { return tasks_->running == 0; });
+    tasks_->waitIdle();
 }
 
 Library::Io Library::Io::standard()

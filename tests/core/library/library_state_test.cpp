@@ -73,7 +73,10 @@ TEST(LibraryState, StoredTypes)
         {"similarity fraction", "benzerlik", 2.5, [](const Library& l) { return l.similarity() == 1; }},
         {"similarity Boolean", "benzerlik", true, [](const Library& l) { return l.similarity() == 1; }},
         {"copy true", "klasorKopyala", true, [](const Library& l) { return l.orgCopy(); }},
-        {"copy text", "klasorKopyala", QStringLiteral("true"), [](const Library& l) { return !l.orgCopy(); }},
+        // The copy switch is read leniently, as other tools may have written it.
+        {"copy text true", "klasorKopyala", QStringLiteral("true"), [](const Library& l) { return l.orgCopy(); }},
+        {"copy text no", "klasorKopyala", QStringLiteral("no"), [](const Library& l) { return !l.orgCopy(); }},
+        {"copy number 0", "klasorKopyala", 0, [](const Library& l) { return !l.orgCopy(); }},
         {"videos apart true", "klasorVideo", true, [](const Library& l) { return l.orgVideosApart(); }},
         {"videos apart number", "klasorVideo", 1, [](const Library& l) { return !l.orgVideosApart(); }},
         {"template", "adSablon", QStringLiteral("{Y}{n}"), [](const Library& l) { return l.renameTemplate() == QStringLiteral("{Y}{n}"); }},

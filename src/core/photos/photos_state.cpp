@@ -1,0 +1,278 @@
+#include "core/photos/photosstore.h"
+
+#include "core/library/library.h"
+#include "core/library/testhook.h"
+#include "platform/l10n.h"
+#include "platform/photolib/photolibrary.h"
+#include "platform/settings.h"
+#include "platform/work.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+using photolib::AuthorizationStatus;
+using IdIndex = QHash<QString, qint64>;
+
+constexpr auto kRuleDate = "fKuralTarih";
+constexpr auto kRuleSource = "fKuralKaynak";
+constexpr auto kRulePlace = "fKuralYer";
+constexpr auto kRulePeople = "fKuralKisi";
+constexpr auto kRuleTypes = "fKuralTur";
+constexpr auto kRules = "fKurallar";
+constexpr auto kAutoMode = "fOtomatik";
+constexpr auto kAutoOnBattery = "fOtomatikPil";
+
+// Stores the value; true when it differs from the old one (readers must be told). A NaN never
+// equals anything, so it always tells.
+template <class T>
+bool assign(T& field, const T& v)
+{
+    const bool changed = !(field == v);
+    field = v;
+    return changed;
+}
+
+QString key(const char* k)
+{
+    return QString::fromLatin1(k);
+}
+
+}  // namespace
+
+#define FOVA_SETTER(Param, name, Name)           \
+    void PhotosStore::set##Name(Param v)         \
+    {                                            \
+        if (assign(name##_, v))                  \
+            Q_EMIT name##Changed();              \
+    }
+
+FOVA_SETTER(AuthorizationStatus, status, Status)
+FOVA_SETTER(const QList<PItem>&, items, Items)
+FOVA_SETTER(const IdIndex&, byID, ByID)
+FOVA_SETTER(const std::optional<QString>&, busy, Busy)
+FOVA_SETTER(double, progress, Progress)
+FOVA_SETTER(bool, scanned, Scanned)
+FOVA_SETTER(qint64, analyzedCount, AnalyzedCount)
+FOVA_SETTER(const QList<PGroup>&, exactGroups, ExactGroups)
+FOVA_SETTER(const QList<PGroup>&, similarGroups, SimilarGroups)
+FOVA_SETTER(const QList<PGroup>&, videoGroups, VideoGroups)
+FOVA_SETTER(const QStringList&, blurry, Blurry)
+FOVA_SETTER(const QStringList&, dark, Dark)
+FOVA_SETTER(const QStringList&, screenshots, Screenshots)
+FOVA_SETTER(const QStringList&, documents, Documents)
+FOVA_SETTER(const QList<PGroup>&, faceGroups, FaceGroups)
+FOVA_SETTER(bool, didSimilar, DidSimilar)
+FOVA_SETTER(bool, didVideos, DidVideos)
+FOVA_SETTER(bool, didQuality, DidQuality)
+FOVA_SETTER(const QSet<QString>&, marked, Marked)
+FOVA_SETTER(const std::optional<QString>&, lastAuto, LastAuto)
+FOVA_SETTER(bool, registered, Registered)
+FOVA_SETTER(const std::optional<AssetResult>&, watch, Watch)
+FOVA_SETTER(const QSet<QString>&, pending, Pending)
+FOVA_SETTER(const std::optional<quint64>&, debounce, Debounce)
+#undef FOVA_SETTER
+
+// Settings fields: written on every assignment, told only on a change.
+#define FOVA_SETTING(name, Name, Key)            \
+    void PhotosStore::set##Name(bool v)          \
+    {                                            \
+        store_.setBool(key(Key), v);             \
+        if (assign(name##_, v))                  \
+            Q_EMIT name##Changed();              \
+    }
+
+FOVA_SETTING(ruleDate, RuleDate, kRuleDate)
+FOVA_SETTING(ruleSource, RuleSource, kRuleSource)
+FOVA_SETTING(rulePlace, RulePlace, kRulePlace)
+FOVA_SETTING(rulePeople, RulePeople, kRulePeople)
+FOVA_SETTING(ruleTypes, RuleTypes, kRuleTypes)
+FOVA_SETTING(autoOnBattery, AutoOnBattery, kAutoOnBattery)
+#undef FOVA_SETTING
+
+PhotosStore& PhotosStore::shared()
+{
+    static PhotosStore* store =
+        new PhotosStore(settings::Store::shared(), Library::shared(), photolib::PhotoLibrary::shared(), Options{});
+    return *store;
+}
+
+PhotosStore::PhotosStore(settings::Store& store, Library& library, photolib::PhotoLibrary& photos, Options options,
+                         QObject* parent)
+    : QObject(parent),
+      store_(store),
+      library_(library),
+      photos_(photos),
+      options_(std::move(options)),
+      cancelFlag_(std::make_unique<work::CancelFlag>()),
+      tasks_(std::make_unique<work::TaskGuard>())
+{
+    status_ = photos_.authorizationStatus(photolib::AccessLevel::readWrite);
+    // A switch stored as anything but a Boolean takes its default.
+    ruleDate_ = store_.boolValue(key(kRuleDate)).value_or(true);
+    ruleSource_ = store_.boolValue(key(kRuleSource)).value_or(true);
+    rulePlace_ = store_.boolValue(key(kRulePlace)).value_or(true);
+    rulePeople_ = store_.boolValue(key(kRulePeople)).value_or(false);
+    ruleTypes_ = store_.boolValue(key(kRuleTypes)).value_or(true);
+    // Bytes that do not decode give no rules and stay stored until the next assignment.
+    if (const auto bytes = store_.data(key(kRules)))
+        rules_ = albumrule::decode(*bytes).value_or(QList<AlbumRule>());
+    autoMode_ = store_.boolReading(key(kAutoMode));
+    autoOnBattery_ = store_.boolReading(key(kAutoOnBattery));
+    // Neither scans nor registers: the first completed scan or an assignment of autoMode does.
+}
+
+PhotosStore::~PhotosStore()
+{
+    // The library must not call back into an engine that is gone.
+    if (registered_)
+        photos_.unregisterChangeObserver(this);
+    stopTasks();
+}
+
+void PhotosStore::background(std::function<void()> task)
+{
+    tasks_->run(this, std::move(task), [this] {
+        setBusy(std::nullopt);
+        library_.flash(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı."));
+    });
+}
+
+void PhotosStore::stopTasks()
+{
+    cancelFlag_->set(true);
+    tasks_->waitIdle();
+}
+
+bool PhotosStore::cancelRequested() const
+{
+    return cancelFlag_->isSet();
+}
+
+void PhotosStore::setCancelled(bool v)
+{
+    cancelFlag_->set(v);
+    if (assign(cancelled_, v))
+        Q_EMIT cancelledChanged();
+}
+
+void PhotosStore::setDeletePlan(const std::optional<DeletePlan>& v)
+{
+    deletePlan_ = v;
+    Q_EMIT deletePlanChanged();
+}
+
+void PhotosStore::setAlbumPlan(const std::optional<AlbumPlan>& v)
+{
+    albumPlan_ = v;
+    Q_EMIT albumPlanChanged();
+}
+
+void PhotosStore::setCache(const Cache& v)
+{
+    cache_ = v;
+    Q_EMIT cacheChanged();
+}
+
+void PhotosStore::setRules(const QList<AlbumRule>& v)
+{
+    store_.setData(key(kRules), albumrule::encode(v));
+    if (assign(rules_, v))
+        Q_EMIT rulesChanged();
+}
+
+void PhotosStore::setAutoMode(bool v)
+{
+    store_.setBool(key(kAutoMode), v);
+    if (assign(autoMode_, v))
+        Q_EMIT autoModeChanged();
+    updateObserver();
+}
+
+std::optional<PItem> PhotosStore::item(const QString& id) const
+{
+    const auto it = byID_.constFind(id);
+    if (it == byID_.constEnd() || *it < 0 || *it >= items_.size())
+        return std::nullopt;
+    return items_.at(*it);
+}
+
+qint64 PhotosStore::photoCount() const
+{
+    return items_.size() - videoCount();
+}
+
+qint64 PhotosStore::videoCount() const
+{
+    qint64 n = 0;
+    for (const PItem& m : items_)
+        n += m.isVideo ? 1 : 0;
+    return n;
+}
+
+qint64 PhotosStore::exactWaste() const
+{
+    qint64 total = 0;
+    for (const PGroup& g : exactGroups_)
+        for (const QString& id : g.items)
+            if (!(g.best && id == *g.best))
+                if (const auto m = item(id))
+                    total += m->fileSize;
+    return total;
+}
+
+void PhotosStore::requestAccess()
+{
+    // The answer may come on any thread, or at once on this one; it is handled on the UI thread
+    // either way, and dropped when the engine is gone by then.
+    const QPointer<PhotosStore> self(this);
+    photos_.requestAuthorization(photolib::AccessLevel::readWrite, [self](AuthorizationStatus s) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, s] {
+                if (!self)
+                    return;
+                self->setStatus(s);
+                if (photolib::grantsAccess(s))
+                    self->scan();
+                TestHook::dump();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PhotosStore::updateObserver()
+{
+    if (autoMode_ && photolib::grantsAccess(status_)) {
+        if (registered_)
+            return;  // the fetch being watched stays
+        setWatch(photos_.fetchAssets());
+        photos_.registerChangeObserver(this);
+        setRegistered(true);
+    } else if (registered_) {
+        photos_.unregisterChangeObserver(this);
+        setRegistered(false);
+        setWatch(std::nullopt);
+    }
+}
+
+void PhotosStore::scan()
+{
+    // Reading the library is still to come; until then asking for it is all a scan does.
+    Q_EMIT scanRequested();
+}
+
+void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
+{
+    const QPointer<PhotosStore> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, change] {
+            if (!self)
+                return;
+            // Collecting the new assets for automatic filing is still to come.
+            Q_UNUSED(change);
+        },
+        Qt::QueuedConnection);
+}
