@@ -4,6 +4,7 @@
 #include "platform/storedfile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -598,6 +599,9 @@ QString cacheURL()
 
 bool save(const QString& path, const PCacheMap& map, const std::function<bool()>& stop)
 {
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(dir))
+        storedfile::privateFolder(dir);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;

@@ -22,7 +22,7 @@ namespace cachefile {
 QString cacheURL();
 
 // Writes the map to `path` atomically (a QSaveFile: the old file stays until the new one is
-// whole). The bytes are streamed: beyond the map, the writer holds only the offset table and a
+// whole), making missing folders (0700) on the way. The bytes are streamed: beyond the map, the writer holds only the offset table and a
 // write buffer. `stop` is asked between records; when it says true the write is abandoned and the
 // old file kept. True when the new file is in place; every failure keeps the old file.
 bool save(const QString& path, const PCacheMap& map, const std::function<bool()>& stop = {});

@@ -73,12 +73,12 @@ void CacheSaver::remove()
     idle_.notify_all();
 }
 
-SaveThrottle::SaveThrottle(MonotonicMs clock) : clock_(std::move(clock)) {}
+SaveThrottle::SaveThrottle(Clock clock) : clock_(std::move(clock)) {}
 
 bool SaveThrottle::batchMerged()
 {
-    const qint64 now = clock_();
-    if (lastSave_ && now - *lastSave_ < kIntervalMs)
+    const auto now = clock_();
+    if (lastSave_ && now - *lastSave_ < kInterval)
         return false;
     lastSave_ = now;
     return true;

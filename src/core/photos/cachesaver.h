@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -57,15 +58,15 @@ private:
 // completion saves whatever this says. One per job, on the UI thread.
 class SaveThrottle {
 public:
-    using MonotonicMs = std::function<qint64()>;
-    static constexpr qint64 kIntervalMs = 60'000;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::seconds kInterval{60};
 
-    explicit SaveThrottle(MonotonicMs clock);
+    explicit SaveThrottle(Clock clock);
 
     // True when this merge should save; it then counts as the job's last save.
     bool batchMerged();
 
 private:
-    MonotonicMs clock_;
-    std::optional<qint64> lastSave_;
+    Clock clock_;
+    std::optional<std::chrono::steady_clock::time_point> lastSave_;
 };
