@@ -9,10 +9,15 @@
 #include <QStandardPaths>
 
 #include <bit>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#include <sys/uio.h>
 
 namespace cachefile {
 
@@ -48,21 +53,32 @@ bool isAscii(const QString& s)
 }
 
 // Buffered writes that count the position; the first failed write makes every later one a no-op.
+// Small pieces are copied into a plain array (the writer makes millions of them); on a file, large
+// ones (the prints) go to the kernel straight from the map through writev, copied once.
 class Sink {
 public:
-    explicit Sink(QIODevice& dev) : dev_(dev) { buf_.reserve(kBuffer); }
+    Sink(QIODevice& dev, int fd) : dev_(dev), fd_(fd), buf_(new char[kBuffer]) { iov_.reserve(kMaxIov); }
 
+    // `p` must stay valid until the next flush.
     void put(const char* p, qsizetype n)
     {
         pos_ += quint64(n);
-        if (buf_.size() + n > kBuffer)
+        if (fd_ >= 0 && n >= kDirect) {
+            closeSmall();
+            iov_.push_back({const_cast<char*>(p), size_t(n)});
+            if (iov_.size() >= kMaxIov - 1)
+                flush();
+            return;
+        }
+        if (used_ + n > kBuffer)
             flush();
         if (n >= kBuffer) {
             if (!failed_ && dev_.write(p, n) != n)
                 failed_ = true;
             return;
         }
-        buf_.append(p, n);
+        std::memcpy(buf_.get() + used_, p, size_t(n));
+        used_ += n;
     }
     void byte(uchar b)
     {
@@ -121,18 +137,55 @@ public:
     }
     bool flush()
     {
-        if (!buf_.isEmpty() && !failed_ && dev_.write(buf_) != buf_.size())
+        if (fd_ >= 0) {
+            closeSmall();
+            writeAll();
+            iov_.clear();
+        } else if (used_ > 0 && !failed_ && dev_.write(buf_.get(), used_) != used_) {
             failed_ = true;
-        buf_.clear();
+        }
+        used_ = small_ = 0;
         return !failed_;
     }
     quint64 pos() const { return pos_; }
     bool failed() const { return failed_; }
 
 private:
-    static constexpr qsizetype kBuffer = qsizetype(1) << 20;
+    // The small pieces copied since the last large one become one entry.
+    void closeSmall()
+    {
+        if (used_ > small_)
+            iov_.push_back({buf_.get() + small_, size_t(used_ - small_)});
+        small_ = used_;
+    }
+    void writeAll()
+    {
+        size_t i = 0;
+        while (!failed_ && i < iov_.size()) {
+            const ssize_t n = ::writev(fd_, iov_.data() + i, int(iov_.size() - i));
+            if (n <= 0) {
+                failed_ = n == 0 || errno != EINTR;
+                continue;
+            }
+            size_t done = size_t(n);
+            for (; i < iov_.size() && done >= iov_[i].iov_len; ++i)
+                done -= iov_[i].iov_len;
+            if (done > 0) {  // a short write stopped inside entry i
+                iov_[i].iov_base = static_cast<char*>(iov_[i].iov_base) + done;
+                iov_[i].iov_len -= done;
+            }
+        }
+    }
+
+    static constexpr qsizetype kBuffer = qsizetype(1) << 16;
+    static constexpr qsizetype kDirect = 1024;
+    static constexpr size_t kMaxIov = IOV_MAX;
     QIODevice& dev_;
-    QByteArray buf_;
+    int fd_;
+    std::unique_ptr<char[]> buf_;
+    std::vector<iovec> iov_;
+    qsizetype used_ = 0;
+    qsizetype small_ = 0;  // where the small pieces not yet in iov_ start
     quint64 pos_ = 0;
     bool failed_ = false;
 };
@@ -169,7 +222,7 @@ quint64 objectsOf(const PCache& r)
 // Objects in this order: the top dictionary, the 14 keys (shared by every record), then per record
 // its identifier, its dictionary and its values in key order. Numbering follows from the map alone,
 // so every reference is known before the object it names is written.
-bool write(QIODevice& dev, const PCacheMap& map, const std::function<bool()>& stop)
+bool write(QIODevice& dev, int fd, const PCacheMap& map, const std::function<bool()>& stop)
 {
     constexpr quint64 kFirstRecord = 1 + kFieldCount;
     quint64 total = kFirstRecord;
@@ -178,7 +231,7 @@ bool write(QIODevice& dev, const PCacheMap& map, const std::function<bool()>& st
     const int refW = widthFor(total - 1);
     std::vector<quint64> offsets;
     offsets.reserve(total);
-    Sink s(dev);
+    Sink s(dev, fd);
     s.put("bplist00", kHeader);
 
     offsets.push_back(s.pos());
@@ -603,11 +656,12 @@ bool save(const QString& path, const PCacheMap& map, const std::function<bool()>
     if (!QFileInfo::exists(dir))
         storedfile::privateFolder(dir);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Our own buffer is the only one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     // It names the library's assets: no business of other local users.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!write(f, map, stop)) {
+    if (!write(f, f.handle(), map, stop)) {
         f.cancelWriting();
         return false;
     }
@@ -619,7 +673,7 @@ QByteArray encode(const PCacheMap& map)
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
-    write(buf, map, {});
+    write(buf, -1, map, {});
     return out;
 }
 
