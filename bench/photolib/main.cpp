@@ -22,7 +22,6 @@
 #include "platform/photolib/fixture.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/prompts.h"
-#include "support/measure.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,11 +57,6 @@ extern char** environ;
 
 namespace {
 
-using benchmeasure::bestPair;
-using benchmeasure::resetPeak;
-using benchmeasure::seconds;
-using benchmeasure::statusKb;
-
 constexpr int kAssets = 100000;
 constexpr int kIds = 40000;
 
@@ -71,6 +65,43 @@ constexpr const char* kColumns =
     "a.pk, a.local_id, a.media_type, a.media_subtypes, a.source_type, a.creation_date, a.modification_date,"
     " a.pixel_width, a.pixel_height, a.duration, a.latitude, a.longitude, a.burst_id, a.favorite, a.hidden,"
     " a.added_date, a.trashed_date, r.ordinal, r.type, r.original_filename, r.file_size, r.file_ext";
+
+qint64 statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+double seconds(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Ours and the reference in turn, so both meet the same moments of a shared machine; the best of
+// each.
+std::pair<double, double> bestPair(int runs, const std::function<void()>& ours, const std::function<void()>& reference)
+{
+    double a = 1e30, b = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        a = std::min(a, seconds(ours));
+        b = std::min(b, seconds(reference));
+    }
+    return {a, b};
+}
 
 void report(const char* measure, double ours, double reference, qint64 rows)
 {
