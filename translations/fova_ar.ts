@@ -753,5 +753,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>الأفضل</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>الموقع (المدينة)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>صورة / فيديو</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>الكاميرا</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>التنزيلات</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>أخرى</translation>
+    </message>
 </context>
 </TS>

@@ -753,5 +753,61 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>EN İYİ</source>
         <translation>BESTES</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>Ort (Stadt)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>Foto / Video</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>Andere</translation>
+    </message>
 </context>
 </TS>

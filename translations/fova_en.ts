@@ -753,5 +753,61 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>EN İYİ</source>
         <translation>BEST</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>Location (city)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>photo / video</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>Other</translation>
+    </message>
 </context>
 </TS>

@@ -753,5 +753,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ベスト</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>場所（都市）</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>写真 / ビデオ</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

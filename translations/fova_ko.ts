@@ -753,5 +753,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>최고</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>위치(도시)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>사진 / 동영상</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>연도</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>기타</translation>
+    </message>
 </context>
 </TS>

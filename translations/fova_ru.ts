@@ -753,5 +753,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>ЛУЧШЕЕ</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>Место (город)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>фото / видео</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>видео</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>Другое</translation>
+    </message>
 </context>
 </TS>

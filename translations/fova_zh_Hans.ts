@@ -753,5 +753,61 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>EN İYİ</source>
         <translation>最佳</translation>
     </message>
+    <message>
+        <source>Konum (şehir)</source>
+        <translation>位置（城市）</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>fotoğraf / video</source>
+        <translation>照片 / 视频</translation>
+    </message>
+    <message>
+        <source>Yıl</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>Ay</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>İndirilenler</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Diğer</source>
+        <translation>其他</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 //                                     all-assets fetch against a prepared SELECT of the ids and
 //                                     change numbers of the same live rows
 // Each figure is the best of several runs, ours and the reference in turn; one JSON line per measure.
+#include "../support/procstatus.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/fixture.h"
 #include "platform/photolib/photolibrary.h"
@@ -66,16 +67,7 @@ constexpr const char* kColumns =
     " a.pixel_width, a.pixel_height, a.duration, a.latitude, a.longitude, a.burst_id, a.favorite, a.hidden,"
     " a.added_date, a.trashed_date, r.ordinal, r.type, r.original_filename, r.file_size, r.file_ext";
 
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
+using benchsupport::statusKb;
 
 bool resetPeak()
 {

@@ -1,5 +1,6 @@
 #include "core/library/library.h"
 
+#include "core/library/fields.h"
 #include "core/library/journal.h"
 #include "core/media/analyzer.h"
 #include "core/media/places.h"
@@ -26,15 +27,6 @@ constexpr auto kOrgVideos = "klasorVideo";
 constexpr auto kRenameTemplate = "adSablon";
 constexpr auto kSimilarity = "benzerlik";
 
-// Stores the value; true when it differs from the old one (readers must be told).
-template <class T>
-bool assign(T& field, const T& v)
-{
-    const bool changed = !(field == v);
-    field = v;
-    return changed;
-}
-
 QString key(const char* k)
 {
     return QString::fromLatin1(k);
@@ -42,34 +34,26 @@ QString key(const char* k)
 
 }  // namespace
 
-#define FOVA_SETTER(Param, name, Name)           \
-    void Library::set##Name(Param v)             \
-    {                                            \
-        if (assign(name##_, v))                  \
-            Q_EMIT name##Changed();              \
-    }
-
-FOVA_SETTER(const QList<MediaItem>&, items, Items)
-FOVA_SETTER(const ByIdMap&, byID, ByID)
-FOVA_SETTER(const std::optional<QString>&, busy, Busy)
-FOVA_SETTER(double, progress, Progress)
-FOVA_SETTER(const std::optional<QString>&, message, Message)
-FOVA_SETTER(const QList<MediaGroup>&, exactGroups, ExactGroups)
-FOVA_SETTER(const QList<MediaGroup>&, similarGroups, SimilarGroups)
-FOVA_SETTER(const QList<qint64>&, blurry, Blurry)
-FOVA_SETTER(const QList<qint64>&, dark, Dark)
-FOVA_SETTER(const QList<qint64>&, screenshots, Screenshots)
-FOVA_SETTER(const QList<qint64>&, documents, Documents)
-FOVA_SETTER(const QList<MediaGroup>&, faceGroups, FaceGroups)
-FOVA_SETTER(const QList<MediaGroup>&, placeGroups, PlaceGroups)
-FOVA_SETTER(bool, didSimilar, DidSimilar)
-FOVA_SETTER(bool, didQuality, DidQuality)
-FOVA_SETTER(bool, didFaces, DidFaces)
-FOVA_SETTER(bool, didPlaces, DidPlaces)
-FOVA_SETTER(const QSet<qint64>&, marked, Marked)
-FOVA_SETTER(const std::optional<Operation>&, lastOp, LastOp)
-FOVA_SETTER(const std::optional<QDateTime>&, scanDate, ScanDate)
-#undef FOVA_SETTER
+FOVA_FIELD_SETTER(Library, const QList<MediaItem>&, items, Items)
+FOVA_FIELD_SETTER(Library, const ByIdMap&, byID, ByID)
+FOVA_FIELD_SETTER(Library, const std::optional<QString>&, busy, Busy)
+FOVA_FIELD_SETTER(Library, double, progress, Progress)
+FOVA_FIELD_SETTER(Library, const std::optional<QString>&, message, Message)
+FOVA_FIELD_SETTER(Library, const QList<MediaGroup>&, exactGroups, ExactGroups)
+FOVA_FIELD_SETTER(Library, const QList<MediaGroup>&, similarGroups, SimilarGroups)
+FOVA_FIELD_SETTER(Library, const QList<qint64>&, blurry, Blurry)
+FOVA_FIELD_SETTER(Library, const QList<qint64>&, dark, Dark)
+FOVA_FIELD_SETTER(Library, const QList<qint64>&, screenshots, Screenshots)
+FOVA_FIELD_SETTER(Library, const QList<qint64>&, documents, Documents)
+FOVA_FIELD_SETTER(Library, const QList<MediaGroup>&, faceGroups, FaceGroups)
+FOVA_FIELD_SETTER(Library, const QList<MediaGroup>&, placeGroups, PlaceGroups)
+FOVA_FIELD_SETTER(Library, bool, didSimilar, DidSimilar)
+FOVA_FIELD_SETTER(Library, bool, didQuality, DidQuality)
+FOVA_FIELD_SETTER(Library, bool, didFaces, DidFaces)
+FOVA_FIELD_SETTER(Library, bool, didPlaces, DidPlaces)
+FOVA_FIELD_SETTER(Library, const QSet<qint64>&, marked, Marked)
+FOVA_FIELD_SETTER(Library, const std::optional<Operation>&, lastOp, LastOp)
+FOVA_FIELD_SETTER(Library, const std::optional<QDateTime>&, scanDate, ScanDate)
 
 Library& Library::shared()
 {
@@ -153,7 +137,7 @@ prompts::Prompts& Library::ask() const
 
 void Library::setSources(const QStringList& v)
 {
-    if (!assign(sources_, v))
+    if (!fields::assign(sources_, v))
         return;
     ++sourcesGeneration_;  // a scan under way no longer scans the sources
     Q_EMIT sourcesChanged();
@@ -169,14 +153,14 @@ void Library::setSection(Section v)
 
 void Library::setWriting(bool v)
 {
-    if (assign(writing_, v))
+    if (fields::assign(writing_, v))
         Q_EMIT writingChanged();
 }
 
 void Library::setCancelled(bool v)
 {
     cancelFlag_->set(v);
-    if (assign(cancelled_, v))
+    if (fields::assign(cancelled_, v))
         Q_EMIT cancelledChanged();
 }
 
@@ -208,14 +192,14 @@ void Library::setPlan(const std::optional<Plan>& v)
 void Library::setOrgCopy(bool v)
 {
     store_.setBool(key(kOrgCopy), v);
-    if (assign(orgCopy_, v))
+    if (fields::assign(orgCopy_, v))
         Q_EMIT orgCopyChanged();
 }
 
 void Library::setOrgFormat(OrganizeFormat v)
 {
     store_.setText(key(kOrgFormat), organizeformat::rawValue(v));
-    if (assign(orgFormat_, v))
+    if (fields::assign(orgFormat_, v))
         Q_EMIT orgFormatChanged();
 }
 
@@ -225,28 +209,28 @@ void Library::setOrgDest(const std::optional<QString>& v)
         store_.setText(key(kOrgDest), *v);
     else
         store_.remove(key(kOrgDest));
-    if (assign(orgDest_, v))
+    if (fields::assign(orgDest_, v))
         Q_EMIT orgDestChanged();
 }
 
 void Library::setOrgVideosApart(bool v)
 {
     store_.setBool(key(kOrgVideos), v);
-    if (assign(orgVideosApart_, v))
+    if (fields::assign(orgVideosApart_, v))
         Q_EMIT orgVideosApartChanged();
 }
 
 void Library::setRenameTemplate(const QString& v)
 {
     store_.setText(key(kRenameTemplate), v);
-    if (assign(renameTemplate_, v))
+    if (fields::assign(renameTemplate_, v))
         Q_EMIT renameTemplateChanged();
 }
 
 void Library::setSimilarity(qint64 v)
 {
     store_.setInt(key(kSimilarity), v);
-    if (assign(similarity_, v))
+    if (fields::assign(similarity_, v))
         Q_EMIT similarityChanged();
     if (didSimilar_)
         buildSimilar();

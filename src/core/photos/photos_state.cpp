@@ -1,5 +1,6 @@
 #include "core/photos/photosstore.h"
 
+#include "core/library/fields.h"
 #include "core/library/library.h"
 #include "core/library/testhook.h"
 #include "platform/l10n.h"
@@ -24,16 +25,6 @@ constexpr auto kRules = "fKurallar";
 constexpr auto kAutoMode = "fOtomatik";
 constexpr auto kAutoOnBattery = "fOtomatikPil";
 
-// Stores the value; true when it differs from the old one (readers must be told). A NaN never
-// equals anything, so it always tells.
-template <class T>
-bool assign(T& field, const T& v)
-{
-    const bool changed = !(field == v);
-    field = v;
-    return changed;
-}
-
 QString key(const char* k)
 {
     return QString::fromLatin1(k);
@@ -41,45 +32,37 @@ QString key(const char* k)
 
 }  // namespace
 
-#define FOVA_SETTER(Param, name, Name)           \
-    void PhotosStore::set##Name(Param v)         \
-    {                                            \
-        if (assign(name##_, v))                  \
-            Q_EMIT name##Changed();              \
-    }
-
-FOVA_SETTER(AuthorizationStatus, status, Status)
-FOVA_SETTER(const QList<PItem>&, items, Items)
-FOVA_SETTER(const IdIndex&, byID, ByID)
-FOVA_SETTER(const std::optional<QString>&, busy, Busy)
-FOVA_SETTER(double, progress, Progress)
-FOVA_SETTER(bool, scanned, Scanned)
-FOVA_SETTER(qint64, analyzedCount, AnalyzedCount)
-FOVA_SETTER(const QList<PGroup>&, exactGroups, ExactGroups)
-FOVA_SETTER(const QList<PGroup>&, similarGroups, SimilarGroups)
-FOVA_SETTER(const QList<PGroup>&, videoGroups, VideoGroups)
-FOVA_SETTER(const QStringList&, blurry, Blurry)
-FOVA_SETTER(const QStringList&, dark, Dark)
-FOVA_SETTER(const QStringList&, screenshots, Screenshots)
-FOVA_SETTER(const QStringList&, documents, Documents)
-FOVA_SETTER(const QList<PGroup>&, faceGroups, FaceGroups)
-FOVA_SETTER(bool, didSimilar, DidSimilar)
-FOVA_SETTER(bool, didVideos, DidVideos)
-FOVA_SETTER(bool, didQuality, DidQuality)
-FOVA_SETTER(const QSet<QString>&, marked, Marked)
-FOVA_SETTER(const std::optional<QString>&, lastAuto, LastAuto)
-FOVA_SETTER(bool, registered, Registered)
-FOVA_SETTER(const std::optional<AssetResult>&, watch, Watch)
-FOVA_SETTER(const QSet<QString>&, pending, Pending)
-FOVA_SETTER(const std::optional<quint64>&, debounce, Debounce)
-#undef FOVA_SETTER
+FOVA_FIELD_SETTER(PhotosStore, AuthorizationStatus, status, Status)
+FOVA_FIELD_SETTER(PhotosStore, const QList<PItem>&, items, Items)
+FOVA_FIELD_SETTER(PhotosStore, const IdIndex&, byID, ByID)
+FOVA_FIELD_SETTER(PhotosStore, const std::optional<QString>&, busy, Busy)
+FOVA_FIELD_SETTER(PhotosStore, double, progress, Progress)
+FOVA_FIELD_SETTER(PhotosStore, bool, scanned, Scanned)
+FOVA_FIELD_SETTER(PhotosStore, qint64, analyzedCount, AnalyzedCount)
+FOVA_FIELD_SETTER(PhotosStore, const QList<PGroup>&, exactGroups, ExactGroups)
+FOVA_FIELD_SETTER(PhotosStore, const QList<PGroup>&, similarGroups, SimilarGroups)
+FOVA_FIELD_SETTER(PhotosStore, const QList<PGroup>&, videoGroups, VideoGroups)
+FOVA_FIELD_SETTER(PhotosStore, const QStringList&, blurry, Blurry)
+FOVA_FIELD_SETTER(PhotosStore, const QStringList&, dark, Dark)
+FOVA_FIELD_SETTER(PhotosStore, const QStringList&, screenshots, Screenshots)
+FOVA_FIELD_SETTER(PhotosStore, const QStringList&, documents, Documents)
+FOVA_FIELD_SETTER(PhotosStore, const QList<PGroup>&, faceGroups, FaceGroups)
+FOVA_FIELD_SETTER(PhotosStore, bool, didSimilar, DidSimilar)
+FOVA_FIELD_SETTER(PhotosStore, bool, didVideos, DidVideos)
+FOVA_FIELD_SETTER(PhotosStore, bool, didQuality, DidQuality)
+FOVA_FIELD_SETTER(PhotosStore, const QSet<QString>&, marked, Marked)
+FOVA_FIELD_SETTER(PhotosStore, const std::optional<QString>&, lastAuto, LastAuto)
+FOVA_FIELD_SETTER(PhotosStore, bool, registered, Registered)
+FOVA_FIELD_SETTER(PhotosStore, const std::optional<AssetResult>&, watch, Watch)
+FOVA_FIELD_SETTER(PhotosStore, const QSet<QString>&, pending, Pending)
+FOVA_FIELD_SETTER(PhotosStore, const std::optional<quint64>&, debounce, Debounce)
 
 // Settings fields: written on every assignment, told only on a change.
 #define FOVA_SETTING(name, Name, Key)            \
     void PhotosStore::set##Name(bool v)          \
     {                                            \
         store_.setBool(key(Key), v);             \
-        if (assign(name##_, v))                  \
+        if (fields::assign(name##_, v))          \
             Q_EMIT name##Changed();              \
     }
 
@@ -153,7 +136,7 @@ bool PhotosStore::cancelRequested() const
 void PhotosStore::setCancelled(bool v)
 {
     cancelFlag_->set(v);
-    if (assign(cancelled_, v))
+    if (fields::assign(cancelled_, v))
         Q_EMIT cancelledChanged();
 }
 
@@ -178,14 +161,14 @@ void PhotosStore::setCache(const Cache& v)
 void PhotosStore::setRules(const QList<AlbumRule>& v)
 {
     store_.setData(key(kRules), albumrule::encode(v));
-    if (assign(rules_, v))
+    if (fields::assign(rules_, v))
         Q_EMIT rulesChanged();
 }
 
 void PhotosStore::setAutoMode(bool v)
 {
     store_.setBool(key(kAutoMode), v);
-    if (assign(autoMode_, v))
+    if (fields::assign(autoMode_, v))
         Q_EMIT autoModeChanged();
     updateObserver();
 }

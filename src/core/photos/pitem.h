@@ -25,7 +25,9 @@ inline size_t qHash(PSource s, size_t seed = 0) { return qHash(psource::text(s),
 // never changed afterwards; identity is `id`, equality and hashing cover every field. Not stored.
 struct PItem {
     QString id;                    // the asset's local identifier
-    QDateTime date;                // creation date, else modification date, else when the item was made (UTC)
+    // Creation date, else modification date, else when the item was made; in UTC of Qt::UTC, which
+    // keeps the time inline (a QTimeZone-made date holds it on the heap).
+    QDateTime date;
     double modified = 0;           // modification date in seconds since 1970 UTC; 0 when absent
     bool isVideo = false;
     qint64 width = 0;
