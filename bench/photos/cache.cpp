@@ -3,9 +3,10 @@
 // and how often a long job's throttled saves write the file.
 #include "modes.h"
 
+#include "../support/procstatus.h"
+
 #include "core/photos/cachefile.h"
 #include "core/photos/cachesaver.h"
-#include "support/measure.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,9 @@ namespace benchphotos {
 
 namespace {
 
-using benchmeasure::resetPeak;
-using benchmeasure::seconds;
-using benchmeasure::statusKb;
+using benchsupport::resetPeak;
+using benchsupport::seconds;
+using benchsupport::statusKb;
 
 constexpr int kRuns = 5;
 
