@@ -497,134 +497,135 @@ private:
         return true;
     }
 
-    bool string(quint64 index, QString& v)
+    // The decoded value of an object, decoded on its first use only.
+    template <class T, class Decode>
+    static bool memo(QHash<quint64, T>& seen, quint64 index, T& v, Decode&& decode)
     {
-        if (const auto it = strings_.constFind(index); it != strings_.cend()) {
+        if (const auto it = seen.constFind(index); it != seen.cend()) {
             v = *it;
             return true;
         }
-        Obj o;
-        if (!object(index, o))
+        if (!decode(v))
             return false;
-        if (o.type == tAscii) {
-            for (quint64 i = 0; i < o.count; ++i)
-                if (p_[o.body + i] >= 0x80)
-                    return false;
-            v = QString::fromLatin1(reinterpret_cast<const char*>(p_ + o.body), qsizetype(o.count));
-        } else if (o.type == tUtf16) {
-            v.resize(qsizetype(o.count));
-            for (quint64 i = 0; i < o.count; ++i)
-                v[qsizetype(i)] = QChar(char16_t(uintAt(o.body + 2 * i, 2)));
-        } else {
-            return false;
-        }
-        strings_.insert(index, v);
+        seen.insert(index, v);
         return true;
+    }
+
+    bool string(quint64 index, QString& v)
+    {
+        return memo(strings_, index, v, [&](QString& out) {
+            Obj o;
+            if (!object(index, o))
+                return false;
+            if (o.type == tAscii) {
+                for (quint64 i = 0; i < o.count; ++i)
+                    if (p_[o.body + i] >= 0x80)
+                        return false;
+                out = QString::fromLatin1(reinterpret_cast<const char*>(p_ + o.body), qsizetype(o.count));
+                return true;
+            }
+            if (o.type != tUtf16)
+                return false;
+            out.resize(qsizetype(o.count));
+            for (quint64 i = 0; i < o.count; ++i)
+                out[qsizetype(i)] = QChar(char16_t(uintAt(o.body + 2 * i, 2)));
+            return true;
+        });
     }
 
     bool data(quint64 index, QByteArray& v)
     {
-        if (const auto it = datas_.constFind(index); it != datas_.cend()) {
-            v = *it;
+        return memo(datas_, index, v, [&](QByteArray& out) {
+            Obj o;
+            if (!object(index, o) || o.type != tData)
+                return false;
+            out = QByteArray(reinterpret_cast<const char*>(p_ + o.body), qsizetype(o.count));
             return true;
-        }
-        Obj o;
-        if (!object(index, o) || o.type != tData)
-            return false;
-        v = QByteArray(reinterpret_cast<const char*>(p_ + o.body), qsizetype(o.count));
-        datas_.insert(index, v);
-        return true;
+        });
     }
 
     bool dataArray(quint64 index, QList<QByteArray>& v)
     {
-        if (const auto it = arrays_.constFind(index); it != arrays_.cend()) {
-            v = *it;
-            return true;
-        }
-        Obj o;
-        if (!object(index, o) || o.type != tArray)
-            return false;
-        v.clear();
-        v.reserve(qsizetype(o.count));
-        for (quint64 i = 0; i < o.count; ++i) {
-            quint64 e = 0;
-            QByteArray b;
-            if (!ref(o.body + i * quint64(refW_), e) || !data(e, b))
+        return memo(arrays_, index, v, [&](QList<QByteArray>& out) {
+            Obj o;
+            if (!object(index, o) || o.type != tArray)
                 return false;
-            v.append(b);
-        }
-        arrays_.insert(index, v);
-        return true;
+            out.clear();
+            out.reserve(qsizetype(o.count));
+            for (quint64 i = 0; i < o.count; ++i) {
+                quint64 e = 0;
+                QByteArray b;
+                if (!ref(o.body + i * quint64(refW_), e) || !data(e, b))
+                    return false;
+                out.append(b);
+            }
+            return true;
+        });
     }
 
     // The field a key object names, -1 for a key we do not know; false when it is no string.
     bool field(quint64 index, int& f)
     {
-        if (const auto it = fields_.constFind(index); it != fields_.cend()) {
-            f = *it;
-            return true;
-        }
-        Obj o;
-        if (!object(index, o) || (o.type != tAscii && o.type != tUtf16))
-            return false;
-        f = -1;
-        // No key of ours is longer: a long text is unknown without being decoded.
-        if (o.count <= 16) {
+        return memo(fields_, index, f, [&](int& out) {
+            Obj o;
+            if (!object(index, o) || (o.type != tAscii && o.type != tUtf16))
+                return false;
+            out = -1;
+            // No key of ours is longer: a long text is unknown without being decoded.
+            if (o.count > 16)
+                return true;
             QString key;
             if (!string(index, key))
                 return false;
             for (int k = 0; k < kFieldCount; ++k)
                 if (key == QLatin1String(kKeys[k]))
-                    f = k;
-        }
-        fields_.insert(index, f);
-        return true;
+                    out = k;
+            return true;
+        });
     }
 
     bool record(quint64 index, PCache& r)
     {
-        if (const auto it = records_.constFind(index); it != records_.cend()) {
-            r = *it;
-            return true;
-        }
-        Obj o;
-        if (!object(index, o) || o.type != tDict)
-            return false;
-        quint32 seen = 0;
-        for (quint64 i = 0; i < o.count; ++i) {
-            quint64 k = 0, v = 0;
-            int f = -1;
-            if (!ref(o.body + i * quint64(refW_), k) || !ref(o.body + (o.count + i) * quint64(refW_), v) ||
-                !field(k, f))
+        return memo(records_, index, r, [&](PCache& out) {
+            Obj o;
+            if (!object(index, o) || o.type != tDict)
                 return false;
-            if (f < 0)
-                continue;
-            bool ok = false;
-            switch (f) {
-            case fMod: ok = real(v, r.mod); break;
-            case fSharp: ok = real(v, r.sharp); break;
-            case fBright: ok = real(v, r.bright); break;
-            case fTail: ok = real(v, r.tail); break;
-            case fTextCov: ok = real(v, r.textCov); break;
-            case fEyesOpen: ok = real(v, r.eyesOpen); break;
-            case fFaceQ: ok = real(v, r.faceQ); break;
-            case fTextLines: ok = integer(v, r.textLines); break;
-            case fFaces: ok = integer(v, r.faces); break;
-            case fQuality: ok = boolean(v, r.quality); break;
-            case fFacesDone: ok = boolean(v, r.facesDone); break;
-            case fPrint: ok = data(v, r.print.emplace()); break;
-            case fFramePrints: ok = dataArray(v, r.framePrints.emplace()); break;
-            case fFacePrints: ok = dataArray(v, r.facePrints.emplace()); break;
+            quint32 seen = 0;
+            for (quint64 i = 0; i < o.count; ++i) {
+                quint64 k = 0, v = 0;
+                int f = -1;
+                if (!ref(o.body + i * quint64(refW_), k) || !ref(o.body + (o.count + i) * quint64(refW_), v) ||
+                    !field(k, f))
+                    return false;
+                if (f < 0)
+                    continue;
+                if (!value(f, v, out))
+                    return false;
+                seen |= 1u << f;
             }
-            if (!ok)
-                return false;
-            seen |= 1u << f;
+            return (seen & kRequired) == kRequired;
+        });
+    }
+
+    bool value(int f, quint64 v, PCache& r)
+    {
+        switch (f) {
+        case fMod: return real(v, r.mod);
+        case fSharp: return real(v, r.sharp);
+        case fBright: return real(v, r.bright);
+        case fTail: return real(v, r.tail);
+        case fTextCov: return real(v, r.textCov);
+        case fEyesOpen: return real(v, r.eyesOpen);
+        case fFaceQ: return real(v, r.faceQ);
+        case fTextLines: return integer(v, r.textLines);
+        case fFaces: return integer(v, r.faces);
+        case fQuality: return boolean(v, r.quality);
+        case fFacesDone: return boolean(v, r.facesDone);
+        case fPrint: return data(v, r.print.emplace());
+        case fFramePrints: return dataArray(v, r.framePrints.emplace());
+        case fFacePrints: return dataArray(v, r.facePrints.emplace());
         }
-        if ((seen & kRequired) != kRequired)
-            return false;
-        records_.insert(index, r);
-        return true;
+        return false;
     }
 
     const uchar* p_;
