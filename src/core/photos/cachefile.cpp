@@ -24,12 +24,17 @@ namespace cachefile {
 namespace {
 
 // The record's keys, in the order the writer puts them; the writer's objects 1…14.
-enum Field { fMod, fPrint, fFramePrints, fSharp, fBright, fTail, fTextCov, fTextLines, fFaces, fEyesOpen, fFaceQ,
-             fFacePrints, fQuality, fFacesDone, kFieldCount };
-constexpr const char* kKeys[kFieldCount] = {"mod",     "print", "framePrints", "sharp",      "bright",
-                                            "tail",    "textCov", "textLines", "faces",      "eyesOpen",
-                                            "faceQ",   "facePrints", "quality", "facesDone"};
-constexpr quint32 kRequired = ~((1u << fPrint) | (1u << fFramePrints) | (1u << fFacePrints)) & ((1u << kFieldCount) - 1);
+enum Field {
+    fMod, fPrint, fFramePrints, fSharp, fBright, fTail, fTextCov,
+    fTextLines, fFaces, fEyesOpen, fFaceQ, fFacePrints, fQuality, fFacesDone,
+    kFieldCount
+};
+constexpr const char* kKeys[kFieldCount] = {
+    "mod",       "print", "framePrints", "sharp",    "bright", "tail",       "textCov",
+    "textLines", "faces", "eyesOpen",    "faceQ",    "facePrints", "quality", "facesDone",
+};
+constexpr quint32 kOptional = (1u << fPrint) | (1u << fFramePrints) | (1u << fFacePrints);
+constexpr quint32 kRequired = ((1u << kFieldCount) - 1) & ~kOptional;
 
 // Object markers (high nibble).
 enum : uchar { tBool = 0x0, tInt = 0x1, tReal = 0x2, tData = 0x4, tAscii = 0x5, tUtf16 = 0x6, tArray = 0xA,
@@ -59,20 +64,24 @@ class Sink {
 public:
     Sink(QIODevice& dev, int fd) : dev_(dev), fd_(fd), buf_(new char[kBuffer]) { iov_.reserve(kMaxIov); }
 
-    // `p` must stay valid until the next flush.
+    // Bytes that live until the write ends (the map's own): large ones are not copied.
+    void putLasting(const char* p, qsizetype n)
+    {
+        if (fd_ < 0 || n < kDirect)
+            return put(p, n);
+        pos_ += quint64(n);
+        closeSmall();
+        iov_.push_back({const_cast<char*>(p), size_t(n)});
+        if (iov_.size() >= kMaxIov - 1)
+            flush();
+    }
     void put(const char* p, qsizetype n)
     {
         pos_ += quint64(n);
-        if (fd_ >= 0 && n >= kDirect) {
-            closeSmall();
-            iov_.push_back({const_cast<char*>(p), size_t(n)});
-            if (iov_.size() >= kMaxIov - 1)
-                flush();
-            return;
-        }
         if (used_ + n > kBuffer)
             flush();
         if (n >= kBuffer) {
+            flush();  // what is queued goes first
             if (!failed_ && dev_.write(p, n) != n)
                 failed_ = true;
             return;
@@ -118,10 +127,11 @@ public:
         byte(uchar(type << 4 | 0xF));
         uint(count);
     }
+    // `b` must live until the write ends.
     void data(const QByteArray& b)
     {
         head(tData, quint64(b.size()));
-        put(b.constData(), b.size());
+        putLasting(b.constData(), b.size());
     }
     void string(const QString& s)
     {

@@ -260,7 +260,10 @@ TEST(CacheFile, RoundTrip)
         {"non-ASCII identifiers",
          {{QStringLiteral("İstanbul/ğü/L0/001"), filled()}, {QString::fromUtf8("\xF0\x9F\x93\xB7/L0/001"), filled()}}},
         {"70,000 records", many, 4},
+        {"long identifiers between prints",
+         {{QString(2000, u'a'), printed}, {QString(70000, u'b'), printed}, {QString(70000, u'ç'), faces}}},
     };
+    fovatest::TempEnv env;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray bytes = cachefile::encode(c.map);
@@ -269,6 +272,12 @@ TEST(CacheFile, RoundTrip)
             EXPECT_EQ(trailerOf(bytes).offW, c.width);
         }
         expectSameMap(cachefile::decode(bytes), c.map);
+        // The file gets the same bytes, though large ones reach it by another road.
+        const QString path = env.path(QStringLiteral("c.plist"));
+        ASSERT_TRUE(cachefile::save(path, c.map));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == bytes);
     }
 }
 
