@@ -582,30 +582,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>عنوان تنزيل غير صالح.</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>للنقل</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>للنسخ</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>لإعادة التسمية</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>سلة المهملات</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>سيتم تخطي %lld</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>لا يمكن تجميع الأشخاص لأن نموذج الوجوه مفقود.</translation>
     </message>
@@ -640,6 +616,110 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>معاينة…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>السنة / الشهر</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>السنة / الشهر-اليوم</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>السنة / التاريخ الكامل</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ضع مقاطع الفيديو في مجلد منفصل «Videolar»</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>في المكان نفسه</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>نسخ (تبقى الأصول في مكانها)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>بنية المجلدات</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>مجلد آخر…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>مثال</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>اجعله الوجهة</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>لا يمكن أن يكون أرشيف الصور هو الوجهة.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>توضع %lld ملفات في مجلدات حسب تاريخ EXIF</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>المجلد المحدد نفسه (تنظيم في المكان)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>أسماء متّسقة ومؤرّخة لكل الملفات</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>الوسوم: {Y} السنة، {M} الشهر، {D} اليوم، {h} الساعة، {m} الدقيقة، {s} الثانية، {kamera} طراز الكاميرا، {ad} الاسم القديم، {n} الرقم التسلسلي. يُحتفظ بالامتداد؛ وإذا تكرر اسم يُضاف ‎-2‎، ‎-3‎.</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>للنقل</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>للنسخ</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>لإعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>سيتم تخطي %lld</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

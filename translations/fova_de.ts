@@ -582,30 +582,6 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <translation>Ungültige Download-Adresse.</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>zu verschieben</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>zu kopieren</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>umzubenennen</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>in den Papierkorb</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>Papierkorb</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>%lld übersprungen</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Personen können nicht gruppiert werden, weil das Gesichtsmodell fehlt.</translation>
     </message>
@@ -640,6 +616,110 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>Uygula</source>
         <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Vorschau…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Jahr / Monat</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Jahr / Monat-Tag</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Jahr / Volles Datum</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Videos in einen eigenen Ordner „Videolar“ legen</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>An Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Kopieren (Originale bleiben, wo sie sind)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Ordnerstruktur</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Anderer Ordner…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Als Ziel festlegen</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Die Fotos-Mediathek kann nicht das Ziel sein.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld Dateien werden nach EXIF-Datum in Ordner einsortiert</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Der gewählte Ordner selbst (an Ort und Stelle ordnen)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Einheitliche Namen mit Datum für alle Dateien</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Platzhalter: {Y} Jahr, {M} Monat, {D} Tag, {h} Stunde, {m} Minute, {s} Sekunde, {kamera} Kameramodell, {ad} alter Name, {n} laufende Nummer. Die Endung bleibt erhalten; doppelte Namen erhalten -2, -3.</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>zu verschieben</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>zu kopieren</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>umzubenennen</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld übersprungen</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

@@ -582,30 +582,6 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <translation>Invalid download address.</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>to move</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>to copy</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>to rename</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>to the Trash</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>Trash</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>%lld skipped</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Persons cannot be grouped because the face model is missing.</translation>
     </message>
@@ -640,6 +616,110 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>Uygula</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Preview…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Year / Month</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Year / Month-Day</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Year / Full date</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Put videos in a separate “Videolar” folder</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>In place</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Copy (originals stay in place)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Folder structure</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Other Folder…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Make Destination</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>The Photos library cannot be the destination.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld files are placed into folders by EXIF date</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>The selected folder itself (organise in place)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Consistent, dated names for all files</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Tokens: {Y} year, {M} month, {D} day, {h} hour, {m} minute, {s} second, {kamera} camera model, {ad} old name, {n} sequence number. The extension is kept; if a name repeats, -2, -3 is added.</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>to move</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>to copy</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>to rename</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>to the Trash</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld skipped</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

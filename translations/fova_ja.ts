@@ -582,30 +582,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>ダウンロードアドレスが無効です。</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>件を移動</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>件をコピー</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>件の名前を変更</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>件をゴミ箱へ</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>ゴミ箱</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>%lld件をスキップ</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>顔モデルがないため、人物をまとめられません。</translation>
     </message>
@@ -640,6 +616,110 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>適用</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>プレビュー…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完全な日付</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>ビデオを別の「Videolar」フォルダに入れる</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>その場で</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>コピー（元のファイルはそのまま）</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>フォルダ構成</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>別のフォルダ…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>保存先にする</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>写真ライブラリは保存先にできません。</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 個のファイルが EXIF の日付でフォルダに振り分けられます</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>選択したフォルダ自体（その場で整理）</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>すべてのファイルに統一された日付入りの名前</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>タグ: {Y} 年、{M} 月、{D} 日、{h} 時、{m} 分、{s} 秒、{kamera} カメラの機種、{ad} 元の名前、{n} 連番。拡張子はそのまま。同じ名前になると -2、-3 が付きます。</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>件を移動</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>件をコピー</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>件の名前を変更</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>件をゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld件をスキップ</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

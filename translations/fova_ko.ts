@@ -582,30 +582,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>잘못된 다운로드 주소입니다.</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>이동 예정</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>복사 예정</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>이름 변경 예정</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>휴지통으로</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>휴지통</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>%lld개 건너뜀</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>얼굴 모델이 없어 인물을 묶을 수 없습니다.</translation>
     </message>
@@ -640,6 +616,110 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>적용</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>미리 보기…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>연도 / 월</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>연도 / 월-일</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>연도 / 전체 날짜</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>동영상을 별도의 “Videolar” 폴더에 넣기</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>제자리에</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>복사 (원본은 그대로 유지)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>폴더 구조</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>다른 폴더…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>예시</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>대상으로 지정</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>사진 보관함은 대상이 될 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>파일 %lld개가 EXIF 날짜별로 폴더에 정리됩니다</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>선택한 폴더 자체 (제자리에서 정리)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>모든 파일에 일관된 날짜 이름</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>템플릿</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>태그: {Y} 연도, {M} 월, {D} 일, {h} 시, {m} 분, {s} 초, {kamera} 카메라 모델, {ad} 이전 이름, {n} 일련번호. 확장자는 유지되며, 같은 이름이 나오면 -2, -3이 붙습니다.</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>이동 예정</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>복사 예정</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>이름 변경 예정</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>휴지통으로</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>%lld개 건너뜀</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

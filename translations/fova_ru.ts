@@ -582,30 +582,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Неверный адрес загрузки.</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>к перемещению</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>к копированию</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>к переименованию</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>в корзину</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>Корзина</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>пропускается: %lld</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>Людей нельзя сгруппировать: нет модели лиц.</translation>
     </message>
@@ -640,6 +616,110 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>Год / Месяц</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>Год / Месяц-День</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>Год / Полная дата</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>Помещать видео в отдельную папку «Videolar»</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>На месте</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>Копировать (оригиналы остаются на месте)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>Структура папок</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>Другая папка…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>Сделать назначением</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>Библиотека «Фото» не может быть местом назначения.</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>Файлов: %lld — будут разложены по папкам по дате EXIF</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>Сама выбранная папка (упорядочить на месте)</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>Единые имена с датой для всех файлов</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>Метки: {Y} год, {M} месяц, {D} день, {h} час, {m} минута, {s} секунда, {kamera} модель камеры, {ad} старое имя, {n} порядковый номер. Расширение сохраняется; при совпадении имён добавляется -2, -3.</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>к перемещению</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>к копированию</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>к переименованию</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>в корзину</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>пропускается: %lld</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

@@ -582,30 +582,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>下载地址无效。</translation>
     </message>
     <message>
-        <source>taşınacak</source>
-        <translation>个待移动</translation>
-    </message>
-    <message>
-        <source>kopyalanacak</source>
-        <translation>个待拷贝</translation>
-    </message>
-    <message>
-        <source>yeniden adlandırılacak</source>
-        <translation>个待重命名</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu&apos;na gidecek</source>
-        <translation>个移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Çöp Kutusu</source>
-        <translation>废纸篓</translation>
-    </message>
-    <message>
-        <source>%lld atlanacak</source>
-        <translation>跳过 %lld 个</translation>
-    </message>
-    <message>
         <source>Yüz modeli eksik olduğu için kişiler gruplanamıyor.</source>
         <translation>缺少人脸模型，无法按人物分组。</translation>
     </message>
@@ -640,6 +616,110 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Uygula</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>Önizle…</source>
+        <translation>预览…</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay</source>
+        <translation>年 / 月</translation>
+    </message>
+    <message>
+        <source>Yıl / Ay-Gün</source>
+        <translation>年 / 月-日</translation>
+    </message>
+    <message>
+        <source>Yıl / Tam tarih</source>
+        <translation>年 / 完整日期</translation>
+    </message>
+    <message>
+        <source>Videoları ayrı “Videolar” klasörüne koy</source>
+        <translation>将视频放入单独的“Videolar”文件夹</translation>
+    </message>
+    <message>
+        <source>Yerinde</source>
+        <translation>原位</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Kopyala (özgünler yerinde kalır)</source>
+        <translation>复制（原件保留在原处）</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Klasör yapısı</source>
+        <translation>文件夹结构</translation>
+    </message>
+    <message>
+        <source>Hedef</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Başka Klasör…</source>
+        <translation>其他文件夹…</translation>
+    </message>
+    <message>
+        <source>Örnek</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Hedef Yap</source>
+        <translation>设为目标</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar arşivi hedef olamaz.</source>
+        <translation>照片图库不能作为目标。</translation>
+    </message>
+    <message>
+        <source>%lld dosya EXIF tarihine göre klasörlere yerleşir</source>
+        <translation>%lld 个文件将按 EXIF 日期放入文件夹</translation>
+    </message>
+    <message>
+        <source>Seçili klasörün kendisi (yerinde düzenle)</source>
+        <translation>所选文件夹本身（原位整理）</translation>
+    </message>
+    <message>
+        <source>Bütün dosyalara tutarlı, tarihli adlar</source>
+        <translation>为所有文件起统一的带日期名称</translation>
+    </message>
+    <message>
+        <source>Şablon</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Etiketler: {Y} yıl, {M} ay, {D} gün, {h} saat, {m} dakika, {s} saniye, {kamera} kamera modeli, {ad} eski ad, {n} sıra no. Uzantı korunur; aynı ad çıkarsa -2, -3 eklenir.</source>
+        <translation>标记：{Y} 年，{M} 月，{D} 日，{h} 时，{m} 分，{s} 秒，{kamera} 相机型号，{ad} 原名称，{n} 序号。扩展名保留；若名称重复，则添加 -2、-3。</translation>
+    </message>
+    <message>
+        <source>taşınacak</source>
+        <translation>个待移动</translation>
+    </message>
+    <message>
+        <source>kopyalanacak</source>
+        <translation>个待拷贝</translation>
+    </message>
+    <message>
+        <source>yeniden adlandırılacak</source>
+        <translation>个待重命名</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu&apos;na gidecek</source>
+        <translation>个移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Çöp Kutusu</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld atlanacak</source>
+        <translation>跳过 %lld 个</translation>
     </message>
     <message>
         <source>%lld dosya atlanacak</source>

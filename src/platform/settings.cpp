@@ -3,9 +3,12 @@
 #include "platform/paths.h"
 #include "platform/storedfile.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -58,6 +61,19 @@ bool readsTrue(const QString& t)
 Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandLine())
 {
     load();
+}
+
+Store::~Store()
+{
+    if (timer_) {
+        // Nothing of this store may run once it is gone.
+        QObject::disconnect(timer_.get(), nullptr, nullptr, nullptr);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::disconnect(app, nullptr, timer_.get(), nullptr);
+    }
+    flush();
+    if (timer_ && timer_->thread() != QThread::currentThread())
+        timer_.release()->deleteLater();
 }
 
 Store& Store::shared()
@@ -121,7 +137,55 @@ void Store::load()
 
 void Store::reload()
 {
+    flush();
     load();
+}
+
+void Store::flush()
+{
+    QMutexLocker lock(&mutex_);
+    if (timer_ && timer_->thread() == QThread::currentThread())
+        timer_->stop();
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    save();
+}
+
+void Store::changed(Save when)
+{
+    // Called with the mutex held.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (when == Save::now || !app) {
+        // Everything in memory, a change waiting behind included.
+        dirty_ = false;
+        save();
+        return;
+    }
+    dirty_ = true;
+    if (!timer_) {
+        timer_ = std::make_unique<QTimer>();
+        timer_->setSingleShot(true);
+        timer_->setInterval(kSaveDelayMs);
+        if (timer_->thread() != app->thread())
+            timer_->moveToThread(app->thread());
+        QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { flush(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, timer_.get(), [this] { flush(); });
+    }
+    // Started once per burst: the first unsaved change waits kSaveDelayMs at most.
+    QTimer* timer = timer_.get();
+    if (timer->thread() == QThread::currentThread()) {
+        if (!timer->isActive())
+            timer->start();
+    } else {
+        QMetaObject::invokeMethod(
+            timer,
+            [timer] {
+                if (!timer->isActive())
+                    timer->start();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Store::save()
@@ -260,18 +324,18 @@ void Store::setData(const QString& key, const QByteArray& v)
     setRaw(key, QJsonObject{{QLatin1String(kDataKey), QString::fromLatin1(v.toBase64())}});
 }
 
-void Store::setRaw(const QString& key, const QJsonValue& v)
+void Store::setRaw(const QString& key, const QJsonValue& v, Save when)
 {
     QMutexLocker lock(&mutex_);
     overrides_.remove(key);  // a write made in this run wins over the command line
     values_.insert(key, v);
-    save();
+    changed(when);
 }
 
 void Store::setBool(const QString& key, bool v) { setRaw(key, v); }
 void Store::setInt(const QString& key, qint64 v) { setRaw(key, v); }
 void Store::setDouble(const QString& key, double v) { setRaw(key, v); }
-void Store::setText(const QString& key, const QString& v) { setRaw(key, v); }
+void Store::setText(const QString& key, const QString& v, Save when) { setRaw(key, v, when); }
 void Store::setArray(const QString& key, const QJsonArray& v) { setRaw(key, v); }
 void Store::setMap(const QString& key, const QJsonObject& v) { setRaw(key, v); }
 
@@ -290,7 +354,7 @@ void Store::remove(const QString& key)
     QMutexLocker lock(&mutex_);
     overrides_.remove(key);
     values_.remove(key);
-    save();
+    changed(Save::now);
 }
 
 }  // namespace settings

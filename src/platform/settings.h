@@ -8,22 +8,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QTimer;
 
 namespace settings {
 
-// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600
-// in a 0700 folder), saved through storedfile after every change: a failed save leaves the file as
-// it was (and says so on stderr). A file that cannot be used (no JSON object, no regular file, over
-// 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and the store starts empty;
-// where it cannot be moved, nothing is saved over it in this run. Values keep their type: Booleans are JSON booleans, integers and
-// doubles JSON numbers (an integer reading accepts only whole numbers), texts JSON strings, dates
-// {"$date": "<ISO 8601 UTC>"}, bytes {"$data": "<base64>"}, arrays and maps JSON arrays and objects. A value of another type reads
-// as absent, so "7" stored as text is no integer. Command-line overrides ("-key value") shadow the
-// file for one run and are never written. Thread-safe.
+// The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600 in a 0700
+// folder), saved through storedfile after every change: a failed save leaves the file as it was (and says
+// so on stderr). A change made with Save::soon is in memory at once and reaches the file within
+// kSaveDelayMs, in one save with whatever follows it (a template typed key by key), on the thread of the
+// application object; flush(), the next change saved at once, the application's quit and the destructor
+// save it earlier. Without an application object it is saved at once. A file that cannot be used (no JSON
+// object, no regular file, over 16 MB, unreadable) is moved aside as "ayarlar.json.bozuk-<UTC date>" and
+// the store starts empty; where it cannot be moved, nothing is saved over it in this run. Values keep their
+// type: Booleans are JSON booleans, integers and doubles JSON numbers (an integer reading accepts only
+// whole numbers), texts JSON strings, dates {"$date": "<ISO 8601 UTC>"}, bytes {"$data": "<base64>"},
+// arrays and maps JSON arrays and objects. A value of another type reads as absent, so "7" stored as
+// text is no integer. Command-line overrides ("-key value") shadow the file for one run and are never
+// written. Thread-safe.
 class Store {
 public:
     explicit Store(QString filePath);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // When a change reaches the file: at once, or within kSaveDelayMs.
+    enum class Save { now, soon };
+    static constexpr int kSaveDelayMs = 250;
 
     // The application's store, created on first use from the XDG config folder and the overrides
     // installed by setCommandLine().
@@ -57,27 +71,35 @@ public:
     void setBool(const QString& key, bool v);
     void setInt(const QString& key, qint64 v);
     void setDouble(const QString& key, double v);
-    void setText(const QString& key, const QString& v);
+    void setText(const QString& key, const QString& v, Save when = Save::now);
     void setDate(const QString& key, const QDateTime& v);
     void setArray(const QString& key, const QJsonArray& v);
     void setTextArray(const QString& key, const QStringList& v);
     void setMap(const QString& key, const QJsonObject& v);
-    void setRaw(const QString& key, const QJsonValue& v);
+    void setRaw(const QString& key, const QJsonValue& v, Save when = Save::now);
     void remove(const QString& key);
 
-    // Drops what is in memory and reads the file again (tests that write the file themselves).
+    // Saves a change still waiting for its save, drops what is in memory and reads the file again
+    // (tests that write the file themselves).
     void reload();
+    // Saves a change still waiting for its save now; nothing when none waits.
+    void flush();
 
 private:
     QJsonValue value(const QString& key) const;
     void load();
     void save();
+    // Saves the values, or sees that they are saved soon (the mutex held).
+    void changed(Save when);
 
     QString path_;
     mutable QMutex mutex_;
     QJsonObject values_;
     QJsonObject overrides_;
     bool writable_ = true;
+    bool dirty_ = false;
+    // The timer of the saves behind, in the application object's thread; made on the first change.
+    std::unique_ptr<QTimer> timer_;
 };
 
 }  // namespace settings

@@ -135,6 +135,8 @@ FovaApp::FovaApp(Library& lib, FrameHooks hooks, PhotosPort* photos)
     guard_->watch(main_.get());
     guard_->watchSignals();
     connect(guard_, &QuitGuard::stopping, this, [this] {
+        // Saved before a relaunch reads them (the language just chosen, say).
+        lib_.store().flush();
         if (about_)
             about_->close();
         settings_->close();

@@ -4,6 +4,7 @@
 #include "platform/storedfile.h"
 #include "support/fileops_fixtures.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <vector>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +185,47 @@ TEST(Settings, CommandLineOverridesForOneRunOnly)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"testModu\": false"));
+}
+
+// Changes saved soon are in memory at once and reach the file in one save, a little later, on the
+// application's thread (a change from another thread too); a change saved at once takes them along.
+TEST(Settings, ChangesSavedSoonGoInOneSave)
+{
+    fovatest::TempEnv env;
+    const QString file = env.path(QStringLiteral("s.json"));
+    const auto onDisk = [&](const char* key) { return settings::Store(file).raw(QString::fromUtf8(key)); };
+    int saves = 0;
+    storedfile::testing::setFault([&](const QString&, storedfile::testing::Stage st) {
+        saves += st == storedfile::testing::Stage::write;
+        return 0;
+    });
+    using Save = settings::Store::Save;
+    {
+        settings::Store s(file);
+        for (int i = 0; i < 50; ++i)
+            s.setText(QStringLiteral("adSablon"), QString::number(i), Save::soon);
+        EXPECT_EQ(s.text(QStringLiteral("adSablon")), QStringLiteral("49"));
+        EXPECT_TRUE(onDisk("adSablon").isUndefined()) << "not before the event loop runs";
+        EXPECT_TRUE(fovatest::spinUntil([&] { return !onDisk("adSablon").isUndefined(); }, 5000));
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("49"));
+        EXPECT_EQ(saves, 1);
+
+        std::thread([&] { s.setText(QStringLiteral("adSablon"), QStringLiteral("iş parçacığı"), Save::soon); }).join();
+        EXPECT_TRUE(fovatest::spinUntil([&] { return onDisk("adSablon") == QStringLiteral("iş parçacığı"); }, 5000));
+
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{n}"), Save::soon);
+        s.setBool(QStringLiteral("klasorVideo"), true);
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{n}")) << "taken along by a change saved at once";
+
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{ad}"), Save::soon);
+        s.flush();
+        EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{ad}"));
+        s.setText(QStringLiteral("adSablon"), QStringLiteral("{Y}"), Save::soon);
+        saves = 0;
+    }
+    EXPECT_EQ(onDisk("adSablon"), QStringLiteral("{Y}")) << "the destructor saves what waits";
+    EXPECT_EQ(saves, 1);
+    storedfile::testing::setFault({});
 }
 
 TEST(Settings, DefaultPathFollowsXdgConfigHome)

@@ -37,8 +37,10 @@ Library& Env::make()
     return *lib_;
 }
 
-std::unique_ptr<settings::Store> Env::reopenedStore() const
+std::unique_ptr<settings::Store> Env::reopenedStore()
 {
+    // As after a quit: what the engine set is saved.
+    store.flush();
     return std::make_unique<settings::Store>(store.path());
 }
 

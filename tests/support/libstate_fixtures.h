@@ -33,7 +33,7 @@ public:
     Library& make();
     Library& lib() { return *lib_; }
     // A fresh store over the same file, as after a restart.
-    std::unique_ptr<settings::Store> reopenedStore() const;
+    std::unique_ptr<settings::Store> reopenedStore();
 
     // Creates a folder (with its parents) under the temporary root and gives its path.
     QString dir(const QString& rel);

@@ -157,7 +157,9 @@ int runLibraryPlanSteps(Library& lib, const QStringList& args, QTextStream& out,
         lib.setPlan(std::nullopt);
         lib.makeTrashPlan(ids, l10n::t("Kopyaları çöpe taşı"));
     } else if (rename) {
+        lib.setPlan(std::nullopt);
         lib.makeRenamePlan();
+        waitIdle(lib);
     }
 
     if (organise || trashExact || rename) {

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUuid>
 
@@ -259,11 +260,18 @@ public:
 
     // --- plans (library_plans.cpp, library_rename.cpp) ---
     QString folderPath(const MediaItem& item) const;
+    // The same in a given time zone: callers placing many files look the user's zone up once.
+    QString folderPath(const MediaItem& item, const QTimeZone& zone) const;
+    // The organise and the rename plan are made by a background planning task: the call sets busy
+    // ("Plan hazırlanıyor…") and returns; the plan is set, then busy cleared, on a later turn of the
+    // event loop. Neither starts while busy is set; while one runs, the other planners do nothing.
     void makeOrganizePlan();
     void makeTrashPlan(const QList<qint64>& ids, const QString& title);
     void makeMovePlanInto(const QList<qint64>& ids, const QString& folderName, bool copy, const QString& title);
     void makeMovePlanTo(const QList<qint64>& ids, const QString& folder, bool copy, const QString& title);
     static QString renamed(const MediaItem& item, const QString& templ, qint64 index);
+    // The same in a given time zone: callers naming many files look the user's zone up once.
+    static QString renamed(const MediaItem& item, const QString& templ, qint64 index, const QTimeZone& zone);
     void makeRenamePlan();
 
     // --- applying and undoing (library_apply.cpp) ---
@@ -369,8 +377,10 @@ private:
     qint64 similarity_ = 1;
     bool writing_ = false;
     int flashDelayMs_ = 5000;
-    // An organise planning task runs: the other planners wait for it (library_plans.cpp).
+    // A planning task runs: the other planners wait for it (library_plans.cpp).
     bool planning_ = false;
+    // Sets busy and runs build on the pool; its plan (none when it threw) is set on the UI thread.
+    void planInBackground(std::function<Plan()> build);
     // Counts the changes of `sources`; a scan publishes only while it still has the number it
     // started with (library_scan.cpp). Read by the scan task, written on the UI thread.
     std::atomic<quint64> sourcesGeneration_{0};

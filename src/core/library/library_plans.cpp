@@ -151,7 +151,12 @@ QString safeComponent(const QString& name)
 
 QString Library::folderPath(const MediaItem& item) const
 {
-    const QDate d = item.date.isValid() ? item.date.toTimeZone(sysclock::timeZone()).date() : QDate();
+    return folderPath(item, sysclock::timeZone());
+}
+
+QString Library::folderPath(const MediaItem& item, const QTimeZone& zone) const
+{
+    const QDate d = item.date.isValid() ? item.date.toTimeZone(zone).date() : QDate();
     const int y = d.isValid() ? d.year() : 0;
     const int mo = d.isValid() ? d.month() : 0;
     const int day = d.isValid() ? d.day() : 0;
@@ -188,19 +193,27 @@ void Library::makeOrganizePlan()
     in.copy = orgCopy_;
     in.sha256 = io_.sha256;
     in.relFolders.reserve(items_.size());
+    const QTimeZone zone = sysclock::timeZone();
     for (const MediaItem& m : items_)
-        in.relFolders << folderPath(m);
+        in.relFolders << folderPath(m, zone);
 
+    planInBackground([in = std::move(in)]() mutable {
+        if (in.dest)
+            in.destRoot = paths::resolved(*in.dest);
+        return buildOrganizePlan(in);
+    });
+}
+
+void Library::planInBackground(std::function<Plan()> build)
+{
     setBusy(l10n::t("Plan hazırlanıyor…"));
     planning_ = true;
     QPointer<Library> self(this);
-    background([self, in = std::move(in)]() mutable {
-        if (in.dest)
-            in.destRoot = paths::resolved(*in.dest);
+    background([self, build = std::move(build)]() mutable {
         // A planner that fails still hands the engine back: no plan, and not busy for ever.
         std::optional<Plan> plan;
         try {
-            plan = buildOrganizePlan(in);
+            plan = build();
         } catch (...) {
             plan.reset();
         }
@@ -220,7 +233,7 @@ void Library::makeOrganizePlan()
 
 void Library::makeTrashPlan(const QList<qint64>& ids, const QString& title)
 {
-    // While an organise plan is being made the engine is busy: a plan made now would be replaced
+    // While a plan is being made the engine is busy: a plan made now would be replaced
     // by it under the user's eyes.
     if (planning_)
         return;

@@ -22,10 +22,15 @@ bool isBlank(QChar c)
 
 QString Library::renamed(const MediaItem& item, const QString& templ, qint64 index)
 {
+    return renamed(item, templ, index, sysclock::timeZone());
+}
+
+QString Library::renamed(const MediaItem& item, const QString& templ, qint64 index, const QTimeZone& zone)
+{
     QDate d;
     QTime t;
     if (item.date.isValid()) {
-        const QDateTime local = item.date.toTimeZone(sysclock::timeZone());
+        const QDateTime local = item.date.toTimeZone(zone);
         d = local.date();
         t = local.time();
     }
@@ -59,18 +64,20 @@ QString Library::renamed(const MediaItem& item, const QString& templ, qint64 ind
     return s + QLatin1Char('.') + paths::extension(item.url).toLower();
 }
 
-void Library::makeRenamePlan()
+namespace {
+
+// The rename plan of these items: pure but for the look-ups on disk, so it runs off the UI thread.
+Plan buildRenamePlan(const QList<MediaItem>& items, const QStringList& sources, const QString& templ)
 {
-    if (planning_)  // the organise plan being made would replace this one
-        return;
     Plan plan;
     plan.title = l10n::t("Yeniden adlandır");
-    plan.root = sources_;
+    plan.root = sources;
     QSet<QString> taken;
-    for (qsizetype p = 0; p < items_.size(); ++p) {
-        const MediaItem& m = items_.at(p);
+    const QTimeZone zone = sysclock::timeZone();
+    for (qsizetype p = 0; p < items.size(); ++p) {
+        const MediaItem& m = items.at(p);
         const QString folder = paths::parent(m.url);
-        QString dest = paths::appending(folder, renamed(m, renameTemplate_, p + 1));
+        QString dest = paths::appending(folder, Library::renamed(m, templ, p + 1, zone));
         if (text::equalCanonical(dest, m.url)) {
             plan.skipped << Plan::Skip{paths::lastComponent(m.url), l10n::t("adı zaten böyle")};
             continue;
@@ -98,5 +105,18 @@ void Library::makeRenamePlan()
         step.to = dest;
         plan.steps << step;
     }
-    setPlan(plan);
+    return plan;
+}
+
+}  // namespace
+
+void Library::makeRenamePlan()
+{
+    // The organise plan being made would replace this one; a scan or job owns `busy`.
+    if (planning_ || busy_)
+        return;
+    // Every target is looked up on disk: on a large archive that is the background's work.
+    planInBackground([items = items_, sources = sources_, templ = renameTemplate_] {
+        return buildRenamePlan(items, sources, templ);
+    });
 }

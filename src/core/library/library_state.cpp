@@ -222,7 +222,8 @@ void Library::setOrgVideosApart(bool v)
 
 void Library::setRenameTemplate(const QString& v)
 {
-    store_.setText(key(kRenameTemplate), v);
+    // Typed key by key: a burst of keys is one save.
+    store_.setText(key(kRenameTemplate), v, settings::Store::Save::soon);
     if (fields::assign(renameTemplate_, v))
         Q_EMIT renameTemplateChanged();
 }

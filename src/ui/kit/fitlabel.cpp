@@ -78,6 +78,14 @@ QString FitLabel::shownText() const
 void FitLabel::refit()
 {
     fittedWidth_ = -1;
+    fullAdvance_ = -1;
+}
+
+qreal FitLabel::fullAdvance() const
+{
+    if (fullAdvance_ < 0)
+        fullAdvance_ = QFontMetricsF(font()).horizontalAdvance(text_);
+    return fullAdvance_;
 }
 
 void FitLabel::fit() const
@@ -88,22 +96,26 @@ void FitLabel::fit() const
     fittedWidth_ = width;
     scale_ = 1.0;
     // Steps of 5 % down to the floor; the floor itself is always tried last.
+    const auto advance = [this](qreal s) {
+        return s >= 1.0 ? fullAdvance() : QFontMetricsF(scaledFont(s)).horizontalAdvance(text_);
+    };
     for (int step = 0;; ++step) {
         const qreal s = std::max(minScale_, 1.0 - 0.05 * step);
-        if (QFontMetricsF(scaledFont(s)).horizontalAdvance(text_) <= width || s <= minScale_) {
+        if (advance(s) <= width || s <= minScale_) {
             scale_ = s;
             break;
         }
     }
-    const QFontMetricsF fm(scaledFont(scale_));
-    shown_ = fm.horizontalAdvance(text_) <= width ? text_ : fm.elidedText(text_, elide_, width, Qt::TextSingleLine);
+    shown_ = advance(scale_) <= width
+                 ? text_
+                 : QFontMetricsF(scaledFont(scale_)).elidedText(text_, elide_, width, Qt::TextSingleLine);
 }
 
 QSize FitLabel::sizeHint() const
 {
     const QFontMetricsF fm(font());
     const QMargins m = contentsMargins();
-    return QSize(int(std::ceil(fm.horizontalAdvance(text_))) + m.left() + m.right(),
+    return QSize(int(std::ceil(fullAdvance())) + m.left() + m.right(),
                  int(std::ceil(fm.height())) + m.top() + m.bottom());
 }
 
@@ -128,7 +140,7 @@ void FitLabel::paintEvent(QPaintEvent*)
 void FitLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    refit();
+    fittedWidth_ = -1;  // the text's own advance stays what it was
 }
 
 void FitLabel::changeEvent(QEvent* event)

@@ -43,12 +43,15 @@ private:
     void fit() const;
     void refit();
     QFont scaledFont(qreal scale) const;
+    // The text's advance at the full font, measured once per text and font (measuring shapes it).
+    qreal fullAdvance() const;
 
     QString text_;
     qreal minScale_;
     mutable QString shown_;
     mutable qreal scale_ = 1.0;
     mutable int fittedWidth_ = -1;
+    mutable qreal fullAdvance_ = -1;
     Theme::Tone tone_ = Theme::Tone::primary;
     Qt::TextElideMode elide_ = Qt::ElideRight;
 };

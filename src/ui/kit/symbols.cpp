@@ -71,6 +71,8 @@ constexpr Row kTable[] = {
     {"circle", false},
     {"play.circle.fill", false},
     {"heart.fill", false},
+    // form views
+    {"arrow.forward", true},
 };
 
 const Row* find(const QString& name)

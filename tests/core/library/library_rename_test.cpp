@@ -2,6 +2,8 @@
 #include "platform/clock.h"
 #include "support/libplans_fixtures.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,6 +23,17 @@ protected:
 };
 
 const QString kDefault = QStringLiteral("{Y}-{M}-{D}_{h}-{m}-{s}");
+
+// Runs the rename planner and waits for its background task.
+void planRename(LibraryRig& rig)
+{
+    rig.lib->makeRenamePlan();
+    EXPECT_EQ(rig.lib->busy(), std::optional<QString>(QStringLiteral("Plan hazırlanıyor…")));
+    EXPECT_FALSE(rig.lib->plan().has_value() && rig.lib->plan()->title == QStringLiteral("Yeniden adlandır"))
+        << "the plan comes on a later turn";
+    ASSERT_TRUE(rig.waitFor(&Library::planChanged));
+    EXPECT_FALSE(rig.lib->busy().has_value());
+}
 
 }  // namespace
 
@@ -115,7 +128,7 @@ TEST_F(RenameTest, RenamePlanTable)
         rig.setItems(items);
         rig.lib->setRenameTemplate(QString::fromUtf8(c.templ));
 
-        rig.lib->makeRenamePlan();
+        planRename(rig);
         ASSERT_TRUE(rig.lib->plan().has_value());
         const Plan& plan = *rig.lib->plan();
         EXPECT_EQ(plan.title, QStringLiteral("Yeniden adlandır"));
@@ -146,7 +159,7 @@ TEST_F(RenameTest, PlannedNameIsTheAppliedName)
     const QString upper = rig.write(QStringLiteral("p/a.JPG"), "two");
     rig.setItems({LibraryRig::item(1, lower, local(2024, 5, 17, 9, 3, 7)), LibraryRig::item(2, upper, local(2024, 5, 17, 9, 3, 8))});
     rig.lib->setRenameTemplate(QStringLiteral("{ad}"));
-    rig.lib->makeRenamePlan();
+    planRename(rig);
     ASSERT_TRUE(rig.lib->plan().has_value());
     ASSERT_EQ(rig.lib->plan()->steps.size(), 1);
     const Operation op = Executor::apply(rig.lib->plan()->title, rig.lib->plan()->steps, 1);
@@ -162,10 +175,40 @@ TEST_F(RenameTest, EmptyPlanWithoutItems)
     LibraryRig rig;
     Plan earlier;
     rig.lib->setPlan(earlier);
-    rig.lib->makeRenamePlan();
+    planRename(rig);
     ASSERT_TRUE(rig.lib->plan().has_value());
     EXPECT_NE(rig.lib->plan()->id, earlier.id);
     EXPECT_EQ(rig.lib->plan()->title, QStringLiteral("Yeniden adlandır"));
     EXPECT_TRUE(rig.lib->plan()->steps.isEmpty());
     EXPECT_TRUE(rig.lib->plan()->skipped.isEmpty());
+}
+
+// The rename plan is a planning task as the organise plan is: not while a scan or job has the
+// engine, and while it is made no other planner replaces it.
+TEST_F(RenameTest, PlanningTaskWaitsForBusyAndHoldsTheOtherPlanners)
+{
+    LibraryRig rig;
+    const QString a = rig.write(QStringLiteral("p/a.jpg"), "x");
+    rig.lib->setSources({rig.path(QStringLiteral("p"))});
+    rig.setItems({LibraryRig::item(4, a, local(2024, 5, 17, 9, 3, 7))});
+    rig.lib->setRenameTemplate(QStringLiteral("{Y}"));
+
+    rig.lib->setBusy(QStringLiteral("Taranıyor…"));
+    rig.lib->makeRenamePlan();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.lib->busy(), std::optional<QString>(QStringLiteral("Taranıyor…")));
+    EXPECT_FALSE(rig.lib->plan().has_value());
+    rig.lib->setBusy(std::nullopt);
+
+    rig.lib->makeRenamePlan();
+    rig.lib->makeTrashPlan({4}, QStringLiteral("Çöpe at"));
+    rig.lib->makeOrganizePlan();
+    EXPECT_FALSE(rig.lib->plan().has_value());
+    ASSERT_TRUE(rig.waitFor(&Library::planChanged));
+    EXPECT_EQ(rig.lib->plan()->title, QStringLiteral("Yeniden adlandır"));
+    ASSERT_EQ(rig.lib->plan()->steps.size(), 1);
+    EXPECT_EQ(rig.lib->plan()->steps.first().to, std::optional<QString>(rig.path(QStringLiteral("p/2024.jpg"))));
+    EXPECT_FALSE(rig.lib->busy().has_value());
+    rig.lib->makeTrashPlan({4}, QStringLiteral("Çöpe at"));
+    EXPECT_EQ(rig.lib->plan()->title, QStringLiteral("Çöpe at"));
 }
