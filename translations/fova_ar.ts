@@ -889,5 +889,161 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Diğer</source>
         <translation>أخرى</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>إظهار المجلد</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>عتبة الضبابية</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>أكثر</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>القيمة الأعلى تَعُدّ صورًا أكثر ضبابية. يسري التغيير في التحليل التالي.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>مطابقة الوجوه</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>صارم</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>متساهل</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>لا تُرسَل صورك إلى أي خادم؛ يجري تحليل الوجوه والتشابه والجودة على هذا الحاسوب. تذهب المحذوفات دائمًا إلى سلة المهملات. لا يُمَسّ محتوى مكتبة الصور. طلب الشبكة الوحيد هو التحقق من التحديثات.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>سجل العمليات</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>لم يُعثر على نسخ مطابقة.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>تحديد النسخ الزائدة</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>يبقى ملف واحد في كل مجموعة (بإطار أخضر). الملفات متطابقة بايتًا ببايت (SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>نقل النسخ المطابقة إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>%lld مجموعة · النسخ الزائدة تشغل %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>مقترح:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>تحليل الصور</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>صور خارج التركيز ومهتزة</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>لقطات التُقطت في الجيب أو شبه سوداء</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>لقطات شاشة الهاتف والحاسوب</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>صور الإيصالات والمستندات والشاشات والألواح</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>يفرز الصور الضبابية والمظلمة جدًا ولقطات الشاشة وصور المستندات في مجموعات منفصلة. لا يُحذف شيء من تلقاء نفسه.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>نقل إلى المجلد «%@»</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>لا توجد صور في هذه المجموعة.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>نقل إلى مجلد…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>%lld صورة · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>البحث عن المتشابهة</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>يعثر على اللقطات المتتابعة وعدة لقطات للحظة واحدة والصور المحفوظة من جديد. في كل مجموعة تُقترح اللقطة الأوضح ذات العيون المفتوحة.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>متشابهة جدًا</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>متساهل</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>التشابه</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>تحديد الكل عدا الأفضل</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>لم يُعثر على صور متشابهة.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>نقل اللقطات المتشابهة إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>%lld مجموعة</translation>
+    </message>
 </context>
 </TS>

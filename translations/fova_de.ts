@@ -889,5 +889,161 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Diğer</source>
         <translation>Andere</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Unschärfeschwelle</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>weniger</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Ein höherer Wert stuft mehr Fotos als unscharf ein. Die Änderung gilt ab der nächsten Analyse.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Gesichtsabgleich</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>streng</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>locker</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Datenschutz und Sicherheit</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Deine Fotos werden an keinen Server gesendet; Gesichts-, Ähnlichkeits- und Qualitätsanalyse laufen auf diesem Computer. Gelöschtes landet immer im Papierkorb. Das Innere einer Fotos-Mediathek bleibt unberührt. Die einzige Netzwerkanfrage ist die Suche nach Updates.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Vorgangsprotokoll</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>Keine exakten Kopien gefunden.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>Überzählige markieren</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>In jeder Gruppe bleibt eine Datei (grün umrandet). Die Dateien sind Byte für Byte gleich (SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>Exakte Kopien in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>%lld Gruppen · die Überzähligen belegen %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>Vorschlag:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>Fotos analysieren</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>Unscharfe und verwackelte Fotos</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>In der Tasche entstandene oder fast schwarze Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>Bildschirmfotos von Telefon und Computer</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>Fotos von Belegen, Dokumenten, Bildschirmen und Tafeln</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>Sortiert unscharfe, zu dunkle Fotos, Bildschirmfotos und Dokumentfotos in eigene Gruppen. Nichts wird von selbst gelöscht.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>In den Ordner „%@“ verschieben</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>Alle markieren</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>In dieser Gruppe sind keine Fotos.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>In Ordner verschieben…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>%lld Fotos · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>Ähnliche finden</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>Findet Serienaufnahmen, mehrere Bilder eines Moments und erneut gespeicherte Fotos. In jeder Gruppe wird das schärfste Bild mit offenen Augen vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>Sehr ähnlich</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>Locker</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>Ähnlichkeit</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>Alle außer den besten markieren</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>Keine ähnlichen Fotos gefunden.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>Ähnliche Aufnahmen in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>%lld Gruppen</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,161 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Diğer</source>
         <translation>Other</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Show Folder</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Blur threshold</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>A higher value counts more photos as blurry. The change takes effect at the next analysis.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Face matching</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>strict</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>loose</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Privacy and security</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Your photos are never sent to any server; face, similarity and quality analysis is done on this computer. Deleted items always go to the Trash. The inside of a Photos library is never touched. The only network request is the update check.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Operation journal</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>No exact copies found.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>Mark the Extras</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>One file in each group (framed in green) stays. The files are identical byte for byte (SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>Move exact copies to the Trash</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>%lld groups · the extras take up %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>suggested:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>Analyse Photos</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>Out-of-focus and shaky photos</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>Shots taken in a pocket or almost black</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>Phone and computer screenshots</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>Photos of receipts, documents, screens and boards</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>Sorts blurry, too dark, screenshot and document photos into groups of their own. Nothing is deleted by itself.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>Move into the “%@” folder</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>Mark All</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>There are no photos in this group.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>Move to Folder…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: move to the Trash</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>%lld photos · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>Find Similar Shots</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>Finds bursts, several frames of one moment and photos saved again. In each group the sharpest frame with eyes open is suggested.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>Very similar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>Loose</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>Mark All but the Best</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>No similar photos found.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>Move similar shots to the Trash</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>%lld groups</translation>
+    </message>
 </context>
 </TS>

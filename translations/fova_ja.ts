@@ -889,5 +889,161 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Diğer</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>フォルダを表示</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>ぼやけのしきい値</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>少なく</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>多く</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>値を高くすると、より多くの写真がぼやけていると判定されます。変更は次の解析から有効になります。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>顔の照合</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>厳しく</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>ゆるく</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>写真がサーバーに送られることはありません。顔・類似・品質の解析はこのコンピュータ上で行われます。削除したものは必ずゴミ箱に入ります。写真ライブラリの中身には手を触れません。ネットワークへの要求はアップデートの確認だけです。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作履歴</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>完全なコピーは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>余分なものに印を付ける</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>各グループで1つ（緑の枠）が残ります。ファイルはバイト単位で同一です（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>完全なコピーをゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>%lld グループ · 余分なものが %@ を使用</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>おすすめ:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>写真を解析</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>ピンぼけや手ぶれの写真</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>ポケットの中で撮れた、またはほぼ真っ黒な写真</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>スマートフォンとコンピュータのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>レシート、書類、画面、ボードの写真</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>ぼやけた写真、暗すぎる写真、スクリーンショット、書類の写真を別々のグループに分けます。勝手に削除されるものはありません。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>フォルダ「%@」に移動</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>すべてに印を付ける</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>このグループには写真がありません。</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>フォルダに移動…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>%lld 枚の写真 · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>類似写真を探す</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>連写、同じ瞬間の複数のコマ、保存し直した写真を見つけます。各グループで最もシャープで目を開けているコマをおすすめします。</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>とても似ている</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>ゆるめ</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>ベスト以外に印を付ける</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>類似した写真は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>類似したコマをゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>%lld グループ</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,161 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Diğer</source>
         <translation>기타</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>폴더 보기</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>흐림 기준값</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>적게</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>많이</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>값이 높을수록 더 많은 사진을 흐린 사진으로 봅니다. 변경 사항은 다음 분석부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>얼굴 일치</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>엄격</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>느슨</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>개인정보 보호 및 보안</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>사진은 어떤 서버로도 전송되지 않습니다. 얼굴, 유사성, 품질 분석은 이 컴퓨터에서 이루어집니다. 삭제한 항목은 항상 휴지통으로 갑니다. 사진 보관함 내부는 건드리지 않습니다. 유일한 네트워크 요청은 업데이트 확인입니다.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>작업 기록</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>똑같은 사본이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>여분 표시</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>각 그룹에서 하나(초록 테두리)는 남습니다. 파일은 바이트 단위로 똑같습니다(SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>똑같은 사본을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>그룹 %lld개 · 여분이 %@ 차지</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>추천:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>사진 분석</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>초점이 맞지 않거나 흔들린 사진</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>주머니 속에서 찍혔거나 거의 새까만 사진</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>휴대폰과 컴퓨터 스크린샷</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>영수증, 문서, 화면, 칠판 사진</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>흐린 사진, 너무 어두운 사진, 스크린샷, 문서 사진을 각각의 그룹으로 나눕니다. 저절로 삭제되는 것은 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>“%@” 폴더로 이동</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>모두 표시</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>이 그룹에는 사진이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>폴더로 이동…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>사진 %lld장 · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>비슷한 사진 찾기</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>연속 촬영, 한 순간의 여러 장면, 다시 저장된 사진을 찾습니다. 각 그룹에서 가장 선명하고 눈을 뜬 사진을 추천합니다.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>매우 비슷함</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>느슨함</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>유사도</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>가장 좋은 사진 외 모두 표시</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>비슷한 사진이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>비슷한 사진을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>그룹 %lld개</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,161 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Diğer</source>
         <translation>Другое</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>Показать папку</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>Порог размытости</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>Чем выше значение, тем больше фотографий считаются размытыми. Изменение вступит в силу при следующем анализе.</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>Сопоставление лиц</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>строго</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>Конфиденциальность и безопасность</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Ваши фотографии никогда не отправляются на сервер; анализ лиц, сходства и качества выполняется на этом компьютере. Удалённое всегда попадает в Корзину. Содержимое медиатеки Фото не затрагивается. Единственный сетевой запрос — проверка обновлений.</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>Журнал операций</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>Точных копий не найдено.</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>Отметить лишние</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>В каждой группе остаётся один файл (в зелёной рамке). Файлы совпадают побайтно (SHA-256).</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>Переместить точные копии в корзину</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>Групп: %lld · лишние занимают %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>совет:</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>Проанализировать фото</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>Нерезкие и смазанные фото</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>Снятые в кармане или почти чёрные кадры</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>Снимки экрана телефона и компьютера</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>Фото чеков, документов, экранов и досок</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>Раскладывает размытые, слишком тёмные фото, снимки экрана и фото документов по отдельным группам. Само ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>Переместить в папку «%@»</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>В этой группе нет фото.</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>Переместить в папку…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@: переместить в корзину</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>Фото: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>Найти похожие</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>Находит серии, несколько кадров одного момента и пересохранённые фото. В каждой группе предлагается самый резкий кадр с открытыми глазами.</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>Очень похожие</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>Сходство</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>Отметить все, кроме лучших</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>Похожих фото не найдено.</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>Переместить похожие кадры в корзину</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>Групп: %lld</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,161 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Diğer</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>Klasörü Göster</source>
+        <translation>显示文件夹</translation>
+    </message>
+    <message>
+        <source>Bulanıklık eşiği</source>
+        <translation>模糊阈值</translation>
+    </message>
+    <message>
+        <source>az</source>
+        <translation>较少</translation>
+    </message>
+    <message>
+        <source>çok</source>
+        <translation>较多</translation>
+    </message>
+    <message>
+        <source>Yüksek değer daha çok fotoğrafı bulanık sayar. Değişiklik bir sonraki çözümlemede geçerli olur.</source>
+        <translation>数值越高，被判定为模糊的照片越多。更改将在下次分析时生效。</translation>
+    </message>
+    <message>
+        <source>Yüz eşleştirme</source>
+        <translation>人脸匹配</translation>
+    </message>
+    <message>
+        <source>sıkı</source>
+        <translation>严格</translation>
+    </message>
+    <message>
+        <source>gevşek</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Gizlilik ve güvenlik</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message>
+        <source>Fotoğrafların hiçbir sunucuya gönderilmez; yüz, benzerlik ve kalite çözümlemesi bu bilgisayarda yapılır. Silinenler her zaman Çöp Kutusu&apos;na gider. Fotoğraflar arşivinin içine dokunulmaz. Tek ağ isteği güncelleme denetimidir.</source>
+        <translation>你的照片不会发送到任何服务器；人脸、相似度和质量分析都在这台电脑上完成。删除的项目总是进入回收站。照片图库的内部不会被改动。唯一的网络请求是检查更新。</translation>
+    </message>
+    <message>
+        <source>İşlem günlüğü</source>
+        <translation>操作日志</translation>
+    </message>
+    <message>
+        <source>Birebir kopya bulunmadı.</source>
+        <translation>未找到完全相同的副本。</translation>
+    </message>
+    <message>
+        <source>Fazlalıkları İşaretle</source>
+        <translation>标记多余的副本</translation>
+    </message>
+    <message>
+        <source>Her grupta biri (yeşil çerçeveli) kalır. Dosyalar bayt bayt aynıdır (SHA-256).</source>
+        <translation>每组保留一个（绿色边框）。这些文件逐字节相同（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>Birebir kopyaları Çöp Kutusu&apos;na taşı</source>
+        <translation>将完全相同的副本移到废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld grup · fazlalıklar %@ yer kaplıyor</source>
+        <translation>%lld 组 · 多余的副本占用 %@</translation>
+    </message>
+    <message>
+        <source>öneri:</source>
+        <translation>推荐：</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları Çözümle</source>
+        <translation>分析照片</translation>
+    </message>
+    <message>
+        <source>Odak dışı ve titrek fotoğraflar</source>
+        <translation>失焦和抖动的照片</translation>
+    </message>
+    <message>
+        <source>Cepte çekilmiş ya da neredeyse simsiyah kareler</source>
+        <translation>在口袋里误拍或几乎全黑的照片</translation>
+    </message>
+    <message>
+        <source>Telefon ve bilgisayar ekran görüntüleri</source>
+        <translation>手机和电脑截图</translation>
+    </message>
+    <message>
+        <source>Fiş, belge, ekran ve tahta fotoğrafları</source>
+        <translation>收据、文件、屏幕和白板的照片</translation>
+    </message>
+    <message>
+        <source>Bulanık, çok karanlık, ekran görüntüsü ve belge fotoğraflarını ayrı gruplara ayırır. Hiçbir şey kendiliğinden silinmez.</source>
+        <translation>将模糊、过暗、截图和文件照片分到各自的组中。不会自动删除任何内容。</translation>
+    </message>
+    <message>
+        <source>“%@” klasörüne taşı</source>
+        <translation>移到“%@”文件夹</translation>
+    </message>
+    <message>
+        <source>Tümünü İşaretle</source>
+        <translation>全部标记</translation>
+    </message>
+    <message>
+        <source>Bu grupta fotoğraf yok.</source>
+        <translation>此组中没有照片。</translation>
+    </message>
+    <message>
+        <source>Klasöre Taşı…</source>
+        <translation>移到文件夹…</translation>
+    </message>
+    <message>
+        <source>%@: Çöp Kutusu&apos;na taşı</source>
+        <translation>%@：移到废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld fotoğraf · %@</source>
+        <translation>%lld 张照片 · %@</translation>
+    </message>
+    <message>
+        <source>Benzerleri Bul</source>
+        <translation>查找相似照片</translation>
+    </message>
+    <message>
+        <source>Seri çekimleri, aynı anın birkaç karesini ve yeniden kaydedilmiş fotoğrafları bulur. Her grupta en keskin, gözleri açık kare önerilir.</source>
+        <translation>查找连拍、同一时刻的多张照片以及重新保存的照片。每组推荐最清晰、眼睛睁开的一张。</translation>
+    </message>
+    <message>
+        <source>Çok benzer</source>
+        <translation>非常相似</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Gevşek</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Benzerlik</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>En İyiler Dışındakileri İşaretle</source>
+        <translation>标记最佳以外的全部</translation>
+    </message>
+    <message>
+        <source>Benzer fotoğraf bulunmadı.</source>
+        <translation>未找到相似照片。</translation>
+    </message>
+    <message>
+        <source>Benzer kareleri Çöp Kutusu&apos;na taşı</source>
+        <translation>将相似照片移到废纸篓</translation>
+    </message>
+    <message>
+        <source>%lld grup</source>
+        <translation>%lld 组</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 // view plus the prefetch and the grid's own memory per item (mallinfo2 growth over the first page,
 // less the cached tile pictures). Exit status 1 when a goal is missed: first page and scroll within
 // 3× the list's, requests within what is in view plus a row either side, under 64 bytes an item.
+#include "probe.h"
+
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/media/thumbcache.h"
@@ -41,11 +43,9 @@ constexpr int kItems = 100'000;
 constexpr QSize kWindow(950, 720);
 constexpr int kSide = 128;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using viewprobe::median;
+using viewprobe::ms;
+using viewprobe::settle;
 
 qint64 heapInUse()
 {
@@ -54,27 +54,7 @@ qint64 heapInUse()
 
 void show(QWidget& w)
 {
-    w.resize(kWindow);
-    w.show();
-    for (int i = 0; i < 50 && !w.windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
-// Lets the layout and the answers of the cache run, then paints the page.
-void settle(QAbstractItemView& view, ThumbCache* cache)
-{
-    QCoreApplication::processEvents();
-    while (cache && cache->stats().pending > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    view.viewport()->repaint();
-}
-
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
+    viewprobe::show(w, kWindow);
 }
 
 struct Times {

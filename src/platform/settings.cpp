@@ -58,8 +58,11 @@ bool readsTrue(const QString& t)
 
 }  // namespace
 
-Store::Store(QString filePath) : path_(std::move(filePath)), overrides_(commandLine())
+Store::Store(QString filePath)
+    : path_(std::move(filePath)), overrides_(commandLine()), notifier_(std::make_unique<Notifier>())
 {
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        notifier_->moveToThread(app->thread());
     load();
 }
 
@@ -330,6 +333,8 @@ void Store::setRaw(const QString& key, const QJsonValue& v, Save when)
     overrides_.remove(key);  // a write made in this run wins over the command line
     values_.insert(key, v);
     changed(when);
+    lock.unlock();
+    notify(key);
 }
 
 void Store::setBool(const QString& key, bool v) { setRaw(key, v); }
@@ -355,6 +360,18 @@ void Store::remove(const QString& key)
     overrides_.remove(key);
     values_.remove(key);
     changed(Save::now);
+    lock.unlock();
+    notify(key);
+}
+
+void Store::notify(const QString& key)
+{
+    // Outside the lock: a receiver reads the store.
+    Notifier* n = notifier_.get();
+    if (n->thread() == QThread::currentThread())
+        Q_EMIT n->changed(key);
+    else
+        QMetaObject::invokeMethod(n, [n, key] { Q_EMIT n->changed(key); }, Qt::QueuedConnection);
 }
 
 }  // namespace settings

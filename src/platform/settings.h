@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,15 @@
 class QTimer;
 
 namespace settings {
+
+// Tells of the store's writes: changed(key) follows every set and remove, on the thread of the
+// application object (the UI thread) whichever thread wrote: at once when that thread wrote, else
+// queued. The store owns it.
+class Notifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void changed(const QString& key);
+};
 
 // The typed user-defaults store: one JSON file (XDG config folder, "Fova/ayarlar.json", mode 0600 in a 0700
 // folder), saved through storedfile after every change: a failed save leaves the file as it was (and says
@@ -27,7 +37,7 @@ namespace settings {
 // whole numbers), texts JSON strings, dates {"$date": "<ISO 8601 UTC>"}, bytes {"$data": "<base64>"},
 // arrays and maps JSON arrays and objects. A value of another type reads as absent, so "7" stored as
 // text is no integer. Command-line overrides ("-key value") shadow the file for one run and are never
-// written. Thread-safe.
+// written. Thread-safe; notifier() tells of every write.
 class Store {
 public:
     explicit Store(QString filePath);
@@ -47,6 +57,7 @@ public:
     static void setCommandLine(const QStringList& args);
 
     QString path() const { return path_; }
+    Notifier* notifier() const { return notifier_.get(); }
 
     bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;
@@ -91,6 +102,7 @@ private:
     void save();
     // Saves the values, or sees that they are saved soon (the mutex held).
     void changed(Save when);
+    void notify(const QString& key);
 
     QString path_;
     mutable QMutex mutex_;
@@ -100,6 +112,7 @@ private:
     bool dirty_ = false;
     // The timer of the saves behind, in the application object's thread; made on the first change.
     std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<Notifier> notifier_;
 };
 
 }  // namespace settings

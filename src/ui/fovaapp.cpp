@@ -15,6 +15,7 @@
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
 #include "ui/commandline.h"
+#include "ui/kit/plainlabel.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
 #include "ui/mainwindow.h"
@@ -22,7 +23,7 @@
 #include "ui/photosport.h"
 #include "ui/qtprompts.h"
 #include "ui/quitguard.h"
-#include "ui/settings/languagepicker.h"
+#include "ui/settings/generalsettings.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/testmode/testmode.h"
 
@@ -275,11 +276,22 @@ void FovaApp::buildMenus()
 
 void FovaApp::buildSettings()
 {
-    // The general tab holds the language row until that tab gets its full layout.
-    auto* page = new QVBoxLayout(settings_->generalPage());
-    page->setContentsMargins(20, 20, 20, 20);
-    page->addWidget(new LanguagePicker(lib_.store(), [this] { guard_->requestRestart(); }));
-    page->addStretch(1);
+    auto* general = new QVBoxLayout(settings_->generalPage());
+    general->setContentsMargins(0, 0, 0, 0);
+    general->addWidget(new GeneralSettings(lib_.store(), [this] { guard_->requestRestart(); }));
+
+    QWidget* page = settings_->updatePage();
+    auto* update = new QVBoxLayout(page);
+    update->setContentsMargins(20, 20, 20, 20);
+    if (hooks_.updateSettings) {
+        update->addWidget(hooks_.updateSettings(page));
+        return;
+    }
+    // Until the updater's own settings plug in: the program and the version it runs.
+    auto* line = new PlainLabel(QStringLiteral("Fova ") + buildinfo::version());
+    line->setFont(Theme::font(13, QFont::DemiBold));
+    update->addWidget(line);
+    update->addStretch(1);
 }
 
 QMessageBox* FovaApp::aboutBox() const

@@ -20,6 +20,9 @@ struct FrameHooks {
     std::function<void()> checkForUpdates;
     // The update banner above the section view, made under the given parent once, with the window.
     std::function<QWidget*(QWidget* parent)> updateBanner;
+    // The content of the settings window's "Güncelleme" tab, made under the given parent once;
+    // null: a line with the program's name and version.
+    std::function<QWidget*(QWidget* parent)> updateSettings;
     // An opened URL that is no file URL goes here first: true when it was one of the maker
     // module's test commands and has been carried out. Null answers false.
     std::function<bool(const QUrl&)> moduleTestCommand;

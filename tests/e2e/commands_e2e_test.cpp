@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -163,13 +162,7 @@ TEST(CommandsE2E, SimilarShotsAndTheThreshold)
     members.sort();
     EXPECT_EQ(members, QStringList({"IMG_0.jpg", "IMG_1.jpg", "IMG_2.jpg"}));
 
-    const QString settingsFile = fova.root() + QStringLiteral("/config/Fova/ayarlar.json");
-    const auto threshold = [&]() -> QJsonValue {
-        QFile f(settingsFile);
-        if (!f.open(QIODevice::ReadOnly))
-            return QJsonValue(QJsonValue::Undefined);
-        return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("bulanikEsik"));
-    };
+    const auto threshold = [&] { return fovatest::e2e::storedSetting(fova, QStringLiteral("bulanikEsik")); };
     fova.send(QStringLiteral("esik:45"));
     EXPECT_TRUE(fovatest::spinUntil([&] { return threshold().isDouble(); }, 15000));
     EXPECT_EQ(threshold().toDouble(), 45.0);

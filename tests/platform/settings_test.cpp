@@ -6,20 +6,22 @@
 #include "support/tempenv.h"
 #include "support/waits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
-#include <vector>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +90,34 @@ TEST(Settings, RemoveDeletesTheKey)
     s.remove(QStringLiteral("klasorHedef"));
     settings::Store again(file);
     EXPECT_FALSE(again.contains(QStringLiteral("klasorHedef")));
+}
+
+// Every set and remove is told, with its key, on the UI thread: at once from there, after one turn of
+// the event loop from another thread.
+TEST(Settings, NotifierTellsOfEveryWriteOnTheUiThread)
+{
+    fovatest::TempEnv env;
+    settings::Store s(env.path(QStringLiteral("s.json")));
+    QStringList keys;
+    QList<QThread*> threads;
+    QObject::connect(s.notifier(), &settings::Notifier::changed, [&](const QString& key) {
+        keys << key;
+        threads << QThread::currentThread();
+    });
+    s.setDouble(QStringLiteral("bulanikEsik"), 45);
+    s.setDouble(QStringLiteral("bulanikEsik"), 45);  // the same value is a write too
+    s.remove(QStringLiteral("bulanikEsik"));
+    s.remove(QStringLiteral("yok"));
+    EXPECT_EQ(keys, QStringList({"bulanikEsik", "bulanikEsik", "bulanikEsik", "yok"}));
+
+    keys.clear();
+    threads.clear();
+    std::thread writer([&] { s.setDouble(QStringLiteral("yuzEsik"), 0.5); });
+    writer.join();
+    EXPECT_TRUE(keys.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys, QStringList{QStringLiteral("yuzEsik")});
+    EXPECT_EQ(threads, QList<QThread*>{QCoreApplication::instance()->thread()});
 }
 
 // A file that is no settings file is never read into memory whole, never hangs the start and is

@@ -36,6 +36,8 @@ void FakeFileManager::ShowItems(const QStringList& uris, const QString& startupI
     }
     shown << uris;
     startupIds << startupId;
+    if (silent)
+        setDelayedReply(true);  // and no reply ever follows
 }
 
 }  // namespace fovatest

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -144,4 +145,47 @@ TEST(PhotolibConsentE2E, UseAndAccess)
         EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Hata: ")));
     }
     EXPECT_EQ(status(), QStringLiteral("0"));
+}
+
+// One 4000 × 3000 photo's picture as the image manager makes it: covering 320 × 320, inside 512 ×
+// 512; bad arguments and an unknown asset fail in Turkish.
+TEST(PhotolibImagesE2E, FillAndFit)
+{
+    fovatest::TempEnv env;
+    const QString spec = env.path(QStringLiteral("spec.json"));
+    QFile f(spec);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"assets": [{"name": "big.jpg", "width": 4000, "height": 3000}]})");
+    f.close();
+    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
+    ASSERT_EQ(photolibTool({QStringLiteral("fixture"), spec, dir}).code, 0);
+    const fovatest::DevRun listed = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("list"), QStringLiteral("--json")});
+    const QString id = QJsonDocument::fromJson(listed.out).array().at(0).toObject().value(QStringLiteral("id")).toString();
+    ASSERT_FALSE(id.isEmpty()) << listed.out.toStdString();
+
+    struct Case {
+        const char* size;
+        const char* mode;
+        QSize expected;
+    } cases[] = {{"320x320", "fill", {427, 320}}, {"512x512", "fit", {512, 384}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString out = env.path(QStringLiteral("o_%1.png").arg(QLatin1String(c.mode)));
+        const fovatest::DevRun r = photolibTool({QStringLiteral("--library"), dir, QStringLiteral("image"), id,
+                                                 QLatin1String(c.size), QLatin1String(c.mode), out});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QImage written(out);
+        EXPECT_EQ(written.size(), c.expected);
+        EXPECT_EQ(QString::fromUtf8(r.out).trimmed(),
+                  QStringLiteral("%1x%2").arg(c.expected.width()).arg(c.expected.height()));
+    }
+    for (const QStringList& args : {QStringList{id, QStringLiteral("0x320"), QStringLiteral("fill"), QStringLiteral("o.png")},
+                                    QStringList{id, QStringLiteral("320x320"), QStringLiteral("crop"), QStringLiteral("o.png")},
+                                    QStringList{QStringLiteral("00000000-0000-0000-0000-000000000000"),
+                                                QStringLiteral("320x320"), QStringLiteral("fit"), QStringLiteral("o.png")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const fovatest::DevRun r = photolibTool(QStringList{QStringLiteral("--library"), dir, QStringLiteral("image")} + args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Hata: ")));
+    }
 }

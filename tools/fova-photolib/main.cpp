@@ -70,6 +70,7 @@ const QList<Command>& commands()
         {"albums", "albums [--json]", photolibtool::albums},
         {"check", "check [--repair] [--json]", photolibtool::check},
         {"watch", "watch [--count N] [--timeout S]", photolibtool::watch},
+        {"image", "image ID WxH fit|fill OUT.png", photolibtool::image},
     };
     return list;
 }

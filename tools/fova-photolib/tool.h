@@ -38,6 +38,7 @@ int albums(const QStringList& args, Context& c);
 int check(const QStringList& args, Context& c);
 // Exit code 0 after the count of changes, 1 at the time-out.
 int watch(const QStringList& args, Context& c);
+int image(const QStringList& args, Context& c);
 
 // A time stamp as ISO 8601 UTC text (milliseconds only when there are some).
 QString isoText(double seconds);

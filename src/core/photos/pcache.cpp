@@ -9,6 +9,8 @@ namespace pcache {
 QByteArray pack(const QVector<float>& v)
 {
     QByteArray out(v.size() * qsizetype(sizeof(float)), Qt::Uninitialized);
+    if (v.isEmpty())
+        return out;  // no buffers to copy between
     qToLittleEndian<float>(v.constData(), v.size(), out.data());
     return out;
 }
@@ -16,6 +18,8 @@ QByteArray pack(const QVector<float>& v)
 QVector<float> unpack(const QByteArray& bytes)
 {
     QVector<float> out(bytes.size() / qsizetype(sizeof(float)));
+    if (out.isEmpty())
+        return out;  // no buffers to copy between
     qFromLittleEndian<float>(bytes.constData(), out.size(), out.data());
     return out;
 }

@@ -14,18 +14,18 @@ namespace filemanager {
 
 namespace {
 
-constexpr int kReplyTimeoutMs = 5000;
-
 void openFolder(const QString& path, const std::function<void(Way)>& done)
 {
-    const bool opened = desktop::current().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    const QFileInfo info(path);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    const bool opened = desktop::current().openUrl(QUrl::fromLocalFile(folder));
     if (done)
         done(opened ? Way::folderOpened : Way::failed);
 }
 
 }  // namespace
 
-void showItems(const QStringList& paths, std::function<void(Way)> done)
+void showItems(const QStringList& paths, std::function<void(Way)> done, int replyTimeoutMs)
 {
     auto* app = QCoreApplication::instance();
     auto later = [app, done](Way way) {
@@ -47,7 +47,7 @@ void showItems(const QStringList& paths, std::function<void(Way)> done)
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                                        QString::fromLatin1(kInterface), QStringLiteral("ShowItems"));
     call << uris << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kReplyTimeoutMs), app);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, replyTimeoutMs), app);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, app,
                      [watcher, first = paths.first(), later](QDBusPendingCallWatcher*) {
                          watcher->deleteLater();

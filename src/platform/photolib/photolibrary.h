@@ -77,6 +77,8 @@ public:
     static PhotoLibrary& shared();
 
     QString folder() const;
+    // As given, the folder made absolute and clean.
+    const Config& config() const { return config_; }
 
     // The access this client has to the library, from the consent record (authorized when not
     // gated). Cheap; any thread.

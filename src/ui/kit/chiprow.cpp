@@ -22,6 +22,19 @@ public:
 
     QColor colour() const { return isChecked() ? tint_ : Theme::color(PaletteColor::gray); }
 
+    // A deep tint (navy) is lost on a dark window: its text is then drawn halfway to the window's
+    // text colour, so it still reads as its colour.
+    QColor textColour() const
+    {
+        const QColor c = colour();
+        const QColor window = palette().color(QPalette::Window);
+        if (window.lightnessF() >= 0.5 || c.lightnessF() >= window.lightnessF() + 0.3)
+            return c;
+        const QColor text = palette().color(QPalette::WindowText);
+        return QColor::fromRgbF((c.redF() + text.redF()) / 2, (c.greenF() + text.greenF()) / 2,
+                                (c.blueF() + text.blueF()) / 2);
+    }
+
     QSize sizeHint() const override
     {
         // Measured semibold, so a chip keeps its width when it becomes current.
@@ -43,7 +56,7 @@ protected:
         path.addRoundedRect(r, r.height() / 2, r.height() / 2);
         p.fillPath(path, fill);
         p.setFont(chipFont(isChecked()));
-        p.setPen(isEnabled() ? c : Theme::tertiary(palette()));
+        p.setPen(isEnabled() ? textColour() : Theme::tertiary(palette()));
         p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
@@ -78,4 +91,10 @@ QColor ChipRow::chipColor(int index) const
 {
     const auto* chip = static_cast<const Chip*>(choice(index));
     return chip ? chip->colour() : QColor();
+}
+
+QColor ChipRow::chipTextColor(int index) const
+{
+    const auto* chip = static_cast<const Chip*>(choice(index));
+    return chip ? chip->textColour() : QColor();
 }

@@ -16,4 +16,7 @@ public:
     void setChipText(int index, const QString& text);
     // The colour the chip is drawn in now: its tint when current, else grey.
     QColor chipColor(int index) const;
+    // The colour its text is drawn in: chipColor(), lifted towards the text colour where that
+    // colour would be lost on a dark window.
+    QColor chipTextColor(int index) const;
 };

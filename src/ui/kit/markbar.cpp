@@ -31,10 +31,20 @@ QString MarkBar::statusText() const
     const QSet<qint64>& marked = lib_.marked();
     if (marked.isEmpty())
         return l10n::t("Silmek istediklerine tıkla");
+    // A whole section can be marked at once: with many marks one pass over the items in order beats
+    // looking each mark up (and never copies an item).
+    const QList<MediaItem>& items = lib_.items();
     qint64 bytes = 0;
-    for (qint64 id : marked)
-        if (const auto item = lib_.item(id))
-            bytes += item->size;
+    if (marked.size() * 8 >= items.size()) {
+        for (const MediaItem& m : items)
+            if (marked.contains(m.id))
+                bytes += m.size;
+    } else {
+        const QHash<qint64, qint64>& byID = lib_.byID();
+        for (qint64 id : marked)
+            if (const auto it = byID.constFind(id); it != byID.cend() && *it >= 0 && *it < items.size())
+                bytes += items.at(*it).size;
+    }
     return l10n::t("%lld dosya işaretli · %@", {qint64(marked.size()), text::byteCount(bytes)});
 }
 

@@ -4,12 +4,16 @@
 
 class QTabWidget;
 
-// The settings window: a parentless window of fixed size holding the tabs "Genel" and "Güncelleme",
-// titled after the tab shown. Closing it never quits the application; it closes with the main window.
-// The application makes one and it becomes the shared one until destroyed. UI thread only.
+// The settings window: a parentless window holding the tabs "Genel" (gearshape) and "Güncelleme"
+// (arrow.triangle.2.circlepath) in a tab area of fixed size 560 × 470, titled after the tab shown,
+// with the brand blue as its highlight. Closing it never quits the application; it closes with the
+// main window. The application makes one and it becomes the shared one until destroyed. UI thread
+// only.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QSize kTabArea{560, 470};
+
     explicit SettingsWindow(QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
@@ -23,7 +27,12 @@ public:
     QWidget* generalPage() const { return general_; }
     QWidget* updatePage() const { return update_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void paintTabIcons();
+
     QTabWidget* tabs_;
     QWidget* general_;
     QWidget* update_;

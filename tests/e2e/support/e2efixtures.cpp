@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,14 @@ QStringList texts(const QJsonValue& array)
     for (const QJsonValue& e : array.toArray())
         out << e.toString();
     return out;
+}
+
+QJsonValue storedSetting(const FovaProcess& fova, const QString& key)
+{
+    QFile f(fova.root() + QStringLiteral("/config/Fova/ayarlar.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonValue(QJsonValue::Undefined);
+    return QJsonDocument::fromJson(f.readAll()).object().value(key);
 }
 
 QImage picture(FovaProcess& fova, const QString& file)

@@ -21,6 +21,10 @@ QStringList texts(const QJsonValue& array);
 // The state files ("fova-durum-*.json") in a folder, sorted.
 QStringList stateFiles(const QString& dir);
 
+// The value the program's settings file holds under the key now; undefined while the file or the
+// key is missing.
+QJsonValue storedSetting(const FovaProcess& fova, const QString& key);
+
 // "cek" into the file, then the picture once it is there (a null image after 10 s without it).
 QImage picture(FovaProcess& fova, const QString& file);
 

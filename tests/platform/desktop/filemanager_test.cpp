@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "support/fakefilemanager.h"
+#include "support/tempenv.h"
 #include "support/waits.h"
 
 #include <QDBusConnection>
@@ -79,4 +80,25 @@ TEST(FileManager, WithoutAnAnswerTheFolderIsOpened)
     filemanager::showItems({}, none.fn());
     ASSERT_TRUE(none.wait());
     EXPECT_EQ(*none.way, filemanager::Way::failed);
+}
+
+// A folder falls back to itself, not to its parent; a file manager that takes the call and never
+// answers counts as no answer once the limit has passed.
+TEST(FileManager, FolderFallsBackToItselfAfterTheLimit)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (scripts/test runs the tests under dbus-run-session)";
+    fovatest::TempEnv env;
+    const QString folder = env.path(QStringLiteral("Fova/Gunluk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    fovatest::FakeFileManager fake;
+    fake.silent = true;
+    ASSERT_TRUE(fake.start());
+    Recording rec;
+    Shown s;
+    filemanager::showItems({folder}, s.fn(), 300);
+    ASSERT_TRUE(s.wait());
+    EXPECT_EQ(*s.way, filemanager::Way::folderOpened);
+    EXPECT_EQ(fake.shown, QList<QStringList>({{QUrl::fromLocalFile(folder).toString()}}));
+    EXPECT_EQ(rec.desktop.openedUrls, QList<QUrl>({QUrl::fromLocalFile(folder)}));
 }

@@ -124,12 +124,16 @@ TEST_F(Overlays, BothBusyShowsTheFolderOverlayAndStopsOnlyItsJob)
 TEST_F(Overlays, SwallowsTheMouseOverTheView)
 {
     f.lib().setSources({f.env.dir(QStringLiteral("Foto"))});
-    ASSERT_TRUE(fovatest::spinUntil([&] { return w.detail().view() && !w.detail().shown()->welcome; }));
+    // Past the scan, so the view is no longer rebuilt or filled under the test's button.
+    ASSERT_TRUE(fovatest::spinUntil(
+        [&] { return !f.lib().busy() && w.detail().view() && !w.detail().shown()->welcome; }));
     auto* button = new QPushButton(QStringLiteral("x"), w.detail().view());
     button->setGeometry(10, 10, 80, 30);
     button->show();
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QCoreApplication::processEvents();
+    button->raise();
     const QPoint at = button->mapTo(&w, button->rect().center());
     ASSERT_EQ(w.childAt(at), button);
 

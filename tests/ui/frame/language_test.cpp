@@ -1,4 +1,5 @@
 #include "nuvortak/nuvmetin.h"
+#include "platform/buildinfo.h"
 #include "platform/language.h"
 #include "support/languagereset.h"
 #include "ui/fovaapp.h"
@@ -78,7 +79,9 @@ TEST_F(FrameLanguage, EnglishLeavesNoTurkishText)
     FrameFixture f;
     const QStringList english = frameTexts(f);
     ASSERT_EQ(english.size(), turkish.size());
-    QStringList same{QStringLiteral("Fova"), QStringLiteral("Dil / Language")};
+    // The name, the language row's title, the version line and the blur threshold's number.
+    QStringList same{QStringLiteral("Fova"), QStringLiteral("Dil / Language"),
+                     QStringLiteral("Fova ") + buildinfo::version(), QStringLiteral("30")};
     for (const AppLanguage::Language& l : AppLanguage::all())
         same << l.name;
     qsizetype translated = 0;

@@ -1,3 +1,4 @@
+#include "support/palettes.h"
 #include "ui/kit/chiprow.h"
 #include "ui/kit/segmentedcontrol.h"
 #include "ui/kit/theme.h"
@@ -60,4 +61,23 @@ TEST(ChipRow, CurrentChipInItsTintOthersGrey)
     EXPECT_EQ(chips.chipColor(1), Theme::color(PaletteColor::navy));
     chips.setChipText(1, QStringLiteral("Çok Karanlık 12"));
     EXPECT_EQ(chips.choice(1)->text(), QStringLiteral("Çok Karanlık 12"));
+}
+
+// On a dark window a deep tint's text is lifted so it stays readable; a light window keeps every tint.
+TEST(ChipRow, DeepTintsReadOnADarkWindow)
+{
+    ChipRow chips;
+    chips.addChip(QStringLiteral("Çok Karanlık 2"), Theme::color(PaletteColor::navy));
+    chips.addChip(QStringLiteral("Bulanık 3"), Theme::color(PaletteColor::purple));
+    chips.setCurrent(0);
+    const QColor navy = Theme::color(PaletteColor::navy);
+    EXPECT_EQ(chips.chipTextColor(0), navy);
+
+    chips.setPalette(fovatest::darkPalette());
+    const QColor lifted = chips.chipTextColor(0);
+    const qreal window = fovatest::darkPalette().color(QPalette::Window).lightnessF();
+    EXPECT_GT(lifted.lightnessF(), window + 0.3);
+    EXPECT_GT(lifted.blueF(), lifted.redF());  // still blue
+    EXPECT_EQ(chips.chipColor(0), navy);
+    EXPECT_EQ(chips.chipTextColor(1), Theme::color(PaletteColor::gray));
 }

@@ -123,3 +123,20 @@ TEST(ToggleMark, TwiceLeavesTheMarksAsTheyWere)
     EXPECT_EQ(lib.marked(), (QSet<qint64>{4, 7}));
     EXPECT_EQ(changed.count(), 4);
 }
+
+// Few marks among many items are looked up one by one, many are found in one pass over the items;
+// both count the gone ids and sum only what the library knows.
+TEST_F(MarkBarTest, SizesOfFewAndOfManyMarks)
+{
+    QList<MediaItem> items;
+    QSet<qint64> all{999};
+    for (qint64 id = 0; id < 40; ++id) {
+        items << makeItem(id, QStringLiteral("/b/%1.jpg").arg(id), 100 * (id + 1));
+        all.insert(id);
+    }
+    fovatest::libstate::publishItems(*lib, items);
+    mark({3, 7, 999});
+    EXPECT_EQ(status(), QStringLiteral("3 dosya işaretli · ") + text::byteCount(400 + 800));
+    mark(all);
+    EXPECT_EQ(status(), QStringLiteral("41 dosya işaretli · ") + text::byteCount(100 * 40 * 41 / 2));
+}
