@@ -67,21 +67,9 @@ constexpr const char* kColumns =
     " a.pixel_width, a.pixel_height, a.duration, a.latitude, a.longitude, a.burst_id, a.favorite, a.hidden,"
     " a.added_date, a.trashed_date, r.ordinal, r.type, r.original_filename, r.file_size, r.file_ext";
 
+using benchsupport::resetPeak;
+using benchsupport::seconds;
 using benchsupport::statusKb;
-
-bool resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-double seconds(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 // Ours and the reference in turn, so both meet the same moments of a shared machine; the best of
 // each.

@@ -2,7 +2,11 @@
 //   fova-bench-photos --rules   eight enabled album rules (every field once, city twice) matched
 //                               against 100,000 assets, against one Places::name per asset over the
 //                               same assets; then the resident memory of 100,000 assets per asset
+//   fova-bench-photos --cache FILE   the analysis cache file over the records of FILE (made by
+//                               `fova-dev pcache sample N FILE`): see cache.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
+#include "modes.h"
+
 #include "../support/procstatus.h"
 #include "core/media/places.h"
 #include "core/photos/albumrule.h"
@@ -149,6 +153,8 @@ int main(int argc, char** argv)
         memory();
         return rules();
     }
-    std::fprintf(stderr, "usage: fova-bench-photos --rules\n");
+    if (args.size() == 2 && args[0] == QLatin1String("--cache"))
+        return benchphotos::cache(args[1]);
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE\n");
     return 2;
 }

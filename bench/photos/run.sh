@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# The Photos engine's album rules against plain place-name look-ups, and the memory of its asset
-# records; prints the figures against their goals last.
-#   bench/photos/run.sh [BUILD_DIR]
+# The Photos engine's benchmarks; each prints its figures against their goals last.
+#   bench/photos/run.sh [BUILD_DIR]           the album rules against plain place-name look-ups,
+#                                             and the memory of the asset records
+#   bench/photos/run.sh --cache [BUILD_DIR]   the analysis cache file on sample records
+#                                             env: RECORDS (50000), WORK (scratch folder); the
+#                                             sample (about 340 MB) is removed after
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+mode=rules
+if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
+
+if [ "$mode" = "cache" ]; then
+  dev="$build/tools/fova-dev"
+  [ -x "$dev" ] || { echo "build $dev first" >&2; exit 1; }
+  export QT_QPA_PLATFORM=offscreen
+  work="$(mktemp -d "${WORK:-${TMPDIR:-/tmp}}/fova-bench-photos.XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
+  "$dev" pcache sample "${RECORDS:-50000}" "$work/sample.plist" >/dev/null
+  "$ours" --cache "$work/sample.plist"
+  exit 0
+fi
+
 field() { sed -n "s/.*\"$1\":\\([-0-9.a-z]*\\).*/\\1/p"; }
 out=$("$ours" --rules)
 echo "$out"

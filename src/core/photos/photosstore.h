@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/photos/albumrule.h"
+#include "core/photos/cachesaver.h"
 #include "core/photos/pcache.h"
 #include "core/photos/pgroup.h"
 #include "core/photos/photoplans.h"
@@ -201,6 +202,18 @@ public:
     // --- scan ---
     void scan();
 
+    // --- analysis cache (photos_cache.cpp) ---
+    // "FotograflarOnbellek.plist" in "Fova" under the XDG data folder, the folder made on the way.
+    // Any thread.
+    static QString cacheURL();
+    // Hands the current `cache` to the saver and returns at once (an O(1) copy). UI thread.
+    void saveCache();
+    // Forgets all analysis, in memory and on disk. The file's removal lands after every earlier
+    // save, so a cleared cache never comes back. UI thread.
+    void clearCache();
+    // Blocks until every save and removal asked for so far has landed (tests, tools).
+    void waitForCacheWrites();
+
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;
 
@@ -248,6 +261,7 @@ private:
     // Runs the task on the background pool under this engine's guard.
     void background(std::function<void()> task);
     void writeBool(const char* key, bool v);
+    CacheSaver& saver();
 
     settings::Store& store_;
     Library& library_;
@@ -292,4 +306,5 @@ private:
     std::optional<AssetResult> watch_;
     QSet<QString> pending_;
     std::optional<quint64> debounce_;
+    std::unique_ptr<CacheSaver> saver_;  // made on first use, so an engine that never saves has no thread
 };

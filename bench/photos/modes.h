@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace benchphotos {
+
+// Encode and write, read and decode, a save's peak memory, the snapshot's cost on the calling
+// thread and the throttled job's writes, over the records of FILE. One JSON line per measure.
+int cache(const QString& file);
+
+}  // namespace benchphotos
