@@ -1,6 +1,6 @@
 #include "core/library/library.h"
 
-#include "core/media/analyzer.h"
+#include "core/grouping/grouping.h"
 #include "core/media/places.h"
 #include "platform/l10n.h"
 #include "platform/paths.h"
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -23,9 +22,6 @@ constexpr auto kPersonNames = "kisiAdlari";
 
 constexpr double kDefaultBlur = 30;
 constexpr float kDefaultFaceDistance = 0.62f;
-// Each face is compared with this many leading members of a cluster, so the cost per face grows
-// with the number of persons, not with the number of faces.
-constexpr qsizetype kComparedMembers = 8;
 
 QString key(const char* k)
 {
@@ -208,9 +204,9 @@ void Library::buildFaces()
         qsizetype index;  // of the item in items_
         qsizetype rank;   // of the face among the photo's faces (faceRanks)
         QRectF box;
-        QVector<float> print;
     };
     QList<Entry> entries;
+    QList<QVector<float>> prints;  // one per entry
     for (qsizetype i = 0; i < items_.size(); ++i) {
         const MediaItem& m = items_[i];
         if (m.kind == MediaKind::video)
@@ -221,34 +217,16 @@ void Library::buildFaces()
         const QList<qsizetype> ranks = faceRanks(it->faces);
         // Only prints of the current descriptor: an older one waits for the next persons job.
         for (qsizetype k = 0; k < it->faces.size(); ++k)
-            if (const FaceInfo& f = it->faces[k]; f.hasCurrentPrint())
-                entries.append({m.id, i, ranks[k], f.box, *f.print});
+            if (const FaceInfo& f = it->faces[k]; f.hasCurrentPrint()) {
+                entries.append({m.id, i, ranks[k], f.box});
+                prints << *f.print;
+            }
     }
 
     const auto stored = store_.doubleValue(key(kFaceThreshold));
     const float threshold = stored && std::isfinite(*stored) ? float(*stored) : kDefaultFaceDistance;
 
-    QList<QList<qsizetype>> clusters;  // indexes into entries
-    for (qsizetype e = 0; e < entries.size(); ++e) {
-        const QVector<float>& p = entries[e].print;
-        qsizetype best = -1;
-        float bestD = std::numeric_limits<float>::infinity();
-        for (qsizetype c = 0; c < clusters.size(); ++c) {
-            const QList<qsizetype>& members = clusters[c];
-            const qsizetype n = std::min(kComparedMembers, members.size());
-            for (qsizetype i = 0; i < n; ++i) {
-                const float d = Analyzer::distance(p, entries[members[i]].print);
-                if (d < bestD) {
-                    bestD = d;
-                    best = c;
-                }
-            }
-        }
-        if (best >= 0 && bestD < threshold)
-            clusters[best] << e;
-        else
-            clusters.append(QList<qsizetype>{e});
-    }
+    const QList<QList<qsizetype>> clusters = Grouping::faceClusters(prints, threshold);  // indexes into entries
 
     // Clusters that make a person, and how many persons start in each photo: a key of the older
     // forms names a photo, not a face, so it can only name the one person starting there.

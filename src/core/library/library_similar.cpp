@@ -1,51 +1,25 @@
 #include "core/library/library.h"
 
-#include "platform/work.h"
-
+#include "core/grouping/grouping.h"
 #include "core/media/analyzer.h"
 #include "platform/clock.h"
 #include "platform/l10n.h"
-#include "platform/parallel.h"
 
 #include <QLocale>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr qsizetype kFullCompareLimit = 3000;
 constexpr qsizetype kWindow = 200;
 constexpr double kQuickJoinSeconds = 2.0;
 constexpr double kNearSeconds = 10.0;
 // The "same picture" band of the print: re-encodes and resized copies of one picture print closer
 // than this (calibration maximum 0.128).
 constexpr float kSamePicture = 0.15f;
-constexpr qsizetype kParallelFrom = 256;
-constexpr qsizetype kRowsPerChunk = 64;
-
-// Pair tests of large libraries; apart from the analysis pool, so a level change during a job does
-// not wait for the job.
-QThreadPool& similarPool()
-{
-    static QThreadPool* p = work::newPool(QThread::idealThreadCount());
-    return *p;
-}
-
-qsizetype findRoot(std::vector<qsizetype>& parent, qsizetype x)
-{
-    while (parent[size_t(x)] != x) {
-        parent[size_t(x)] = parent[size_t(parent[size_t(x)])];
-        x = parent[size_t(x)];
-    }
-    return x;
-}
 
 // Abbreviated date with a short time, in the user's locale and time zone.
 QString groupTitle(const QDateTime& date)
@@ -112,18 +86,8 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
 
     const float base = similarThreshold(level);
     const float near = base * 1.3f;
-    const qsizetype w = n > kFullCompareLimit ? kWindow : n;
 
-    std::vector<qsizetype> parent(static_cast<size_t>(n));
-    for (qsizetype k = 0; k < n; ++k)
-        parent[size_t(k)] = k;
-    auto join = [&](qsizetype i, qsizetype j) {
-        const qsizetype ri = findRoot(parent, i), rj = findRoot(parent, j);
-        if (ri != rj)
-            parent[size_t(ri)] = rj;
-    };
-
-    // Whether the pair (i, j) joins; pure, so rows can be tested on several threads.
+    // Whether the pair (i, j) joins; pure, so pairs can be tested on several threads.
     auto joins = [&](qsizetype i, qsizetype j) {
         const Candidate& a = c[size_t(i)];
         const Candidate& b = c[size_t(j)];
@@ -145,52 +109,11 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
         // were taken moments apart.
         return Analyzer::distance(*a.print, *b.print) < (dt <= kNearSeconds && bothCaptured ? near : base);
     };
-    // One bit per pair of rows [from, to), in pair order (a few MB even when every pair joins).
-    auto rowRange = [&](qsizetype k) {
-        return std::make_pair(k * kRowsPerChunk, std::min(n, (k + 1) * kRowsPerChunk));
-    };
-    auto testRows = [&](qsizetype from, qsizetype to, std::vector<bool>& out) {
-        for (qsizetype i = from; i < to; ++i) {
-            const qsizetype end = std::min(i + 1 + w, n);
-            for (qsizetype j = i + 1; j < end; ++j)
-                out.push_back(joins(i, j));
-        }
-    };
 
-    // Large libraries test their pairs on all cores; the joins are then made in the order a single
-    // pass makes them, so the groups never depend on the threads.
-    const qsizetype chunks = (n + kRowsPerChunk - 1) / kRowsPerChunk;
-    std::vector<std::vector<bool>> found(static_cast<size_t>(chunks));
-    std::atomic<qsizetype> next{0};
-    auto work = [&] {
-        for (qsizetype k = next++; k < chunks; k = next++) {
-            const auto [from, to] = rowRange(k);
-            testRows(from, to, found[size_t(k)]);
-        }
-    };
-    const int threads = n >= kParallelFrom ? int(std::min<qsizetype>(chunks, similarPool().maxThreadCount())) : 1;
-    if (threads <= 1)
-        work();
-    else
-        work::runOn(similarPool(), threads, work);
-    for (qsizetype k = 0; k < chunks; ++k) {
-        const auto [from, to] = rowRange(k);
-        size_t bit = 0;
-        for (qsizetype i = from; i < to; ++i) {
-            const qsizetype end = std::min(i + 1 + w, n);
-            for (qsizetype j = i + 1; j < end; ++j)
-                if (found[size_t(k)][bit++])
-                    join(i, j);
-        }
-    }
-
-    std::map<qsizetype, QList<qsizetype>> lists;
-    for (qsizetype s = 0; s < n; ++s)
-        lists[findRoot(parent, s)].push_back(c[size_t(s)].index);
-    QList<QList<qsizetype>> sets;
-    for (auto& [root, members] : lists)
-        if (members.size() >= 2)
-            sets << std::move(members);
+    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, kWindow), joins);
+    for (QList<qsizetype>& set : sets)
+        for (qsizetype& k : set)
+            k = c[size_t(k)].index;
     return sets;
 }
 
