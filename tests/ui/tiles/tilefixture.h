@@ -23,21 +23,23 @@ qint64 idOf(const QString& path);
 // whose maker answers a square filled with one colour per id, or nothing for the ids in `failing`.
 // The maker counts its calls per id and may wait `delayMs` per call (a slow disk).
 struct Env {
+private:
+    // Before the cache: its maker uses them until the cache's destructor has waited for its decodes.
+    mutable std::mutex mutex_;
+    QHash<qint64, int> calls_;
+
+public:
     explicit Env(int n, QSet<qint64> videos = {});
 
     fovatest::libstate::Env lib;
-    ThumbCache cache;
     QSet<qint64> failing;
     std::atomic<int> delayMs{0};
+    ThumbCache cache;
 
     Library& library() { return lib.lib(); }
     int calls(qint64 id) const;
     int calls() const;
     static QColor colorOf(qint64 id);
-
-private:
-    mutable std::mutex mutex_;
-    QHash<qint64, int> calls_;
 };
 
 // Runs the event loop until the cache has no load pending (10 s at most).
