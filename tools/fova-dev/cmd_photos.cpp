@@ -1,13 +1,74 @@
 // fova-dev photos: the Photos engine of the configured photo library, headless. --state prints its
-// access right, album rule settings and observer registration as one JSON line.
+// access right, album rule settings and observer registration as one JSON line. --scan scans,
+// printing each busy text as it comes, then the scan's counts, groups and classes as one line.
 #include "command.h"
 
 #include "core/photos/photosstore.h"
 
+#include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject member(const PhotosStore& s, const QString& id)
+{
+    QJsonObject o{{QStringLiteral("id"), id}};
+    if (const auto m = s.item(id))
+        o.insert(QStringLiteral("filename"), m->filename);
+    return o;
+}
+
+QJsonArray membersJson(const PhotosStore& s, const QStringList& ids)
+{
+    QJsonArray out;
+    for (const QString& id : ids)
+        out << member(s, id);
+    return out;
+}
+
+QJsonArray groupsJson(const PhotosStore& s, const QList<PGroup>& groups)
+{
+    QJsonArray out;
+    for (const PGroup& g : groups) {
+        QJsonObject o{{QStringLiteral("title"), g.title}, {QStringLiteral("items"), membersJson(s, g.items)}};
+        o.insert(QStringLiteral("best"), g.best ? QJsonValue(member(s, *g.best)) : QJsonValue(QJsonValue::Null));
+        o.insert(QStringLiteral("detail"), g.detail ? QJsonValue(*g.detail) : QJsonValue(QJsonValue::Null));
+        out << o;
+    }
+    return out;
+}
+
+QJsonObject scanSummary(const PhotosStore& s)
+{
+    QJsonObject sources;
+    for (PSource c : psource::all)
+        sources.insert(psource::text(c), 0);
+    for (const PItem& m : s.items())
+        sources.insert(psource::text(m.source), sources.value(psource::text(m.source)).toInteger() + 1);
+    return QJsonObject{
+        {QStringLiteral("status"), static_cast<int>(s.status())},
+        {QStringLiteral("items"), qint64(s.items().size())},
+        {QStringLiteral("photos"), s.photoCount()},
+        {QStringLiteral("videos"), s.videoCount()},
+        {QStringLiteral("analyzed"), s.analyzedCount()},
+        {QStringLiteral("sources"), sources},
+        {QStringLiteral("exactGroups"), groupsJson(s, s.exactGroups())},
+        {QStringLiteral("similarGroups"), groupsJson(s, s.similarGroups())},
+        {QStringLiteral("videoGroups"), groupsJson(s, s.videoGroups())},
+        {QStringLiteral("blurry"), membersJson(s, s.blurry())},
+        {QStringLiteral("dark"), membersJson(s, s.dark())},
+        {QStringLiteral("screenshots"), membersJson(s, s.screenshots())},
+        {QStringLiteral("documents"), membersJson(s, s.documents())},
+        {QStringLiteral("faceGroups"), groupsJson(s, s.faceGroups())},
+    };
+}
 
 QJsonObject state(const PhotosStore& s)
 {
@@ -27,12 +88,32 @@ QJsonObject state(const PhotosStore& s)
 
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state", [](const QStringList& args, QTextStream& out, QTextStream& err) {
-    PhotosStore& store = PhotosStore::shared();
-    if (args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state\n";
+FOVA_DEV_COMMAND("photos", "photos --state | --scan", [](const QStringList& args, QTextStream& out, QTextStream& err) {
+    const bool doScan = args == QStringList{QStringLiteral("--scan")};
+    if (!doScan && args != QStringList{QStringLiteral("--state")}) {
+        err << "usage: fova-dev photos --state | --scan\n";
         return 2;
     }
-    out << QString::fromUtf8(QJsonDocument(state(store)).toJson(QJsonDocument::Compact)) << "\n";
+    PhotosStore& store = PhotosStore::shared();
+    if (!doScan) {
+        out << compact(state(store)) << "\n";
+        return 0;
+    }
+    QObject::connect(&store, &PhotosStore::busyChanged, [&] {
+        out << compact({{QStringLiteral("busy"), store.busy() ? QJsonValue(*store.busy()) : QJsonValue(QJsonValue::Null)}})
+            << "\n";
+        out.flush();
+    });
+    QEventLoop loop;
+    QObject::connect(&store, &PhotosStore::scanFinished, &loop, &QEventLoop::quit);
+    store.scan();
+    if (store.busy())
+        loop.exec();
+    if (!photolib::grantsAccess(store.status())) {
+        err << "no access to the photo library (status " << static_cast<int>(store.status()) << ")\n";
+        return 1;
+    }
+    out << compact(scanSummary(store)) << "\n";
+    out.flush();
     return 0;
 });

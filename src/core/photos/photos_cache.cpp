@@ -15,12 +15,20 @@ CacheSaver& PhotosStore::saver()
 
 void PhotosStore::saveCache()
 {
-    saver().save(cache_);
+    if (unreached_.isEmpty()) {
+        saver().save(cache_);
+        return;
+    }
+    Cache all = unreached_;
+    for (auto it = cache_.cbegin(); it != cache_.cend(); ++it)
+        all.insert(it.key(), *it);
+    saver().save(all);
 }
 
 void PhotosStore::clearCache()
 {
     setCache({});
+    unreached_.clear();
     setAnalyzedCount(0);
     saver().clear();
     setSimilarGroups({});

@@ -240,12 +240,6 @@ void PhotosStore::updateObserver()
     }
 }
 
-void PhotosStore::scan()
-{
-    // Reading the library is still to come; until then asking for it is all a scan does.
-    Q_EMIT scanRequested();
-}
-
 void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
 {
     const QPointer<PhotosStore> self(this);

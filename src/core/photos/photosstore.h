@@ -199,14 +199,27 @@ public:
     // Registers with the library while automatic mode is on and access granted, else unregisters.
     void updateObserver();
 
-    // --- scan ---
+    // --- scan (photos_scan.cpp) ---
+    // Reads the library in the background and publishes its assets, the analysis records that
+    // still match them and what those records rebuild; ends with scanFinished. Does nothing
+    // without access or while busy. UI thread.
     void scan();
+    // One asset as the engine sees it. Any thread; reads only the asset and its resources.
+    static PItem makeItem(const photolib::Asset& asset);
+
+    // --- groups and classes, rebuilt from `items` and `cache` ---
+    void buildExact();
+    void buildSimilar();
+    void buildVideos();
+    void buildQuality();
+    void buildFaces();
 
     // --- analysis cache (photos_cache.cpp) ---
     // "FotograflarOnbellek.plist" in "Fova" under the XDG data folder, the folder made on the way.
     // Any thread.
     static QString cacheURL();
-    // Hands the current `cache` to the saver and returns at once (an O(1) copy). UI thread.
+    // Hands the current `cache` to the saver and returns at once (an O(1) copy; after a cancelled
+    // scan, merged with the records it did not reach). UI thread.
     void saveCache();
     // Forgets all analysis, in memory and on disk. The file's removal lands after every earlier
     // save, so a cleared cache never comes back. UI thread.
@@ -254,8 +267,10 @@ Q_SIGNALS:
     void watchChanged();
     void pendingChanged();
     void debounceChanged();
-    // Event: scan() was asked for (the scan itself is still to come).
+    // Event: scan() was asked for.
     void scanRequested();
+    // Event: a scan that started has ended, published or not.
+    void scanFinished();
 
 private:
     // Runs the task on the background pool under this engine's guard.
@@ -306,5 +321,8 @@ private:
     std::optional<AssetResult> watch_;
     QSet<QString> pending_;
     std::optional<quint64> debounce_;
+    // The records of assets a cancelled scan did not reach: out of `cache` and `analyzedCount`,
+    // yet written with every save until a scan completes, so a cancel never erases them.
+    Cache unreached_;
     std::unique_ptr<CacheSaver> saver_;  // made on first use, so an engine that never saves has no thread
 };
