@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>تُستخرج أسماء الأماكن من قائمة المدن المضمّنة في التطبيق؛ لا تُرسَل المواقع إلى الإنترنت.</translation>
     </message>
+    <message>
+        <source>Fotoğraflar arşivi okunuyor…</source>
+        <translation>جارٍ قراءة أرشيف الصور…</translation>
+    </message>
 </context>
 </TS>
