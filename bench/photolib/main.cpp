@@ -18,6 +18,7 @@
 //                                     all-assets fetch against a prepared SELECT of the ids and
 //                                     change numbers of the same live rows
 // Each figure is the best of several runs, ours and the reference in turn; one JSON line per measure.
+#include "../support/catalogquery.h"
 #include "../support/procstatus.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/fixture.h"
@@ -61,15 +62,11 @@ namespace {
 constexpr int kAssets = 100000;
 constexpr int kIds = 40000;
 
-// The columns our fetch reads, in one statement.
-constexpr const char* kColumns =
-    "a.pk, a.local_id, a.media_type, a.media_subtypes, a.source_type, a.creation_date, a.modification_date,"
-    " a.pixel_width, a.pixel_height, a.duration, a.latitude, a.longitude, a.burst_id, a.favorite, a.hidden,"
-    " a.added_date, a.trashed_date, r.ordinal, r.type, r.original_filename, r.file_size, r.file_ext";
-
+using benchsupport::kAssetColumns;
 using benchsupport::resetPeak;
 using benchsupport::seconds;
 using benchsupport::statusKb;
+using benchsupport::stepAll;
 
 // Ours and the reference in turn, so both meet the same moments of a shared machine; the best of
 // each.
@@ -88,32 +85,6 @@ void report(const char* measure, double ours, double reference, qint64 rows)
     std::printf("{\"measure\":\"%s\",\"rows\":%lld,\"ours\":%s,\"reference\":%s,\"ratio\":%s}\n", measure,
                 (long long)rows, QByteArray::number(ours, 'f', 5).constData(),
                 QByteArray::number(reference, 'f', 5).constData(), QByteArray::number(ours / reference, 'f', 3).constData());
-}
-
-// Steps the statement, reading every column the way our loader does.
-qint64 stepAll(sqlite3_stmt* s)
-{
-    qint64 sum = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        const int n = sqlite3_column_count(s);
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(s, c)) {
-            case SQLITE_INTEGER:
-                sum += sqlite3_column_int64(s, c);
-                break;
-            case SQLITE_FLOAT:
-                sum += qint64(sqlite3_column_double(s, c));
-                break;
-            case SQLITE_TEXT:
-                sum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    sqlite3_reset(s);
-    return sum;
 }
 
 qint64 enumerate(const photolib::PhotoLibrary& lib, const photolib::FetchResult<photolib::Asset>& r)
@@ -195,11 +166,11 @@ int fetch(const QString& dir)
     const QByteArray file = QFile::encodeName(dir + QStringLiteral("/katalog.sqlite"));
     if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return 1;
-    const QByteArray allSql = QByteArray("SELECT ") + kColumns +
+    const QByteArray allSql = QByteArray("SELECT ") + kAssetColumns +
                               " FROM asset a LEFT JOIN resource r ON r.asset_pk = a.pk"
                               " WHERE a.trashed_date IS NULL AND a.hidden = 0"
                               " ORDER BY a.creation_date, a.pk";
-    const QByteArray idsSql = QByteArray("SELECT ") + kColumns +
+    const QByteArray idsSql = QByteArray("SELECT ") + kAssetColumns +
                               " FROM asset a LEFT JOIN resource r ON r.asset_pk = a.pk"
                               " WHERE a.local_id IN (SELECT value FROM json_each(?1))";
     sqlite3_stmt* all = nullptr;

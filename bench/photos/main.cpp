@@ -4,6 +4,8 @@
 //                               same assets; then the resident memory of 100,000 assets per asset
 //   fova-bench-photos --cache FILE   the analysis cache file over the records of FILE (made by
 //                               `fova-dev pcache sample N FILE`): see cache.cpp
+//   fova-bench-photos --scan    the library scan of a 100,000-asset catalogue against a prepared
+//                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "modes.h"
 
@@ -153,8 +155,10 @@ int main(int argc, char** argv)
         memory();
         return rules();
     }
+    if (args == QStringList{QStringLiteral("--scan")})
+        return benchphotos::scan();
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE\n");
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan\n");
     return 2;
 }

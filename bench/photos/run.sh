@@ -2,6 +2,8 @@
 # The Photos engine's benchmarks; each prints its figures against their goals last.
 #   bench/photos/run.sh [BUILD_DIR]           the album rules against plain place-name look-ups,
 #                                             and the memory of the asset records
+#   bench/photos/run.sh --scan [BUILD_DIR]    the library scan of a generated 100,000-asset
+#                                             catalogue (in TMPDIR, removed after)
 #   bench/photos/run.sh --cache [BUILD_DIR]   the analysis cache file on sample records
 #                                             env: RECORDS (50000), WORK (scratch folder); the
 #                                             sample (about 340 MB) is removed after
@@ -10,6 +12,7 @@ export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 mode=rules
 if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
+if [ "${1:-}" = "--scan" ]; then mode=scan; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
@@ -26,6 +29,14 @@ if [ "$mode" = "cache" ]; then
 fi
 
 field() { sed -n "s/.*\"$1\":\\([-0-9.a-z]*\\).*/\\1/p"; }
+if [ "$mode" = "scan" ]; then
+  out=$("$ours" --scan)
+  echo "$out"
+  echo "scan until scanFinished / prepared SELECT of the same columns (goal <= 3): $(echo "$out" | field ratio)"
+  echo "resident growth per asset in bytes (goal <= 1024): $(echo "$out" | field bytesPerAsset)"
+  echo "UI-thread publish in ms (goal <= 300): $(echo "$out" | field publishMs)"
+  exit 0
+fi
 out=$("$ours" --rules)
 echo "$out"
 echo "ratio 8 rules over 100,000 assets / one place name per asset (goal <= 1.5): $(echo "$out" | grep '"rules"' | field ratio)"
