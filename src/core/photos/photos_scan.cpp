@@ -94,7 +94,7 @@ PItem PhotosStore::makeItem(const photolib::Asset& asset)
     else if (asset.modificationDate)
         p.date = utcDate(*asset.modificationDate);
     else
-        p.date = sysclock::now().toUTC();
+        p.date = QDateTime::fromMSecsSinceEpoch(sysclock::now().toMSecsSinceEpoch(), Qt::UTC);
     p.modified = asset.modificationDate.value_or(0);
     p.isVideo = asset.mediaType == photolib::MediaType::video;
     p.width = asset.pixelWidth;

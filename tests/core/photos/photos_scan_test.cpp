@@ -237,6 +237,7 @@ TEST(PhotosScan, ItemFields)
     a.modificationDate.reset();
     p = PhotosStore::makeItem(a);
     EXPECT_EQ(p.date, now) << "the injected now";
+    EXPECT_EQ(p.date.timeSpec(), Qt::UTC);
     EXPECT_EQ(p.modified, 0);
     sysclock::setNow({});
 }
@@ -296,7 +297,11 @@ TEST(PhotosScan, OrderDatesAndRecords)
     EXPECT_TRUE(s.items().at(2).isVideo);
     for (qsizetype i = 0; i < s.items().size(); ++i)
         EXPECT_EQ(s.byID().value(s.items().at(i).id, -1), i);
-    EXPECT_EQ(s.cache().keys(), (QStringList{id("b.jpg"), id("e.jpg")})) << "a.jpg's mod is off by 1e-6";
+    QStringList kept = s.cache().keys();
+    kept.sort();
+    QStringList expected{id("b.jpg"), id("e.jpg")};
+    expected.sort();
+    EXPECT_EQ(kept, expected) << "a.jpg's mod is off by 1e-6";
     EXPECT_EQ(s.analyzedCount(), 2);
     EXPECT_TRUE(s.scanned());
     sysclock::setNow({});
@@ -343,6 +348,20 @@ TEST(PhotosScan, WithdrawnConsentPublishesNothing)
     rig.decide(2);
     s.scan();
     QCoreApplication::processEvents();
+    EXPECT_EQ(s.status(), AuthorizationStatus::denied);
+    EXPECT_FALSE(s.busy());
+    EXPECT_EQ(s.items(), QList<PItem>{kept});
+    EXPECT_EQ(s.cache().size(), 1);
+    EXPECT_FALSE(s.scanned());
+
+    // Withdrawn while the scan runs: its empty fetch is not published either.
+    rig.decide(3);
+    s.setStatus(AuthorizationStatus::authorized);
+    QObject::connect(&s, &PhotosStore::busyChanged, &s, [&] {
+        if (s.busy())
+            rig.decide(2);
+    });
+    ASSERT_TRUE(rig.scan());
     EXPECT_EQ(s.status(), AuthorizationStatus::denied);
     EXPECT_FALSE(s.busy());
     EXPECT_EQ(s.items(), QList<PItem>{kept});
