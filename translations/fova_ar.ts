@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>تُستخرج أسماء الأماكن من قائمة المدن المضمّنة في التطبيق؛ لا تُرسَل المواقع إلى الإنترنت.</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld فيديو · %lld ث</translation>
+    </message>
 </context>
 </TS>

@@ -1213,5 +1213,9 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>Ortsnamen stammen aus der Städteliste in der App; Orte werden nicht ins Internet geschickt.</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld Videos · %lld s</translation>
+    </message>
 </context>
 </TS>

@@ -1213,5 +1213,9 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>Place names come from the city list built into the app; locations are never sent to the internet.</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld videos · %lld s</translation>
+    </message>
 </context>
 </TS>

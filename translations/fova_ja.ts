@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>地名はアプリ内の都市リストから求めます。位置情報がインターネットに送られることはありません。</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>動画 %lld 本 · %lld 秒</translation>
+    </message>
 </context>
 </TS>

@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>장소 이름은 앱에 들어 있는 도시 목록에서 찾으며, 위치는 인터넷으로 보내지 않습니다.</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>동영상 %lld개 · %lld초</translation>
+    </message>
 </context>
 </TS>

@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>Названия мест берутся из встроенного в программу списка городов; местоположения не отправляются в интернет.</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>Видео: %lld · %lld с</translation>
+    </message>
 </context>
 </TS>

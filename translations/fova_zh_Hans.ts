@@ -1213,5 +1213,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Yer adları uygulamanın içindeki şehir listesinden bulunur; konumlar internete gönderilmez.</source>
         <translation>地名来自应用内置的城市列表；位置不会发送到互联网。</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld 个视频 · %lld 秒</translation>
+    </message>
 </context>
 </TS>
