@@ -4,6 +4,8 @@
 //                               same assets; then the resident memory of 100,000 assets per asset
 //   fova-bench-photos --cache FILE   the analysis cache file over the records of FILE (made by
 //                               `fova-dev pcache sample N FILE`): see cache.cpp
+//   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
+//                               against the folder engine's over the same prints and dates
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "modes.h"
 
@@ -155,6 +157,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE\n");
+    if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
+        return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --similar [N]\n");
     return 2;
 }

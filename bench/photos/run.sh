@@ -5,11 +5,14 @@
 #   bench/photos/run.sh --cache [BUILD_DIR]   the analysis cache file on sample records
 #                                             env: RECORDS (50000), WORK (scratch folder); the
 #                                             sample (about 340 MB) is removed after
+#   bench/photos/run.sh --similar [BUILD_DIR] the similar groups over 50,000 photos per pair tested,
+#                                             against the folder engine's
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 mode=rules
 if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
+if [ "${1:-}" = "--similar" ]; then mode=similar; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
@@ -26,6 +29,12 @@ if [ "$mode" = "cache" ]; then
 fi
 
 field() { sed -n "s/.*\"$1\":\\([-0-9.a-z]*\\).*/\\1/p"; }
+if [ "$mode" = "similar" ]; then
+  out=$(QT_QPA_PLATFORM=offscreen "$ours" --similar)
+  echo "$out"
+  echo "ratio similar groups per pair tested, Photos / folder mode (goal <= 1.2): $(echo "$out" | field ratio)"
+  exit 0
+fi
 out=$("$ours" --rules)
 echo "$out"
 echo "ratio 8 rules over 100,000 assets / one place name per asset (goal <= 1.5): $(echo "$out" | grep '"rules"' | field ratio)"
