@@ -2,6 +2,8 @@
 // the time per pair tested, as Photos compares 300 neighbours and folder mode 200.
 #include "modes.h"
 
+#include "../support/nearprints.h"
+
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/photos/photosstore.h"
@@ -14,10 +16,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
-#include <random>
 
 namespace benchphotos {
 
@@ -49,9 +49,8 @@ int similar(qint64 n)
     photolib::PhotoLibrary photos(photolib::PhotoLibrary::Config{tmp.filePath(QStringLiteral("lib"))});
     PhotosStore engine(store, lib, photos, PhotosStore::Options{});
 
-    // Photos 30 s apart in runs of 5 near copies, otherwise random unit prints.
-    std::mt19937 rng(7);
-    std::normal_distribution<float> gauss(0.f, 1.f);
+    // Photos 30 s apart in runs of 5 near copies.
+    benchsupport::NearPrints prints(dim);
     const QDateTime base(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc());
     QList<MediaItem> items;
     QHash<qint64, Analysis> analysis;
@@ -59,20 +58,8 @@ int similar(qint64 n)
     QList<PItem> pitems;
     PhotosStore::Cache cache;
     QHash<QString, qint64> byPID;
-    QVector<float> scene(dim);
     for (qint64 i = 0; i < n; ++i) {
-        if (i % 5 == 0)
-            for (float& v : scene)
-                v = gauss(rng);
-        QVector<float> p(dim);
-        float norm = 0;
-        for (int k = 0; k < dim; ++k) {
-            p[k] = scene[k] + 0.15f * gauss(rng);
-            norm += p[k] * p[k];
-        }
-        norm = std::sqrt(norm);
-        for (float& v : p)
-            v /= norm;
+        const QVector<float> p = prints.next(i);
         const QDateTime date = base.addSecs(i * 30).toUTC();
         const double sharp = 10 + double(i % 97);
 

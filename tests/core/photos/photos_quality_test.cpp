@@ -1,10 +1,8 @@
+#include "engine_fixture.h"
+
 #include "core/library/library.h"
 #include "core/library/section.h"
-#include "core/photos/photosstore.h"
-#include "platform/photolib/photolibrary.h"
 #include "platform/settings.h"
-#include "support/libstate_fixtures.h"
-#include "support/photolib_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +10,7 @@
 
 namespace {
 
-// The Photos engine over a temporary home and an empty library; items and cache are set directly.
-struct Engine {
-    fovatest::libstate::Env env;
-    fovatest::FixtureLibrary fixture{QByteArray(R"({"assets": []})")};
-    std::unique_ptr<photolib::PhotoLibrary> photos;
-    std::unique_ptr<PhotosStore> store;
-
-    Engine()
-    {
-        photos = std::make_unique<photolib::PhotoLibrary>(fixture.config());
-        env.make();
-        store = std::make_unique<PhotosStore>(env.store, env.lib(), *photos, PhotosStore::Options{});
-    }
-    PhotosStore& s() { return *store; }
-    void publish(const QList<PItem>& items, const PhotosStore::Cache& cache)
-    {
-        QHash<QString, qint64> byID;
-        for (qsizetype i = 0; i < items.size(); ++i)
-            byID.insert(items.at(i).id, i);
-        store->setItems(items);
-        store->setByID(byID);
-        store->setCache(cache);
-    }
-};
+using Engine = fovatest::PhotosEngine;
 
 PItem item(const QString& id, bool isVideo = false, bool isScreenshot = false)
 {
