@@ -1217,5 +1217,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>جارٍ قراءة أرشيف الصور…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld فيديو · %lld ث</translation>
+    </message>
 </context>
 </TS>

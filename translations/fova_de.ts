@@ -1217,5 +1217,9 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>Die Fotos-Mediathek wird gelesen…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld Videos · %lld s</translation>
+    </message>
 </context>
 </TS>

@@ -1217,5 +1217,9 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>Reading the Photos library…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld videos · %lld s</translation>
+    </message>
 </context>
 </TS>

@@ -1217,5 +1217,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>写真ライブラリを読み込み中…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>動画 %lld 本 · %lld 秒</translation>
+    </message>
 </context>
 </TS>

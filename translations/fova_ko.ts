@@ -1217,5 +1217,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>사진 보관함을 읽는 중…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>동영상 %lld개 · %lld초</translation>
+    </message>
 </context>
 </TS>

@@ -1217,5 +1217,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>Чтение библиотеки «Фото»…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>Видео: %lld · %lld с</translation>
+    </message>
 </context>
 </TS>

@@ -1217,5 +1217,9 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar arşivi okunuyor…</source>
         <translation>正在读取照片图库…</translation>
     </message>
+    <message>
+        <source>%lld video · %lld sn</source>
+        <translation>%lld 个视频 · %lld 秒</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 //                               `fova-dev pcache sample N FILE`): see cache.cpp
 //   fova-bench-photos --scan    the library scan of a 100,000-asset catalogue against a prepared
 //                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
+//   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
+//                               against the folder engine's over the same prints and dates
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "modes.h"
 
@@ -159,6 +161,8 @@ int main(int argc, char** argv)
         return benchphotos::scan();
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan\n");
+    if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
+        return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N]\n");
     return 2;
 }

@@ -7,6 +7,9 @@ namespace benchphotos {
 // Encode and write, read and decode, a save's peak memory, the snapshot's cost on the calling
 // thread and the throttled job's writes, over the records of FILE. One JSON line per measure.
 int cache(const QString& file);
+// The similar groups of both engines over N photos with the same prints and dates: the time per
+// pair tested of each and their ratio. One JSON line.
+int similar(qint64 n);
 
 // The library scan on a generated 100,000-asset catalogue: see scan.cpp.
 int scan();

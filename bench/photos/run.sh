@@ -7,12 +7,15 @@
 #   bench/photos/run.sh --cache [BUILD_DIR]   the analysis cache file on sample records
 #                                             env: RECORDS (50000), WORK (scratch folder); the
 #                                             sample (about 340 MB) is removed after
+#   bench/photos/run.sh --similar [BUILD_DIR] the similar groups over 50,000 photos per pair tested,
+#                                             against the folder engine's
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 mode=rules
 if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
 if [ "${1:-}" = "--scan" ]; then mode=scan; shift; fi
+if [ "${1:-}" = "--similar" ]; then mode=similar; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
@@ -35,6 +38,12 @@ if [ "$mode" = "scan" ]; then
   echo "scan until scanFinished / prepared SELECT of the same columns (goal <= 3): $(echo "$out" | field ratio)"
   echo "resident growth per asset in bytes (goal <= 1024): $(echo "$out" | field bytesPerAsset)"
   echo "UI-thread publish in ms (goal <= 300): $(echo "$out" | field publishMs)"
+  exit 0
+fi
+if [ "$mode" = "similar" ]; then
+  out=$(QT_QPA_PLATFORM=offscreen "$ours" --similar)
+  echo "$out"
+  echo "ratio similar groups per pair tested, Photos / folder mode (goal <= 1.2): $(echo "$out" | field ratio)"
   exit 0
 fi
 out=$("$ours" --rules)

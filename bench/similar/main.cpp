@@ -1,6 +1,7 @@
 // fova-bench-similar: the similar-shot builder over N synthetic prints against the same number of
 // windowed distances in a plain loop, and the memory the items and their analyses take.
 //   fova-bench-similar [N]      (default 100000)
+#include "../support/nearprints.h"
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/media/analyzer.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 namespace {
@@ -52,15 +52,13 @@ int main(int argc, char** argv)
 
     // Photos 30 s apart in runs of 5 near copies, otherwise random unit prints; a fifth carry EXIF
     // dates so that some pairs take the quick join.
-    std::mt19937 rng(7);
-    std::normal_distribution<float> gauss(0.f, 1.f);
+    benchsupport::NearPrints prints(dim);
     const QDateTime base(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
     const qint64 before = residentBytes();
     QList<MediaItem> items;
     QHash<qint64, Analysis> analysis;
     items.reserve(n);
     analysis.reserve(n);
-    QVector<float> scene(dim);
     for (qint64 i = 0; i < n; ++i) {
         MediaItem m;
         m.id = i;
@@ -73,20 +71,8 @@ int main(int argc, char** argv)
         m.height = 3000;
         m.fileCreated = m.date;
         items << m;
-        if (i % 5 == 0)
-            for (float& v : scene)
-                v = gauss(rng);
-        QVector<float> p(dim);
-        float norm = 0;
-        for (int k = 0; k < dim; ++k) {
-            p[k] = scene[k] + 0.15f * gauss(rng);
-            norm += p[k] * p[k];
-        }
-        norm = std::sqrt(norm);
-        for (float& v : p)
-            v /= norm;
         Analysis a;
-        a.print = p;
+        a.print = prints.next(i);
         a.sharpness = 10 + double(i % 97);
         analysis.insert(i, a);
     }

@@ -108,8 +108,7 @@ TEST(PhotosScanE2E, SourcesAndCounts)
     EXPECT_TRUE(denied.out.isEmpty());
 }
 
-// Needs the identical-group builder; enabled when it lands.
-TEST(PhotosScanE2E, DISABLED_IdenticalGroupTitledByItsFavourite)
+TEST(PhotosScanE2E, IdenticalGroupTitledByItsFavourite)
 {
     fovatest::TempEnv env;
     const QJsonObject o = scanFixture(env);

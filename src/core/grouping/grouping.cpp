@@ -1,9 +1,11 @@
 #include "core/grouping/grouping.h"
 
 #include "core/media/analyzer.h"
+#include "platform/clock.h"
 #include "platform/parallel.h"
 #include "platform/work.h"
 
+#include <QLocale>
 #include <QThread>
 #include <QThreadPool>
 
@@ -37,6 +39,14 @@ qsizetype findRoot(std::vector<qsizetype>& parent, qsizetype x)
 }
 
 }  // namespace
+
+QString dateTitle(const QDateTime& date)
+{
+    const QLocale locale;
+    const QDateTime local = date.toTimeZone(sysclock::timeZone());
+    return locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QStringLiteral(" ") +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
 
 QList<QList<qsizetype>> windowedSets(qsizetype n, qsizetype window, const PairTest& joins)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
 #include <QVector>
 
 #include <functional>
@@ -9,6 +11,10 @@
 // and persons clustered from face prints. Both work on indices into the caller's own candidates,
 // so they know nothing of either engine's records.
 namespace Grouping {
+
+// A group's title from a date: the abbreviated date with a short time, in the user's locale and
+// time zone.
+QString dateTitle(const QDateTime& date);
 
 // Up to this many candidates every pair is compared; above it only pairs within the window.
 inline constexpr qsizetype kFullCompareLimit = 3000;

@@ -253,6 +253,8 @@ public:
     // The text-line rule of the document class: text boxes over a tenth of the image or 12 lines.
     static bool readsAsDocument(const Analysis& a);
     double blurThreshold() const;
+    // The face distance below which two faces are one person: "yuzEsik", 0.62 when absent or not a number.
+    float faceThreshold() const;
     void buildFaces();
     void renameFace(const MediaGroup& group, const QString& name);
     void buildPlaces();

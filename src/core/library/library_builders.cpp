@@ -169,6 +169,12 @@ bool measured(const Analysis& a)
 
 }  // namespace
 
+float Library::faceThreshold() const
+{
+    const auto v = store_.doubleValue(key(kFaceThreshold));
+    return v && std::isfinite(*v) ? float(*v) : kDefaultFaceDistance;
+}
+
 void Library::buildQuality()
 {
     QList<qint64> blurry, dark, screenshots, documents;
@@ -223,10 +229,7 @@ void Library::buildFaces()
             }
     }
 
-    const auto stored = store_.doubleValue(key(kFaceThreshold));
-    const float threshold = stored && std::isfinite(*stored) ? float(*stored) : kDefaultFaceDistance;
-
-    const QList<QList<qsizetype>> clusters = Grouping::faceClusters(prints, threshold);  // indexes into entries
+    const QList<QList<qsizetype>> clusters = Grouping::faceClusters(prints, faceThreshold());  // indexes into entries
 
     // Clusters that make a person, and how many persons start in each photo: a key of the older
     // forms names a photo, not a face, so it can only name the one person starting there.

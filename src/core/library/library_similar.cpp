@@ -2,10 +2,7 @@
 
 #include "core/grouping/grouping.h"
 #include "core/media/analyzer.h"
-#include "platform/clock.h"
 #include "platform/l10n.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -20,15 +17,6 @@ constexpr double kNearSeconds = 10.0;
 // The "same picture" band of the print: re-encodes and resized copies of one picture print closer
 // than this (calibration maximum 0.128).
 constexpr float kSamePicture = 0.15f;
-
-// Abbreviated date with a short time, in the user's locale and time zone.
-QString groupTitle(const QDateTime& date)
-{
-    const QLocale locale;
-    const QDateTime local = date.toTimeZone(sysclock::timeZone());
-    return locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QStringLiteral(" ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
-}
 
 }  // namespace
 
@@ -136,7 +124,7 @@ void Library::buildSimilar()
             if (m.id != b.id)
                 g.items << m.id;
         g.best = b.id;
-        g.title = groupTitle(b.date);
+        g.title = Grouping::dateTitle(b.date);
         g.detail = l10n::t("%lld benzer kare", {qint64(ms.size())});
         built.push_back({g, 0});
     }

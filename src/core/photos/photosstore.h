@@ -24,6 +24,7 @@
 #include <optional>
 
 class Library;
+enum class Section;
 namespace photolib {
 class PhotoLibrary;
 }
@@ -226,6 +227,12 @@ public:
     void clearCache();
     // Blocks until every save and removal asked for so far has landed (tests, tools).
     void waitForCacheWrites();
+
+    // --- groups and quality (photos_groups.cpp, photos_quality.cpp) ---
+    // The best photo of non-empty members: sharpness, pixels, favourite, open eyes and face quality.
+    PItem bestOf(const QList<PItem>& members) const;
+    // The identifiers a Photos quality section lists; empty for every other section.
+    QStringList ids(Section section) const;
 
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;
