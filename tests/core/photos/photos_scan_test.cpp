@@ -439,3 +439,38 @@ TEST(PhotosScan, ScanReadsTheFileAfterEarlierSaves)
     ASSERT_TRUE(rig.scan());
     EXPECT_EQ(s.cache().keys(), QStringList{a});
 }
+
+// After a restart the scan alone brings back what the stored records say: the similar shots from
+// their prints and the quality lists from their measures, with no job run.
+TEST(PhotosScan, RestartShowsTheStoredGroupsAndLists)
+{
+    Rig rig{QByteArray(R"({"assets": [
+        {"name": "a.jpg", "created": "2023-05-01T10:00:00Z", "modified": "2023-05-01T10:00:00Z", "content": "none"},
+        {"name": "b.jpg", "created": "2023-05-01T10:00:05Z", "modified": "2023-05-01T10:00:05Z", "content": "none"},
+        {"name": "c.jpg", "created": "2023-05-01T12:00:00Z", "modified": "2023-05-01T12:00:00Z", "content": "none"},
+        {"name": "d.jpg", "created": "2023-05-02T09:00:00Z", "modified": "2023-05-02T09:00:00Z", "content": "none"}]})")};
+    const auto id = [&](const char* n) { return rig.fixture.id(QString::fromLatin1(n)); };
+    const auto measured = [](const char* modified, float printValue, double sharp) {
+        PCache c = record(seconds(modified));
+        c.print = pcache::pack(QVector<float>(16, printValue));
+        c.sharp = sharp;
+        c.quality = true;
+        return c;
+    };
+    ASSERT_TRUE(cachefile::save(rig.cacheFile, {{id("a.jpg"), measured("2023-05-01T10:00:00Z", 0.1f, 80)},
+                                                {id("b.jpg"), measured("2023-05-01T10:00:05Z", 0.1f, 60)},
+                                                {id("c.jpg"), measured("2023-05-01T12:00:00Z", 9.0f, 70)},
+                                                {id("d.jpg"), measured("2023-05-02T09:00:00Z", -9.0f, 10)}}));
+    ASSERT_TRUE(rig.scan());
+    const PhotosStore& s = *rig.store;
+    EXPECT_EQ(s.analyzedCount(), 4);
+    ASSERT_EQ(s.similarGroups().size(), 1);
+    QStringList members = s.similarGroups().first().items;
+    members.sort();
+    QStringList expected{id("a.jpg"), id("b.jpg")};
+    expected.sort();
+    EXPECT_EQ(members, expected);
+    EXPECT_EQ(s.similarGroups().first().best, id("a.jpg")) << "the sharper one";
+    EXPECT_EQ(s.blurry(), QStringList{id("d.jpg")});
+    EXPECT_TRUE(s.exactGroups().isEmpty());
+}
