@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,27 +67,41 @@ void sortByFirstDate(const PhotosStore& s, QList<PGroup>& groups)
 
 void PhotosStore::buildExact()
 {
-    QHash<QString, qsizetype> slot;
-    QList<QList<PItem>> byKey;
-    const QString x = QStringLiteral("x"), bar = QStringLiteral("|");
-    for (const PItem& m : items_) {
+    // The identity of a copy: shape, size, the whole creation second and the kind. Compared as
+    // numbers; a text key cost a tenth of a second of the UI thread at 100,000 items.
+    struct Key {
+        qint64 width, height, fileSize, second;
+        bool video;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return qHashMulti(0, k.width, k.height, k.fileSize, k.second, k.video);
+        }
+    };
+    std::unordered_map<Key, qsizetype, KeyHash> slot;
+    slot.reserve(size_t(items_.size()));
+    QList<QList<qsizetype>> byKey;  // positions in items_: no item is copied until it is in a group
+    for (qsizetype pos = 0; pos < items_.size(); ++pos) {
+        const PItem& m = items_.at(pos);
         if (m.fileSize <= 0)
             continue;
         // Integer division drops the fraction toward zero, dates before 1970 included.
-        const QString key = QString::number(m.width) + x + QString::number(m.height) + bar +
-                            QString::number(m.fileSize) + bar + QString::number(m.date.toMSecsSinceEpoch() / 1000) +
-                            bar + (m.isVideo ? QStringLiteral("true") : QStringLiteral("false"));
-        auto it = slot.constFind(key);
-        if (it == slot.constEnd()) {
-            it = slot.insert(key, byKey.size());
+        const Key key{m.width, m.height, m.fileSize, m.date.toMSecsSinceEpoch() / 1000, m.isVideo};
+        auto [it, added] = slot.try_emplace(key, byKey.size());
+        if (added)
             byKey.emplace_back();
-        }
-        byKey[*it] << m;
+        byKey[it->second] << pos;
     }
     QList<PGroup> groups;
-    for (const QList<PItem>& members : byKey) {
-        if (members.size() < 2)
+    for (const QList<qsizetype>& positions : byKey) {
+        if (positions.size() < 2)
             continue;
+        QList<PItem> members;
+        members.reserve(positions.size());
+        for (const qsizetype pos : positions)
+            members << items_.at(pos);
         qsizetype best = 0;
         for (qsizetype i = 1; i < members.size(); ++i) {
             const PItem& b = members[best];
