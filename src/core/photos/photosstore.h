@@ -234,6 +234,26 @@ public:
     // The identifiers a Photos quality section lists; empty for every other section.
     QStringList ids(Section section) const;
 
+    // --- deletion (photos_delete.cpp) ---
+    // Keeps the identifiers of known assets, in their order, and sets `deletePlan`; leaves it alone
+    // when none is known. UI thread.
+    void makeDeletePlan(const QStringList& ids, const QString& title);
+    // Clears `deletePlan` and moves the plan's assets to the recently deleted ones in one change,
+    // which the library confirms with the user; returns at once. The outcome arrives as a flashed
+    // message; only success changes the engine's state. Nothing is written in test mode. UI thread.
+    void applyDelete(const DeletePlan& plan);
+
+    // --- album plans (photos_albums.cpp) ---
+    // The standalone month names, January first, in the language the application runs in; made on
+    // first use and kept. Any thread.
+    static const QStringList& monthNames();
+    // The albums the items go into under the switches and the rules (with analysis: also the
+    // similar groups, documents and persons), sorted by their "/"-joined path and title in code
+    // point order of the NFC form; stable. Changes nothing. UI thread.
+    QList<AlbumPlan::Entry> entries(const QList<PItem>& items, bool includeAnalysis) const;
+    // Sets `albumPlan` to the entries of every item with analysis, also when there are none.
+    void makeAlbumPlan();
+
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;
 
@@ -283,6 +303,9 @@ private:
     // Runs the task on the background pool under this engine's guard.
     void background(std::function<void()> task);
     void writeBool(const char* key, bool v);
+    // Drops deleted assets from items, byID, marks and the in-memory cache and rebuilds every built
+    // list but the persons.
+    void removeDeleted(const QStringList& gone);
     CacheSaver& saver();
 
     settings::Store& store_;
