@@ -1221,5 +1221,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld video · %lld sn</source>
         <translation>%lld فيديو · %lld ث</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>السنوات</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>الأنواع</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>قواعدي</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>اللقطات المتتابعة</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>لا يُكتب شيء في أرشيف الصور في وضع التجربة.</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>لم يُحذف: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>أُلغي الحذف.</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>نُقل %lld عنصرًا إلى «المحذوفة مؤخرًا» في أرشيف الصور؛ يمكنك استعادتها خلال 30 يومًا من إعدادات Fova › أرشيف الصور.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,41 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>%lld video · %lld sn</source>
         <translation>%lld Videos · %lld s</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>Arten</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>Meine Regeln</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>Serienaufnahmen</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>Im Testmodus wird nichts in das Fotoarchiv geschrieben.</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>Nicht gelöscht: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>Löschen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>%lld Objekte wurden im Fotoarchiv nach „Zuletzt gelöscht“ verschoben; du kannst sie 30 Tage lang unter Fova-Einstellungen › Fotoarchiv wiederherstellen.</translation>
+    </message>
 </context>
 </TS>

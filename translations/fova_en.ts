@@ -1221,5 +1221,41 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>%lld video · %lld sn</source>
         <translation>%lld videos · %lld s</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>My Rules</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>Bursts</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>Nothing is written to the Photos library in test mode.</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>Not deleted: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>Deletion cancelled.</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>%lld items moved to “Recently Deleted” in the Photos library; you can restore them within 30 days from Fova Settings › Photos Library.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld video · %lld sn</source>
         <translation>動画 %lld 本 · %lld 秒</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>マイルール</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>バースト</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>テストモードでは写真アーカイブに書き込みません。</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>削除されませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>削除はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>%lld 項目を写真アーカイブの「最近削除した項目」に移動しました。30日以内なら Fova 設定 › 写真アーカイブから復元できます。</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld video · %lld sn</source>
         <translation>동영상 %lld개 · %lld초</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>연도</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>내 규칙</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>연속 촬영</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>테스트 모드에서는 사진 보관함에 아무것도 기록하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>삭제되지 않음: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>삭제가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>%lld개 항목을 사진 보관함의 ‘최근 삭제된 항목’으로 옮겼습니다. 30일 이내에 Fova 설정 › 사진 보관함에서 복원할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld video · %lld sn</source>
         <translation>Видео: %lld · %lld с</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>Типы</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>Мои правила</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>Серии</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>В тестовом режиме в фотоархив ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>Не удалено: %@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>Удаление отменено.</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>Объектов перемещено в «Недавно удалённые» фотоархива: %lld; их можно восстановить в течение 30 дней в Настройки Fova › Фотоархив.</translation>
+    </message>
 </context>
 </TS>

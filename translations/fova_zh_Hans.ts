@@ -1221,5 +1221,41 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld video · %lld sn</source>
         <translation>%lld 个视频 · %lld 秒</translation>
     </message>
+    <message>
+        <source>Yıllar</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>Türler</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Kurallarım</source>
+        <translation>我的规则</translation>
+    </message>
+    <message>
+        <source>Seri Çekimler</source>
+        <translation>连拍</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>文稿</translation>
+    </message>
+    <message>
+        <source>Deneme modunda Fotoğraflar arşivine yazılmaz.</source>
+        <translation>测试模式下不会写入照片库。</translation>
+    </message>
+    <message>
+        <source>Silinmedi: %@</source>
+        <translation>未删除：%@</translation>
+    </message>
+    <message>
+        <source>Silme iptal edildi.</source>
+        <translation>已取消删除。</translation>
+    </message>
+    <message>
+        <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
+        <translation>已将 %lld 个项目移到照片库的“最近删除”；30 天内可在 Fova 设置 › 照片库中恢复。</translation>
+    </message>
 </context>
 </TS>
