@@ -1,0 +1,169 @@
+#include "core/photos/albumwriter.h"
+
+#include "platform/photolib/changeblock.h"
+#include "platform/photolib/photolibrary.h"
+#include "support/photolib_fixtures.h"
+#include "support/tempenv.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using photolib::CollectionKind;
+using photolib::PhotoLibrary;
+
+// A library of three assets with a user album "Videolar" at the top level.
+struct Rig {
+    fovatest::TempEnv env;
+    fovatest::FixtureLibrary fixture{QByteArray(R"({"assets": [
+        {"name": "a.jpg", "content": "none"},
+        {"name": "b.jpg", "content": "none"},
+        {"name": "v.mov", "kind": "video", "content": "none"}],
+        "albums": [{"path": [], "title": "Videolar", "assets": []}]})")};
+    QString a = fixture.id(QStringLiteral("a.jpg")), b = fixture.id(QStringLiteral("b.jpg")),
+            v = fixture.id(QStringLiteral("v.mov"));
+
+    PhotoLibrary& lib() { return fixture.library(); }
+    AlbumWriter::Result apply(const QList<AlbumPlan::Entry>& entries, QList<double>* seen = nullptr)
+    {
+        AlbumWriter::Result r;
+        EXPECT_TRUE(fovatest::runOffUi([&] {
+            r = AlbumWriter::apply(lib(), entries, [seen](double p) {
+                if (seen)
+                    *seen << p;
+            });
+        }));
+        return r;
+    }
+    // Every folder and album below the top level, one line each: "path/title" and an album's
+    // members' names.
+    QStringList tree()
+    {
+        QStringList out;
+        walk(lib().fetchTopLevelUserCollections(), QString(), out);
+        return out;
+    }
+    void walk(const photolib::FetchResult<photolib::Collection>& level, const QString& prefix, QStringList& out)
+    {
+        for (const photolib::Collection& c : level) {
+            const QString here = prefix + c.localizedTitle.value_or(QStringLiteral("?"));
+            if (c.kind == CollectionKind::folder) {
+                out << here + u'/';
+                walk(lib().fetchCollections(*photolib::asCollectionList(c)), here + u'/', out);
+            } else {
+                QStringList names;
+                for (const QString& id : lib().fetchAssets(*photolib::asAssetCollection(c)).localIdentifiers())
+                    names << (id == a ? QStringLiteral("a") : id == b ? QStringLiteral("b") : QStringLiteral("v"));
+                out << here + u'[' + names.join(u' ') + u']';
+            }
+        }
+    }
+};
+
+AlbumPlan::Entry entry(const QStringList& path, const QString& album, const QStringList& items)
+{
+    AlbumPlan::Entry e;
+    e.path = path;
+    e.album = album;
+    e.items = items;
+    return e;
+}
+
+}  // namespace
+
+TEST(AlbumWriter, EmptyPlanStillMakesTheTopFolder)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok()) << rig.fixture.error().toStdString();
+    const AlbumWriter::Result r = rig.apply({});
+    EXPECT_EQ(r.albums, 0);
+    EXPECT_EQ(r.added, 0);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(rig.tree(), (QStringList{QStringLiteral("Videolar[]"), QStringLiteral("Fova/")}));
+}
+
+TEST(AlbumWriter, SecondApplyAddsNothing)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    const QString gone = QStringLiteral("silindi-sonra");
+    const QList<AlbumPlan::Entry> plan{
+        entry({QStringLiteral("Kurallarım")}, QStringLiteral(" Tatil "), {rig.a, rig.a, gone}),
+        entry({QStringLiteral("Türler")}, QStringLiteral("Videolar"), {rig.v}),
+        entry({QStringLiteral("Yıllar"), QStringLiteral("2024")}, QStringLiteral("03 · Mart"), {rig.a, rig.b}),
+    };
+    QList<double> seen;
+    AlbumWriter::Result r = rig.apply(plan, &seen);
+    EXPECT_FALSE(r.error) << r.error.value_or(QString()).toStdString();
+    EXPECT_EQ(r.albums, 3);
+    EXPECT_EQ(r.added, 6);  // the identifier twice and the deleted one are counted
+    EXPECT_EQ(seen, (QList<double>{1.0 / 3, 2.0 / 3, 1.0}));
+    const QStringList expected{
+        QStringLiteral("Videolar[]"),  // the user's own, not reused
+        QStringLiteral("Fova/"),
+        QStringLiteral("Fova/Kurallarım/"),
+        QStringLiteral("Fova/Kurallarım/ Tatil [a]"),
+        QStringLiteral("Fova/Türler/"),
+        QStringLiteral("Fova/Türler/Videolar[v]"),
+        QStringLiteral("Fova/Yıllar/"),
+        QStringLiteral("Fova/Yıllar/2024/"),
+        QStringLiteral("Fova/Yıllar/2024/03 · Mart[a b]"),
+    };
+    EXPECT_EQ(rig.tree(), expected);
+
+    r = rig.apply(plan);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.albums, 3);
+    EXPECT_EQ(r.added, 1);  // only the identifier no album can hold
+    EXPECT_EQ(rig.tree(), expected);
+}
+
+TEST(AlbumWriter, FailedChangeStopsTheRun)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    const QList<AlbumPlan::Entry> plan{entry({QStringLiteral("Türler")}, QStringLiteral("Videolar"), {rig.v})};
+    int changes = 0;
+    photolib::testing::setBeforeCommit([&]() -> std::optional<photolib::Error> {
+        // The top folder goes through; the next change fails.
+        if (++changes == 2)
+            return photolib::Error::make(photolib::Error::invalid);
+        return std::nullopt;
+    });
+    const AlbumWriter::Result r = rig.apply(plan);
+    photolib::testing::setBeforeCommit({});
+    EXPECT_EQ(r.error, photolib::Error::make(photolib::Error::invalid).description);
+    EXPECT_EQ(r.albums, 0);
+    EXPECT_EQ(rig.tree(), (QStringList{QStringLiteral("Videolar[]"), QStringLiteral("Fova/")}));
+}
+
+// Two writers at once find what the other made: one tree, every album once.
+TEST(AlbumWriter, ConcurrentWritersMakeOneTree)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    const QList<AlbumPlan::Entry> plan{
+        entry({QStringLiteral("Yıllar"), QStringLiteral("2024")}, QStringLiteral("03 · Mart"), {rig.a, rig.b}),
+        entry({QStringLiteral("Yıllar"), QStringLiteral("2024")}, QStringLiteral("04 · Nisan"), {rig.v}),
+    };
+    // A library object of its own for each, as two parts of the application would hold.
+    PhotoLibrary other(rig.fixture.config());
+    AlbumWriter::Result r1, r2;
+    std::thread t1([&] { r1 = AlbumWriter::apply(rig.lib(), plan); });
+    std::thread t2([&] { r2 = AlbumWriter::apply(other, plan); });
+    t1.join();
+    t2.join();
+    EXPECT_FALSE(r1.error);
+    EXPECT_FALSE(r2.error);
+    EXPECT_EQ(r1.added + r2.added, 3);
+    EXPECT_EQ(rig.tree(), (QStringList{
+                              QStringLiteral("Videolar[]"),
+                              QStringLiteral("Fova/"),
+                              QStringLiteral("Fova/Yıllar/"),
+                              QStringLiteral("Fova/Yıllar/2024/"),
+                              QStringLiteral("Fova/Yıllar/2024/03 · Mart[a b]"),
+                              QStringLiteral("Fova/Yıllar/2024/04 · Nisan[v]"),
+                          }));
+}
