@@ -1257,5 +1257,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>نُقل %lld عنصرًا إلى «المحذوفة مؤخرًا» في أرشيف الصور؛ يمكنك استعادتها خلال 30 يومًا من إعدادات Fova › أرشيف الصور.</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>تعذّر إكمال العملية. (خطأ Fova رقم 1.)</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>لا يمكن إنشاء الألبومات أثناء تنفيذ عمل آخر.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>جارٍ إنشاء الألبومات في أرشيف الصور…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>تعذّر إكمال الألبومات: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>في مجلد «Fova»: %lld ألبومًا و%lld إضافة. بقيت العناصر في مكانها ولم يتغير الأرشيف.</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,25 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>%lld Objekte wurden im Fotoarchiv nach „Zuletzt gelöscht“ verschoben; du kannst sie 30 Tage lang unter Fova-Einstellungen › Fotoarchiv wiederherstellen.</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden. (Fova-Fehler 1.)</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>Alben können nicht erstellt werden, solange eine andere Aufgabe läuft.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>Alben im Fotoarchiv werden erstellt …</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>Alben konnten nicht fertiggestellt werden: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>Im Ordner „Fova“ wurden %lld Alben um %lld Einträge ergänzt. Die Objekte bleiben, wo sie sind; das Archiv ist unverändert.</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,25 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>%lld items moved to “Recently Deleted” in the Photos library; you can restore them within 30 days from Fova Settings › Photos Library.</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>The operation could not be completed. (Fova error 1.)</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>Albums cannot be created while other work is running.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>Creating albums in the Photos library…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>Albums could not be completed: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>In the “Fova” folder, %lld albums received %lld additions. The items stay where they are; the library is unchanged.</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>%lld 項目を写真アーカイブの「最近削除した項目」に移動しました。30日以内なら Fova 設定 › 写真アーカイブから復元できます。</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>操作を完了できませんでした。（Fova エラー 1）</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>ほかの処理の実行中はアルバムを作成できません。</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>写真アーカイブにアルバムを作成中…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>アルバムを完了できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>「Fova」フォルダの %lld 件のアルバムに %lld 件を追加しました。項目はそのままで、アーカイブは変わっていません。</translation>
+    </message>
 </context>
 </TS>

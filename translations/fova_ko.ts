@@ -1257,5 +1257,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>%lld개 항목을 사진 보관함의 ‘최근 삭제된 항목’으로 옮겼습니다. 30일 이내에 Fova 설정 › 사진 보관함에서 복원할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>작업을 완료할 수 없습니다. (Fova 오류 1.)</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>다른 작업이 진행되는 동안에는 앨범을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>사진 보관함에 앨범을 만드는 중…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>앨범을 완료할 수 없음: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>“Fova” 폴더의 앨범 %lld개에 %lld건을 추가했습니다. 항목은 그대로이며 보관함은 바뀌지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>Объектов перемещено в «Недавно удалённые» фотоархива: %lld; их можно восстановить в течение 30 дней в Настройки Fova › Фотоархив.</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>Не удалось завершить операцию. (Ошибка Fova 1.)</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>Нельзя создавать альбомы, пока выполняется другая работа.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>Создание альбомов в фотоархиве…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>Не удалось завершить альбомы: %@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>В папке «Fova» альбомов: %lld, добавлений: %lld. Объекты остались на месте, архив не изменён.</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,25 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>%lld öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova Ayarları › Fotoğraflar Arşivi&apos;nden geri alabilirsin.</source>
         <translation>已将 %lld 个项目移到照片库的“最近删除”；30 天内可在 Fova 设置 › 照片库中恢复。</translation>
     </message>
+    <message>
+        <source>İşlem tamamlanamadı. (Fova hatası 1.)</source>
+        <translation>无法完成操作。（Fova 错误 1。）</translation>
+    </message>
+    <message>
+        <source>Başka bir iş sürerken albüm oluşturulamaz.</source>
+        <translation>其他任务进行时无法创建相簿。</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;da albümler oluşturuluyor…</source>
+        <translation>正在照片库中创建相簿…</translation>
+    </message>
+    <message>
+        <source>Albümler tamamlanamadı: %@</source>
+        <translation>无法完成相簿：%@</translation>
+    </message>
+    <message>
+        <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
+        <translation>已在“Fova”文件夹中的 %lld 个相簿里添加 %lld 项。项目保持原处，资料库未更改。</translation>
+    </message>
 </context>
 </TS>

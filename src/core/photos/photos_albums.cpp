@@ -1,7 +1,11 @@
 #include "core/photos/photosstore.h"
 
+#include "core/library/library.h"
+#include "core/photos/albumwriter.h"
 #include "platform/l10n.h"
 #include "platform/language.h"
+#include "platform/settings.h"
+#include "platform/work.h"
 
 #include <QLocale>
 
@@ -120,4 +124,34 @@ void PhotosStore::makeAlbumPlan()
     AlbumPlan plan;
     plan.entries = entries(items_, true);
     setAlbumPlan(plan);
+}
+
+void PhotosStore::applyAlbums(const AlbumPlan& plan)
+{
+    // The caller may hand in the pending plan itself, which the next line destroys.
+    const QList<AlbumPlan::Entry> entries = plan.entries;
+    setAlbumPlan(std::nullopt);
+    if (store_.boolReading(QStringLiteral("testModu"))) {
+        library_.flash(l10n::t("Deneme modunda Fotoğraflar arşivine yazılmaz."));
+        return;
+    }
+    // Starting beside a scan or a job would overwrite its busy text and then clear it, letting a
+    // further job start beside both.
+    if (busy_) {
+        library_.flash(l10n::t("Başka bir iş sürerken albüm oluşturulamaz."));
+        return;
+    }
+    setBusy(l10n::t("Fotoğraflar'da albümler oluşturuluyor…"));
+    setProgress(0);
+    background([this, entries] {
+        const AlbumWriter::Result r =
+            AlbumWriter::apply(photos_, entries, [this](double p) { work::post(this, [this, p] { setProgress(p); }); });
+        work::post(this, [this, r] {
+            setBusy(std::nullopt);
+            library_.flash(r.error ? l10n::t("Albümler tamamlanamadı: %@", {*r.error})
+                                   : l10n::t("“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, "
+                                             "arşiv değişmedi.",
+                                             {r.albums, r.added}));
+        });
+    });
 }

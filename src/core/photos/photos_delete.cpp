@@ -27,16 +27,17 @@ void PhotosStore::makeDeletePlan(const QStringList& ids, const QString& title)
 
 void PhotosStore::applyDelete(const DeletePlan& plan)
 {
+    // The caller may hand in the pending plan itself, which the next line destroys.
+    const QStringList gone = plan.items;
     setDeletePlan(std::nullopt);
     if (store_.boolReading(QStringLiteral("testModu"))) {
         library_.flash(l10n::t("Deneme modunda Fotoğraflar arşivine yazılmaz."));
         return;
     }
-    const photolib::FetchResult<photolib::Asset> assets = photos_.fetchAssets(plan.items);
+    const photolib::FetchResult<photolib::Asset> assets = photos_.fetchAssets(gone);
     // The completion runs on the library's writer thread and may outlive this engine: the result
     // goes to the application object and finds the engine through a guard read on the UI thread.
     QPointer<PhotosStore> self(this);
-    const QStringList gone = plan.items;
     photos_.performChanges([assets](photolib::ChangeBlock& b) { b.deleteAssets(assets); },
                            [self, gone](bool success, const std::optional<photolib::Error>& error) {
                                const QString failure =

@@ -253,6 +253,10 @@ public:
     QList<AlbumPlan::Entry> entries(const QList<PItem>& items, bool includeAnalysis) const;
     // Sets `albumPlan` to the entries of every item with analysis, also when there are none.
     void makeAlbumPlan();
+    // Clears `albumPlan` and files the plan's entries in the background under `busy`, with progress;
+    // the outcome is flashed. Nothing is written in test mode; nothing starts while other work is
+    // busy. UI thread.
+    void applyAlbums(const AlbumPlan& plan);
 
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;

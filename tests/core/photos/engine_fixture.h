@@ -13,11 +13,12 @@ namespace fovatest {
 // items and cache: tests set those directly.
 struct PhotosEngine {
     libstate::Env env;
-    FixtureLibrary fixture{QByteArray(R"({"assets": []})")};
+    FixtureLibrary fixture;
     std::unique_ptr<photolib::PhotoLibrary> photos;
     std::unique_ptr<PhotosStore> store;
 
-    PhotosEngine()
+    // The library from the description; empty unless given.
+    explicit PhotosEngine(const QByteArray& spec = QByteArray(R"({"assets": []})")) : fixture(spec)
     {
         photos = std::make_unique<photolib::PhotoLibrary>(fixture.config());
         env.make();

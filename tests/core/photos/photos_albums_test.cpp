@@ -1,6 +1,8 @@
 #include "engine_fixture.h"
 
+#include "core/library/library.h"
 #include "core/media/places.h"
+#include "support/waits.h"
 
 #include <QLocale>
 
@@ -160,4 +162,52 @@ TEST_F(PhotosAlbumPlan, SortByCodePoints)
     for (const Entry& x : s.entries({item(QStringLiteral("p"))}, false))
         albums << x.album;
     EXPECT_EQ(albums, (QStringList{QStringLiteral("B"), QStringLiteral("b"), decomposed, composed, replacement, grin}));
+}
+
+TEST_F(PhotosAlbumPlan, ApplyFilesReportsAndGuards)
+{
+    Engine e{QByteArray(R"({"assets": [{"name": "a.jpg", "content": "none"}]})")};
+    ASSERT_TRUE(e.fixture.ok()) << e.fixture.error().toStdString();
+    PhotosStore& s = e.s();
+    Library& lib = e.env.lib();
+    const QString a = e.fixture.id(QStringLiteral("a.jpg"));
+    PItem p = item(a);
+    p.source = PSource::camera;
+    e.publish({p});
+    const auto topTitles = [&] {
+        QStringList out;
+        for (const photolib::Collection& c : e.photos->fetchTopLevelUserCollections())
+            out << c.localizedTitle.value_or(QString());
+        return out;
+    };
+
+    // Test mode: the plan is gone and nothing is written.
+    e.env.store.setBool(QStringLiteral("testModu"), true);
+    s.makeAlbumPlan();
+    s.applyAlbums(*s.albumPlan());
+    EXPECT_FALSE(s.albumPlan());
+    EXPECT_EQ(lib.message(), QStringLiteral("Deneme modunda Fotoğraflar arşivine yazılmaz."));
+    EXPECT_FALSE(s.busy());
+    e.env.store.setBool(QStringLiteral("testModu"), false);
+
+    // Beside other work: the plan is gone, nothing starts and the other work's text stays.
+    s.setBusy(QStringLiteral("Taranıyor…"));
+    s.makeAlbumPlan();
+    s.applyAlbums(*s.albumPlan());
+    EXPECT_FALSE(s.albumPlan());
+    EXPECT_EQ(lib.message(), QStringLiteral("Başka bir iş sürerken albüm oluşturulamaz."));
+    EXPECT_EQ(s.busy(), QStringLiteral("Taranıyor…"));
+    s.setBusy(std::nullopt);
+    EXPECT_TRUE(topTitles().isEmpty());
+
+    QList<double> progress;
+    QObject::connect(&s, &PhotosStore::progressChanged, &s, [&] { progress << s.progress(); });
+    s.makeAlbumPlan();
+    s.applyAlbums(*s.albumPlan());
+    EXPECT_EQ(s.busy(), QStringLiteral("Fotoğraflar'da albümler oluşturuluyor…"));
+    ASSERT_TRUE(fovatest::spinUntil([&] { return !s.busy(); }, 20000));
+    EXPECT_EQ(lib.message(),
+              QStringLiteral("“Fova” klasöründe 2 albüme 2 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi."));
+    EXPECT_EQ(progress, (QList<double>{0.5, 1}));
+    EXPECT_EQ(topTitles(), QStringList{QStringLiteral("Fova")});
 }

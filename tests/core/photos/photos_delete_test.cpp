@@ -91,7 +91,11 @@ struct Rig {
     {
         Library& lib = env.lib();
         lib.setMessage(std::nullopt);
-        store->applyDelete(plan);
+        // As the sheet does: the pending plan itself when it is this one.
+        if (store->deletePlan() && store->deletePlan()->id == plan.id)
+            store->applyDelete(*store->deletePlan());
+        else
+            store->applyDelete(plan);
         EXPECT_TRUE(fovatest::spinUntil([&] { return lib.message().has_value(); }, 20000));
         return lib.message().value_or(QString());
     }
