@@ -1,14 +1,20 @@
 // fova-dev photos: the Photos engine of the configured photo library, headless. --state prints its
 // access right, album rule settings and observer registration as one JSON line. --scan scans,
 // printing each busy text as it comes, then the scan's counts, groups and classes as one line.
+// --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
+// entry; --apply then files it and prints the outcome message.
 #include "command.h"
 
+#include "core/library/library.h"
 #include "core/photos/photosstore.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -88,10 +94,18 @@ QJsonObject state(const PhotosStore& s)
 
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan", [](const QStringList& args, QTextStream& out, QTextStream& err) {
-    const bool doScan = args == QStringList{QStringLiteral("--scan")};
+FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]]", [](const QStringList& args, QTextStream& out,
+                                                                              QTextStream& err) {
+    const QStringList scanForms[] = {
+        {QStringLiteral("--scan")},
+        {QStringLiteral("--scan"), QStringLiteral("--albums")},
+        {QStringLiteral("--scan"), QStringLiteral("--albums"), QStringLiteral("--apply")},
+    };
+    const bool doScan = std::find(std::begin(scanForms), std::end(scanForms), args) != std::end(scanForms);
+    const bool doAlbums = args.contains(QStringLiteral("--albums"));
+    const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply]]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
@@ -114,6 +128,29 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan", [](const QStringList& args
         return 1;
     }
     out << compact(scanSummary(store)) << "\n";
+    out.flush();
+    if (!doAlbums)
+        return 0;
+    store.makeAlbumPlan();
+    const AlbumPlan plan = store.albumPlan().value_or(AlbumPlan());
+    for (const AlbumPlan::Entry& e : plan.entries) {
+        out << compact({{QStringLiteral("path"), QJsonArray::fromStringList(e.path)},
+                        {QStringLiteral("album"), e.album},
+                        {QStringLiteral("count"), qint64(e.items.size())}})
+            << "\n";
+    }
+    if (!doApply)
+        return 0;
+    store.applyAlbums(plan);
+    if (store.busy()) {
+        QEventLoop wait;
+        QObject::connect(&store, &PhotosStore::busyChanged, &wait, [&] {
+            if (!store.busy())
+                wait.quit();
+        });
+        wait.exec();
+    }
+    out << compact({{QStringLiteral("message"), store.library().message().value_or(QString())}}) << "\n";
     out.flush();
     return 0;
 });
