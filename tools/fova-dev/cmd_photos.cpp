@@ -2,11 +2,13 @@
 // access right, album rule settings and observer registration as one JSON line. --scan scans,
 // printing each busy text as it comes, then the scan's counts, groups and classes as one line.
 // --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
-// entry; --apply then files it and prints the outcome message.
+// entry; --apply then files it and prints the outcome message. --delete ID,… scans, then deletes
+// those assets, answering the library's question with "Sil" only with --yes, and prints the message.
 #include "command.h"
 
 #include "core/library/library.h"
 #include "core/photos/photosstore.h"
+#include "platform/prompts.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -94,8 +96,18 @@ QJsonObject state(const PhotosStore& s)
 
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]]", [](const QStringList& args, QTextStream& out,
-                                                                              QTextStream& err) {
+FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes]",
+                 [](const QStringList& given, QTextStream& out, QTextStream& err) {
+    QStringList args = given;
+    // --delete ID,… [--yes] scans as --scan does, then deletes.
+    std::optional<QStringList> toDelete;
+    bool yes = false;
+    if (args.size() >= 2 && args.at(0) == QStringLiteral("--delete") &&
+        (args.size() == 2 || (args.size() == 3 && args.at(2) == QStringLiteral("--yes")))) {
+        toDelete = args.at(1).split(u',', Qt::SkipEmptyParts);
+        yes = args.size() == 3;
+        args = {QStringLiteral("--scan")};
+    }
     const QStringList scanForms[] = {
         {QStringLiteral("--scan")},
         {QStringLiteral("--scan"), QStringLiteral("--albums")},
@@ -105,7 +117,7 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]]", [](co
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply]]\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
@@ -129,6 +141,33 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]]", [](co
     }
     out << compact(scanSummary(store)) << "\n";
     out.flush();
+    if (toDelete) {
+        store.makeDeletePlan(*toDelete, QStringLiteral("fova-dev"));
+        if (!store.deletePlan()) {
+            err << "no known asset among the identifiers\n";
+            return 1;
+        }
+        prompts::FakePrompts answers;
+        if (yes) {
+            answers.askAnswers = {0};
+            prompts::install(&answers);
+        }
+        Library& lib = store.library();
+        lib.setMessage(std::nullopt);
+        QEventLoop wait;
+        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
+            if (lib.message())
+                wait.quit();
+        });
+        store.applyDelete(*store.deletePlan());
+        if (!lib.message())
+            wait.exec();
+        if (yes)
+            prompts::install(nullptr);
+        out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
+        out.flush();
+        return 0;
+    }
     if (!doAlbums)
         return 0;
     store.makeAlbumPlan();

@@ -1,0 +1,63 @@
+#include "support/fovadev.h"
+#include "support/tempenv.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+fovatest::DevRun photolibTool(const QStringList& args)
+{
+    return fovatest::runProgram(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
+}
+
+QStringList liveIds()
+{
+    QStringList ids;
+    for (const QJsonValue& v : QJsonDocument::fromJson(photolibTool({QStringLiteral("list"), QStringLiteral("--json")}).out).array())
+        ids << v.toObject().value(QStringLiteral("id")).toString();
+    return ids;
+}
+
+QString lastMessage(const fovatest::DevRun& run)
+{
+    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object().value(QStringLiteral("message")).toString();
+}
+
+}  // namespace
+
+// Without --yes the library's question is answered "Vazgeç"; with it the asset goes to the
+// recently deleted ones; identifiers the scan does not know make no plan.
+TEST(PhotosDeleteE2E, AskedThenDeleted)
+{
+    fovatest::TempEnv env;
+    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/albums.json");
+    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
+    for (const QStringList& step : {QStringList{QStringLiteral("fixture"), spec, dir}, QStringList{QStringLiteral("use"), dir},
+                                    QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {
+        const fovatest::DevRun r = photolibTool(step);
+        ASSERT_EQ(r.code, 0) << step.join(u' ').toStdString() << ": " << r.err.toStdString();
+    }
+    const QStringList ids = liveIds();
+    ASSERT_EQ(ids.size(), 3);
+    const QString id = ids.first();
+
+    fovatest::DevRun run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--delete"), id});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(lastMessage(run), QStringLiteral("Silme iptal edildi."));
+    EXPECT_EQ(liveIds().size(), 3);
+
+    run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--delete"), id + QStringLiteral(",yok"), QStringLiteral("--yes")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(lastMessage(run), QStringLiteral("1 öğe Fotoğraflar arşivinde “Son Silinenler”e taşındı; 30 gün içinde Fova "
+                                               "Ayarları › Fotoğraflar Arşivi'nden geri alabilirsin."));
+    EXPECT_FALSE(liveIds().contains(id));
+
+    run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--delete"), id, QStringLiteral("--yes")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--delete")}).code, 2);
+}
