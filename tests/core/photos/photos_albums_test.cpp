@@ -2,6 +2,7 @@
 
 #include "core/library/library.h"
 #include "core/media/places.h"
+#include "platform/photolib/changeblock.h"
 #include "support/waits.h"
 
 #include <QLocale>
@@ -210,4 +211,16 @@ TEST_F(PhotosAlbumPlan, ApplyFilesReportsAndGuards)
               QStringLiteral("“Fova” klasöründe 2 albüme 2 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi."));
     EXPECT_EQ(progress, (QList<double>{0.5, 1}));
     EXPECT_EQ(topTitles(), QStringList{QStringLiteral("Fova")});
+
+    // A change the library fails: the message names the library's error.
+    photolib::testing::setBeforeCommit([]() -> std::optional<photolib::Error> {
+        return photolib::Error::make(photolib::Error::invalid);
+    });
+    PItem late = item(a, QDate(2025, 1, 2));
+    e.publish({late});
+    s.makeAlbumPlan();
+    s.applyAlbums(*s.albumPlan());
+    ASSERT_TRUE(fovatest::spinUntil([&] { return !s.busy(); }, 20000));
+    photolib::testing::setBeforeCommit({});
+    EXPECT_EQ(lib.message(), QStringLiteral("Albümler tamamlanamadı: Geçersiz işlem."));
 }
