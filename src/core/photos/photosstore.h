@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+struct Analysis;
 class Library;
 enum class Section;
 namespace photolib {
@@ -233,6 +234,18 @@ public:
     PItem bestOf(const QList<PItem>& members) const;
     // The identifiers a Photos quality section lists; empty for every other section.
     QStringList ids(Section section) const;
+
+    // --- analysis jobs (photos_jobs.cpp) ---
+    enum class Job { similar, videos, quality, faces };
+    // The items `job` still has to do, in `items` order: the photos (the videos for `videos`) whose
+    // record is missing or lacks the job's result. With "fotoAnalizSiniri" above 0, only that many
+    // of them, the newest (the last in `items`). UI thread.
+    QList<PItem> candidates(Job job) const;
+    // A photo's record after the job analysed its picture. Face fields change only where a face
+    // pass ran, so a pass that skipped faces keeps the measured ones. Any thread.
+    static PCache analyzedRecord(Job job, PCache record, const Analysis& analysis);
+    // A video's record after its frame prints (possibly none); an existing print stays. Any thread.
+    static PCache withFramePrints(PCache record, const QList<QVector<float>>& prints);
 
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;
