@@ -1,7 +1,13 @@
 #include "core/photos/photosstore.h"
 
 #include "core/media/analysis.h"
+#include "core/media/analyzer.h"
+#include "platform/photolib/imagemanager.h"
 #include "platform/settings.h"
+#include "platform/video/videoframe.h"
+
+#include <algorithm>
+#include <chrono>
 
 #include <utility>
 
@@ -9,6 +15,8 @@ namespace {
 
 const QString kLimitKey = QStringLiteral("fotoAnalizSiniri");
 constexpr qsizetype kMaxFacePrints = 4;
+constexpr double kFrameFractions[] = {0.2, 0.5, 0.8};
+constexpr std::chrono::seconds kFrameBudget{8};
 
 bool lacksResult(PhotosStore::Job job, const PItem& item, const PCache* record)
 {
@@ -101,4 +109,38 @@ PCache PhotosStore::withFramePrints(PCache record, const QList<QVector<float>>& 
         record.print = packed.first();
     record.framePrints = std::move(packed);
     return record;
+}
+
+QList<QVector<float>> PhotosStore::videoPrints(const photolib::Asset& asset, photolib::ImageManager& manager,
+                                               QSize size)
+{
+    QList<QVector<float>> prints;
+    std::optional<photolib::VideoFile> file;
+    photolib::VideoRequestOptions videoOptions;
+    videoOptions.deliveryMode = photolib::VideoDeliveryMode::FastFormat;
+    // Answered on this thread before the call returns.
+    manager.requestVideo(asset, videoOptions,
+                         [&file](const std::optional<photolib::VideoFile>& f, const photolib::VideoResultInfo&) {
+                             file = f;
+                         });
+    if (file && asset.duration > 0) {
+        const int maxPixel = std::max(size.width(), size.height());
+        for (double f : kFrameFractions) {
+            const QImage frame = video::frameAt(file->path, asset.duration * f, maxPixel, kFrameBudget);
+            if (const auto p = Analyzer::featurePrint(frame))
+                prints << *p;
+        }
+    }
+    if (prints.isEmpty()) {
+        photolib::ImageRequestOptions options;
+        options.synchronous = true;
+        options.deliveryMode = photolib::DeliveryMode::HighQualityFormat;
+        options.resizeMode = photolib::ResizeMode::Fast;
+        QImage still;
+        manager.requestImage(asset, size, photolib::ContentMode::AspectFit, options,
+                             [&still](const QImage& image, const photolib::ImageResultInfo&) { still = image; });
+        if (const auto p = Analyzer::featurePrint(still))
+            prints << *p;
+    }
+    return prints;
 }

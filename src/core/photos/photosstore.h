@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ struct Analysis;
 class Library;
 enum class Section;
 namespace photolib {
+class ImageManager;
 class PhotoLibrary;
 }
 namespace settings {
@@ -246,6 +248,11 @@ public:
     static PCache analyzedRecord(Job job, PCache record, const Analysis& analysis);
     // A video's record after its frame prints (possibly none); an existing print stays. Any thread.
     static PCache withFramePrints(PCache record, const QList<QVector<float>>& prints);
+    // The feature prints of a video's frames at 0.2, 0.5 and 0.8 of its duration, in that order;
+    // when none gives one, the print of its still image; else none. Every frame read is bounded by
+    // its budget, so nothing answers after the call has returned. Worker thread; blocks.
+    static QList<QVector<float>> videoPrints(const photolib::Asset& asset, photolib::ImageManager& manager,
+                                             QSize size);
 
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;

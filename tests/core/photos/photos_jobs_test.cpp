@@ -1,7 +1,14 @@
 #include "engine_fixture.h"
 
 #include "core/media/analysis.h"
+#include "platform/photolib/imagemanager.h"
 #include "platform/settings.h"
+#include "support/tempenv.h"
+#include "support/thumbs_fixtures.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +228,42 @@ TEST(PhotosJobs, FramePrints)
         ASSERT_TRUE(r.framePrints);
         EXPECT_EQ(*r.framePrints, row.expectedFrames);
     }
+}
+
+TEST(PhotosJobs, VideoPrints)
+{
+    fovatest::TempEnv env;
+    const QString clip = env.path(QStringLiteral("src/clip.mp4"));
+    const QString cut = env.path(QStringLiteral("src/cut.mp4"));
+    ASSERT_TRUE(fovatest::makeVideo(clip, QStringLiteral("testsrc2=s=320x240:r=25:d=1.5")));
+    {
+        QFile in(clip);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        ASSERT_TRUE(fovatest::writeFile(cut, bytes.left(bytes.size() / 2)));
+    }
+    auto video = [](const char* name, const QString& file, double duration) {
+        QJsonObject o{{"name", name}, {"kind", "video"}, {"duration", duration}, {"width", 320}, {"height", 240}};
+        o.insert(QStringLiteral("content"), file.isEmpty() ? QJsonValue(QStringLiteral("none"))
+                                                             : QJsonValue(QJsonObject{{"copy", file}}));
+        return o;
+    };
+    fovatest::FixtureLibrary fixture(QJsonObject{
+        {"assets", QJsonArray{video("clip.mp4", clip, 1.5), video("still.mp4", clip, 0), video("gone.mp4", {}, 1.0),
+                              video("cut.mp4", cut, 1.5)}}});
+    ASSERT_TRUE(fixture.ok()) << fixture.error().toStdString();
+    photolib::ImageManager manager(fixture.library());
+    auto prints = [&](const char* name) {
+        const auto asset = fixture.library().fetchAssets(QStringList{fixture.id(name)}).firstObject();
+        EXPECT_TRUE(asset) << name;
+        return asset ? PhotosStore::videoPrints(*asset, manager, {512, 512}) : QList<QVector<float>>{};
+    };
+    const QList<QVector<float>> frames = prints("clip.mp4");
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_NE(frames.at(0), frames.at(2));  // three moments, not one frame thrice
+    // Duration 0: no frames are sampled; the still image stands in.
+    EXPECT_EQ(prints("still.mp4").size(), 1);
+    EXPECT_TRUE(prints("gone.mp4").isEmpty());
+    // A truncated file gives what it can and returns.
+    EXPECT_LE(prints("cut.mp4").size(), 3);
 }
