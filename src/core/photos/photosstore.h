@@ -243,8 +243,9 @@ public:
     // record is missing or lacks the job's result. With "fotoAnalizSiniri" above 0, only that many
     // of them, the newest (the last in `items`). UI thread.
     QList<PItem> candidates(Job job) const;
-    // A photo's record after the job analysed its picture. Face fields change only where a face
-    // pass ran, so a pass that skipped faces keeps the measured ones. Any thread.
+    // A photo's record after the job analysed its picture. The face fields change in a faces job,
+    // after the face pass of a similar job, and wherever faces were found, so a pass that skipped
+    // faces keeps the measured ones. Any thread.
     static PCache analyzedRecord(Job job, PCache record, const Analysis& analysis);
     // A video's record after its frame prints (possibly none); an existing print stays. Any thread.
     static PCache withFramePrints(PCache record, const QList<QVector<float>>& prints);
