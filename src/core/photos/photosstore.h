@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,11 @@
 #include <memory>
 #include <optional>
 
+struct Analysis;
 class Library;
 enum class Section;
 namespace photolib {
+class ImageManager;
 class PhotoLibrary;
 }
 namespace settings {
@@ -257,6 +260,24 @@ public:
     // the outcome is flashed. Nothing is written in test mode; nothing starts while other work is
     // busy. UI thread.
     void applyAlbums(const AlbumPlan& plan);
+
+    // --- analysis jobs (photos_jobs.cpp) ---
+    enum class Job { similar, videos, quality, faces };
+    // The items `job` still has to do, in `items` order: the photos (the videos for `videos`) whose
+    // record is missing or lacks the job's result. With "fotoAnalizSiniri" above 0, only that many
+    // of them, the newest (the last in `items`). UI thread.
+    QList<PItem> candidates(Job job) const;
+    // A photo's record after the job analysed its picture. The face fields change in a faces job,
+    // after the face pass of a similar job, and wherever faces were found, so a pass that skipped
+    // faces keeps the measured ones. Any thread.
+    static PCache analyzedRecord(Job job, PCache record, const Analysis& analysis);
+    // A video's record after its frame prints (possibly none); an existing print stays. Any thread.
+    static PCache withFramePrints(PCache record, const QList<QVector<float>>& prints);
+    // The feature prints of a video's frames at 0.2, 0.5 and 0.8 of its duration, in that order;
+    // when none gives one, the print of its still image; else none. Every frame read is bounded by
+    // its budget, so nothing answers after the call has returned. Worker thread; blocks.
+    static QList<QVector<float>> videoPrints(const photolib::Asset& asset, photolib::ImageManager& manager,
+                                             QSize size);
 
     // Called on the library's watcher thread; the work goes to the UI thread.
     void photoLibraryDidChange(const photolib::Change& change) override;
