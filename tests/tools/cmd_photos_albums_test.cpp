@@ -1,3 +1,4 @@
+#include "photolibrun.h"
 #include "support/fovadev.h"
 #include "support/tempenv.h"
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-fovatest::DevRun photolibTool(const QStringList& args)
-{
-    return fovatest::runProgram(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
-}
+using fovatest::photolibTool;
 
 // The JSON lines of a run after the scan's summary, busy lines left out.
 QList<QJsonObject> linesAfterSummary(const QByteArray& out)
@@ -47,18 +45,6 @@ void flatten(const QJsonArray& nodes, const QString& prefix, QStringList& out)
     }
 }
 
-// The library of tests/data/photolib/albums.json made, chosen and granted by the owner's tool.
-void makeLibrary(const fovatest::TempEnv& env)
-{
-    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/albums.json");
-    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
-    for (const QStringList& step : {QStringList{QStringLiteral("fixture"), spec, dir}, QStringList{QStringLiteral("use"), dir},
-                                    QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {
-        const fovatest::DevRun r = photolibTool(step);
-        ASSERT_EQ(r.code, 0) << step.join(u' ').toStdString() << ": " << r.err.toStdString();
-    }
-}
-
 QStringList fovaTree()
 {
     const fovatest::DevRun listed = photolibTool({QStringLiteral("albums"), QStringLiteral("--json")});
@@ -82,7 +68,7 @@ const QStringList kApply{QStringLiteral("photos"), QStringLiteral("--scan"), QSt
 TEST(PhotosAlbumsE2E, PlanAppliedOnceThenNothingToAdd)
 {
     fovatest::TempEnv env;
-    makeLibrary(env);
+    fovatest::makeGrantedLibrary(env, QStringLiteral("albums.json"));
     const char* messages[] = {
         "“Fova” klasöründe 3 albüme 5 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.",
         "“Fova” klasöründe 3 albüme 0 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.",
@@ -112,7 +98,7 @@ TEST(PhotosAlbumsE2E, PlanAppliedOnceThenNothingToAdd)
 TEST(PhotosAlbumsE2E, TwoProcessesMakeOneTree)
 {
     fovatest::TempEnv env;
-    makeLibrary(env);
+    fovatest::makeGrantedLibrary(env, QStringLiteral("albums.json"));
     QProcess first, second;
     for (QProcess* p : {&first, &second}) {
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,3 +1,4 @@
+#include "photolibrun.h"
 #include "support/fovadev.h"
 #include "support/tempenv.h"
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-fovatest::DevRun photolibTool(const QStringList& args)
-{
-    return fovatest::runProgram(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
-}
+using fovatest::photolibTool;
 
 QStringList liveIds()
 {
@@ -35,13 +33,9 @@ QString lastMessage(const fovatest::DevRun& run)
 TEST(PhotosDeleteE2E, AskedThenDeleted)
 {
     fovatest::TempEnv env;
-    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/albums.json");
-    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
-    for (const QStringList& step : {QStringList{QStringLiteral("fixture"), spec, dir}, QStringList{QStringLiteral("use"), dir},
-                                    QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {
-        const fovatest::DevRun r = photolibTool(step);
-        ASSERT_EQ(r.code, 0) << step.join(u' ').toStdString() << ": " << r.err.toStdString();
-    }
+    fovatest::makeGrantedLibrary(env, QStringLiteral("albums.json"));
+    if (HasFatalFailure())
+        return;
     const QStringList ids = liveIds();
     ASSERT_EQ(ids.size(), 3);
     const QString id = ids.first();
