@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 using fovatest::FovaProcess;
-using fovatest::e2e::idle;
-using fovatest::e2e::writeFivePhotos;
+using fovatest::e2e::startOnFivePhotos;
 
 namespace {
 
@@ -30,11 +29,7 @@ QImage picture(FovaProcess& fova, const QString& file)
 TEST(MainWindowE2E, PlanSheetOverTheWindowAndCancelled)
 {
     FovaProcess fova;
-    const QString photos = writeFivePhotos(fova.root() + QStringLiteral("/foto"));
-    ASSERT_TRUE(fova.start());
-    ASSERT_TRUE(fova.waitArmed());
-    fova.send(QStringLiteral("kaynak:") + photos);
-    ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return idle(s) && s["dosya"].toInt() == 5; }));
+    ASSERT_TRUE(startOnFivePhotos(fova));
     const QImage window = picture(fova, fova.path(QStringLiteral("bilder/ana.png")));
     ASSERT_FALSE(window.isNull());
     EXPECT_GE(window.width(), 900);

@@ -11,9 +11,8 @@
 #include <algorithm>
 
 using fovatest::FovaProcess;
-using fovatest::e2e::idle;
 using fovatest::e2e::picture;
-using fovatest::e2e::writeFivePhotos;
+using fovatest::e2e::startOnFivePhotos;
 
 namespace {
 
@@ -51,11 +50,7 @@ QList<int> bars(const QImage& image, const QColor& color, int least)
 TEST(OverviewE2E, DateBarsAfterTheScan)
 {
     FovaProcess fova;
-    const QString photos = writeFivePhotos(fova.root() + QStringLiteral("/foto"));
-    ASSERT_TRUE(fova.start());
-    ASSERT_TRUE(fova.waitArmed());
-    fova.send(QStringLiteral("kaynak:") + photos);
-    const auto state = fova.waitState([](const QJsonObject& s) { return idle(s) && s["dosya"].toInt() == 5; });
+    const auto state = startOnFivePhotos(fova);
     ASSERT_TRUE(state);
     EXPECT_EQ((*state)["bolum"].toString(), "overview");
 

@@ -60,4 +60,13 @@ QString writeFivePhotos(const QString& dir)
     return dir;
 }
 
+std::optional<QJsonObject> startOnFivePhotos(FovaProcess& fova)
+{
+    const QString photos = writeFivePhotos(fova.root() + QStringLiteral("/foto"));
+    if (!fova.start() || !fova.waitArmed())
+        return std::nullopt;
+    fova.send(QStringLiteral("kaynak:") + photos);
+    return fova.waitState([](const QJsonObject& s) { return idle(s) && s["dosya"].toInt() == 5; });
+}
+
 }  // namespace fovatest::e2e

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace fovatest {
 class FovaProcess;
 }
@@ -32,5 +34,9 @@ QImage picture(FovaProcess& fova, const QString& file);
 // byte copy of "b.jpg", "IMG_20230803_120000.jpg" dated by its name and "duz.jpg" by the file
 // alone. Scanned: 5 files, date sources exif 3, filename 1, file 1, one exact pair. Gives `dir`.
 QString writeFivePhotos(const QString& dir);
+
+// The five photos in <root>/foto, the program started and armed, "kaynak" given that folder and
+// its scan awaited: the state then, or none when a step failed.
+std::optional<QJsonObject> startOnFivePhotos(FovaProcess& fova);
 
 }  // namespace fovatest::e2e

@@ -62,11 +62,7 @@ TEST(plansheet, labTrashPlanReviewedAndApplied)
 TEST(plansheet, testModeOrganisePicturedAndCancelled)
 {
     fovatest::FovaProcess fova;
-    const QString photos = fovatest::e2e::writeFivePhotos(fova.root() + QStringLiteral("/foto"));
-    ASSERT_TRUE(fova.start());
-    ASSERT_TRUE(fova.waitArmed());
-    fova.send(QStringLiteral("kaynak:") + photos);
-    ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return fovatest::e2e::idle(s) && s["dosya"].toInt() == 5; }));
+    ASSERT_TRUE(fovatest::e2e::startOnFivePhotos(fova));
     const QImage window = fovatest::e2e::picture(fova, fova.path(QStringLiteral("bilder/ana.png")));
     ASSERT_FALSE(window.isNull());
 

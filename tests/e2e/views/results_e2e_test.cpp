@@ -88,11 +88,7 @@ TEST(results, labChipShowsTheOtherSection)
 TEST(results, testModeExactCopiesToTheTrashSheet)
 {
     fovatest::FovaProcess fova;
-    const QString photos = fovatest::e2e::writeFivePhotos(fova.root() + QStringLiteral("/foto"));
-    ASSERT_TRUE(fova.start());
-    ASSERT_TRUE(fova.waitArmed());
-    fova.send(QStringLiteral("kaynak:") + photos);
-    ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return fovatest::e2e::idle(s) && s["dosya"].toInt() == 5; }));
+    ASSERT_TRUE(fovatest::e2e::startOnFivePhotos(fova));
     fova.send(QStringLiteral("bolum:exact"));
     ASSERT_TRUE(fova.waitState([](const QJsonObject& s) { return s["bolum"].toString() == QStringLiteral("exact"); }));
     const QImage view = fovatest::e2e::picture(fova, fova.path(QStringLiteral("cek/exact.png")));
