@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>في مجلد «Fova»: %lld ألبومًا و%lld إضافة. بقيت العناصر في مكانها ولم يتغير الأرشيف.</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>في انتظار الكهرباء: %lld عنصر جديد</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld عنصر جديد، %lld إضافة</translation>
+    </message>
 </context>
 </TS>

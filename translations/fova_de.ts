@@ -1277,5 +1277,13 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>Im Ordner „Fova“ wurden %lld Alben um %lld Einträge ergänzt. Die Objekte bleiben, wo sie sind; das Archiv ist unverändert.</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>Wartet auf Netzstrom: %lld neue Objekte</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld neue Objekte, %lld Hinzufügungen</translation>
+    </message>
 </context>
 </TS>

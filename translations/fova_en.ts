@@ -1277,5 +1277,13 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>In the “Fova” folder, %lld albums received %lld additions. The items stay where they are; the library is unchanged.</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>Waiting for mains power: %lld new items</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld new items, %lld additions</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>「Fova」フォルダの %lld 件のアルバムに %lld 件を追加しました。項目はそのままで、アーカイブは変わっていません。</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>電源接続待ち: 新しい項目 %lld 件</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: 新しい項目 %lld 件、追加 %lld 件</translation>
+    </message>
 </context>
 </TS>

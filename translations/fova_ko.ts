@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>“Fova” 폴더의 앨범 %lld개에 %lld건을 추가했습니다. 항목은 그대로이며 보관함은 바뀌지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>전원 연결 대기 중: 새 항목 %lld개</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: 새 항목 %lld개, 추가 %lld건</translation>
+    </message>
 </context>
 </TS>

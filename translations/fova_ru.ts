@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>В папке «Fova» альбомов: %lld, добавлений: %lld. Объекты остались на месте, архив не изменён.</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>Ожидание питания от сети, новых объектов: %lld</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: новых объектов: %lld, добавлений: %lld</translation>
+    </message>
 </context>
 </TS>

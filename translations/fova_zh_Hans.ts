@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>已在“Fova”文件夹中的 %lld 个相簿里添加 %lld 项。项目保持原处，资料库未更改。</translation>
     </message>
+    <message>
+        <source>Pilde bekliyor: %lld yeni öğe</source>
+        <translation>等待接通电源：%lld 个新项目</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@：%lld 个新项目，%lld 次添加</translation>
+    </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@ FOVA_FIELD_SETTER(PhotosStore, const QSet<QString>&, marked, Marked)
 FOVA_FIELD_SETTER(PhotosStore, const std::optional<QString>&, lastAuto, LastAuto)
 FOVA_FIELD_SETTER(PhotosStore, bool, registered, Registered)
 FOVA_FIELD_SETTER(PhotosStore, const std::optional<AssetResult>&, watch, Watch)
-FOVA_FIELD_SETTER(PhotosStore, const QSet<QString>&, pending, Pending)
+FOVA_FIELD_SETTER(PhotosStore, const OrderedIds&, pending, Pending)
 FOVA_FIELD_SETTER(PhotosStore, const std::optional<quint64>&, debounce, Debounce)
 
 // Settings fields: written on every assignment, told only on a change.
@@ -238,18 +238,4 @@ void PhotosStore::updateObserver()
         setRegistered(false);
         setWatch(std::nullopt);
     }
-}
-
-void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
-{
-    const QPointer<PhotosStore> self(this);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, change] {
-            if (!self)
-                return;
-            // Collecting the new assets for automatic filing is still to come.
-            Q_UNUSED(change);
-        },
-        Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "core/photos/albumrule.h"
 #include "core/photos/cachesaver.h"
+#include "core/photos/orderedids.h"
 #include "core/photos/pcache.h"
 #include "core/photos/pgroup.h"
 #include "core/photos/photoplans.h"
@@ -26,6 +27,7 @@
 
 struct Analysis;
 class Library;
+class QTimer;
 enum class Section;
 namespace photolib {
 class ImageManager;
@@ -83,7 +85,7 @@ class PhotosStore : public QObject, public photolib::ChangeObserver {
     Q_PROPERTY(std::optional<QString> lastAuto READ lastAuto WRITE setLastAuto NOTIFY lastAutoChanged)
     Q_PROPERTY(bool registered READ registered WRITE setRegistered NOTIFY registeredChanged)
     Q_PROPERTY(std::optional<photolib::FetchResult<photolib::Asset>> watch READ watch WRITE setWatch NOTIFY watchChanged)
-    Q_PROPERTY(QSet<QString> pending READ pending WRITE setPending NOTIFY pendingChanged)
+    Q_PROPERTY(OrderedIds pending READ pending WRITE setPending NOTIFY pendingChanged)
     Q_PROPERTY(std::optional<quint64> debounce READ debounce WRITE setDebounce NOTIFY debounceChanged)
 public:
     using Cache = QHash<QString, PCache>;
@@ -179,9 +181,10 @@ public:
     void setRegistered(bool v);
     const std::optional<AssetResult>& watch() const { return watch_; }
     void setWatch(const std::optional<AssetResult>& v);
-    const QSet<QString>& pending() const { return pending_; }
-    void setPending(const QSet<QString>& v);
-    // The waiting task of automatic filing, by its number.
+    // The assets inserted since the last automatic filing, in the order the changes brought them.
+    const OrderedIds& pending() const { return pending_; }
+    void setPending(const OrderedIds& v);
+    // The wait of automatic filing that is live, by its number; none when no wait runs.
     const std::optional<quint64>& debounce() const { return debounce_; }
     void setDebounce(const std::optional<quint64>& v);
 
@@ -279,8 +282,16 @@ public:
     static QList<QVector<float>> videoPrints(const photolib::Asset& asset, photolib::ImageManager& manager,
                                              QSize size);
 
-    // Called on the library's watcher thread; the work goes to the UI thread.
+    // --- automatic filing (photos_auto.cpp) ---
+    // Called on the library's watcher thread; returns at once. On the UI thread the change is asked
+    // for the details of `watch`: its inserted assets join `pending`, and while any are pending the
+    // wait of Options::autoDelay starts again.
     void photoLibraryDidChange(const photolib::Change& change) override;
+    // Files the pending assets, when the wait ends: nothing without automatic mode, in test mode or
+    // (unless autoOnBattery) on battery, which `lastAuto` then says; otherwise the pending assets
+    // still in the library go through the album entries without analysis, and the writer runs on
+    // the engine's pool; `lastAuto` reports the run when it ends. `busy` is not touched. UI thread.
+    void runAutoRules();
 
 Q_SIGNALS:
     void statusChanged();
@@ -332,6 +343,8 @@ private:
     // list but the persons.
     void removeDeleted(const QStringList& gone);
     CacheSaver& saver();
+    // The UI-thread half of photoLibraryDidChange.
+    void handleLibraryChange(const photolib::Change& change);
 
     settings::Store& store_;
     Library& library_;
@@ -374,8 +387,10 @@ private:
     std::optional<QString> lastAuto_;
     bool registered_ = false;
     std::optional<AssetResult> watch_;
-    QSet<QString> pending_;
+    OrderedIds pending_;
     std::optional<quint64> debounce_;
+    QTimer* debounceTimer_ = nullptr;  // single-shot, on the UI thread; a child
+    quint64 lastWait_ = 0;
     // The records of assets a cancelled scan did not reach: out of `cache` and `analyzedCount`,
     // yet written with every save until a scan completes, so a cancel never erases them.
     Cache unreached_;

@@ -1,0 +1,98 @@
+// Automatic filing: the assets that the library's changes insert wait in `pending`; a wait of
+// Options::autoDelay after the last change files them into the albums a confirmed plan would.
+#include "core/photos/photosstore.h"
+
+#include "core/photos/albumwriter.h"
+#include "platform/clock.h"
+#include "platform/l10n.h"
+#include "platform/photolib/photolibrary.h"
+#include "platform/power.h"
+#include "platform/settings.h"
+#include "platform/work.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+
+void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
+{
+    // Off the UI thread: nothing of the engine is read here. The engine may be gone by the time
+    // the call runs.
+    const QPointer<PhotosStore> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, change] {
+            if (self)
+                self->handleLibraryChange(change);
+        },
+        Qt::QueuedConnection);
+}
+
+void PhotosStore::handleLibraryChange(const photolib::Change& change)
+{
+    if (!watch_)
+        return;
+    const std::optional<photolib::FetchResultChangeDetails> details = change.changeDetailsForFetchResult(*watch_);
+    if (!details)
+        return;
+    setWatch(details->fetchResultAfterChanges);
+    for (const QString& id : details->insertedObjects.localIdentifiers())
+        if (pending_.insert(id))
+            Q_EMIT pendingChanged();
+    // Any change while assets wait starts the wait again, also one that inserted nothing.
+    if (pending_.isEmpty())
+        return;
+    if (!debounceTimer_) {
+        // QTimer runs on the monotonic clock, which does not count time spent suspended: a wait
+        // begun before the machine sleeps ends that much later after it wakes.
+        debounceTimer_ = new QTimer(this);
+        debounceTimer_->setSingleShot(true);
+        debounceTimer_->setTimerType(Qt::PreciseTimer);
+        connect(debounceTimer_, &QTimer::timeout, this, [this] {
+            setDebounce(std::nullopt);
+            runAutoRules();
+        });
+    }
+    debounceTimer_->start(options_.autoDelay);  // a running wait is stopped first
+    setDebounce(++lastWait_);
+}
+
+void PhotosStore::runAutoRules()
+{
+    if (!autoMode_ || pending_.isEmpty())
+        return;
+    // Test mode writes nothing; the assets wait for a run outside it.
+    if (store_.boolReading(QStringLiteral("testModu")))
+        return;
+    if (!autoOnBattery_ && !power::onMains(options_.powerSupplyDir)) {
+        setLastAuto(l10n::t("Pilde bekliyor: %lld yeni öğe", {qint64(pending_.size())}));
+        return;
+    }
+    const QStringList ids = pending_.values();
+    setPending({});
+
+    // Assets deleted meanwhile are not fetched, and so neither filed nor counted.
+    const photolib::FetchResult<photolib::Asset> fetched = photos_.fetchAssets(ids);
+    QList<PItem> fresh;
+    fresh.reserve(fetched.count());
+    fetched.enumerate([&](const photolib::Asset& asset, qsizetype, bool&) { fresh.append(makeItem(asset)); });
+    // Persons, documents and similar shots need an analysis the new assets have not had.
+    const QList<AlbumPlan::Entry> planned = entries(fresh, false);
+    if (planned.isEmpty())
+        return;
+    const qint64 count = fresh.size();
+    // The writer takes the writer lock, so it waits for a filing the user started; its failure
+    // ends the run with what it added up to then.
+    tasks_->run(
+        this,
+        [this, planned, count] {
+            const AlbumWriter::Result r = AlbumWriter::apply(photos_, planned);
+            work::post(this, [this, count, added = r.added] {
+                const QString time =
+                    QLocale().toString(sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
+                setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, added}));
+            });
+        },
+        {});
+}
