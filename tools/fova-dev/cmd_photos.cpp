@@ -4,16 +4,22 @@
 // --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
 // entry; --apply then files it and prints the outcome message. --delete ID,… scans, then deletes
 // those assets, answering the library's question with "Sil" only with --yes, and prints the message.
+// --watch S [--debounce MS] scans, turns automatic mode on, prints {"watching": true} and waits:
+// the first report of automatic filing is printed as {"lastAuto": …} (exit 0); none within S seconds
+// exits 1. MS replaces the 30-second wait after the last change.
 #include "command.h"
 
 #include "core/library/library.h"
 #include "core/photos/photosstore.h"
+#include "platform/photolib/photolibrary.h"
 #include "platform/prompts.h"
+#include "platform/settings.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -94,11 +100,60 @@ QJsonObject state(const PhotosStore& s)
     };
 }
 
+// Scans and registers for changes (the engine of its own, with the given wait), then waits for the
+// first report of automatic filing.
+int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTextStream& err)
+{
+    PhotosStore::Options options;
+    options.autoDelay = delay;
+    PhotosStore store(settings::Store::shared(), Library::shared(), photolib::PhotoLibrary::shared(), options);
+    QEventLoop scanned;
+    QObject::connect(&store, &PhotosStore::scanFinished, &scanned, &QEventLoop::quit);
+    store.scan();
+    if (store.busy())
+        scanned.exec();
+    if (!photolib::grantsAccess(store.status())) {
+        err << "no access to the photo library (status " << static_cast<int>(store.status()) << ")\n";
+        return 1;
+    }
+    store.setAutoMode(true);
+    out << compact({{QStringLiteral("watching"), store.registered()}}) << "\n";
+    out.flush();
+    QEventLoop wait;
+    int code = 1;
+    QObject::connect(&store, &PhotosStore::lastAutoChanged, &wait, [&] {
+        if (!store.lastAuto())
+            return;
+        out << compact({{QStringLiteral("lastAuto"), *store.lastAuto()}}) << "\n";
+        out.flush();
+        code = 0;
+        wait.quit();
+    });
+    QTimer::singleShot(std::chrono::seconds(seconds), &wait, &QEventLoop::quit);
+    wait.exec();
+    if (code != 0)
+        err << "no automatic filing within " << seconds << " s\n";
+    return code;
+}
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes]",
+FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes] | --watch S [--debounce MS]",
                  [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
+    if (!args.isEmpty() && args.at(0) == QStringLiteral("--watch")) {
+        bool okSeconds = false, okDelay = true;
+        const qint64 seconds = args.value(1).toLongLong(&okSeconds);
+        qint64 delayMs = 30000;
+        if (args.size() == 4 && args.at(2) == QStringLiteral("--debounce"))
+            delayMs = args.at(3).toLongLong(&okDelay);
+        if (!okSeconds || seconds < 1 || !okDelay || delayMs < 0 || (args.size() != 2 && args.size() != 4) ||
+            (args.size() == 4 && args.at(2) != QStringLiteral("--debounce"))) {
+            err << "usage: fova-dev photos --watch S [--debounce MS]\n";
+            return 2;
+        }
+        return watch(seconds, std::chrono::milliseconds(delayMs), out, err);
+    }
     // --delete ID,… [--yes] scans as --scan does, then deletes.
     std::optional<QStringList> toDelete;
     bool yes = false;
@@ -117,7 +172,8 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes]\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes] | --watch S "
+               "[--debounce MS]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
