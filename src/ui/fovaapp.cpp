@@ -5,6 +5,7 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/photos/assetfacts.h"
 #include "core/photos/photosbridge.h"
 #include "core/update/updater.h"
 #include "nuvortak/nuvbaglanti.h"
@@ -72,6 +73,9 @@ Library& sharedEngines(const QStringList& overrides)
     settings::Store::setCommandLine(overrides);
     // Before any widget and any text.
     FovaApp::startLanguage(language::startChoice(settings::Store::shared()));
+    // What Fova adds to the photo library carries the facts the folder reader finds (its capture
+    // date first), and raw files are decoded as raw.
+    photolib::PhotoLibrary::setApplicationSetup(AssetFacts::configure);
     return Library::shared();
 }
 
