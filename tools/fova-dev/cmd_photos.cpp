@@ -7,14 +7,18 @@
 // --watch S [--debounce MS] scans, turns automatic mode on, prints {"watching": true} and waits:
 // the first report of automatic filing is printed as {"lastAuto": …} (exit 0); none within S seconds
 // exits 1. MS replaces the 30-second wait after the last change.
+// --import FILE… copies the files into the library, answering the import question with "Ekle" only
+// with --yes (access is not granted here: the owner's tool does that), and prints the message.
 #include "command.h"
 
 #include "core/library/library.h"
+#include "core/photos/photosbridge.h"
 #include "core/photos/photosstore.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,11 +140,49 @@ int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTe
     return code;
 }
 
+// The import of the files through the bridge, as "Fotoğraflar'a Aktar…" does; its one message, or
+// an empty one when the question was not answered with "Ekle".
+int importFiles(const QStringList& files, bool yes, QTextStream& out)
+{
+    QStringList paths;
+    for (const QString& f : files)
+        paths << QDir::current().absoluteFilePath(f);
+    prompts::FakePrompts answers;
+    if (yes)
+        answers.askAnswers = {0};
+    prompts::install(&answers);
+    Library& lib = Library::shared();
+    lib.setMessage(std::nullopt);
+    PhotosBridge::add(paths);
+    if (answers.questions.size() == 1 && yes) {
+        QEventLoop wait;
+        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
+            if (lib.message())
+                wait.quit();
+        });
+        if (!lib.message())
+            wait.exec();
+    }
+    prompts::install(nullptr);
+    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
+    out.flush();
+    return 0;
+}
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes] | --watch S [--debounce MS]",
+FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]",
                  [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
+    if (!args.isEmpty() && args.at(0) == QStringLiteral("--import")) {
+        QStringList files = args.mid(1);
+        const bool yes = files.removeAll(QStringLiteral("--yes")) > 0;
+        if (files.isEmpty()) {
+            err << "usage: fova-dev photos --import FILE... [--yes]\n";
+            return 2;
+        }
+        return importFiles(files, yes, out);
+    }
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--watch")) {
         bool okSeconds = false, okDelay = true;
         const qint64 seconds = args.value(1).toLongLong(&okSeconds);
@@ -172,8 +214,8 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes] | --watch S "
-               "[--debounce MS]\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes] | --import FILE... [--yes] | "
+               "--watch S [--debounce MS]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
