@@ -12,24 +12,15 @@
 
 namespace {
 
-using fovatest::photolibTool;
-
-QJsonArray live()
-{
-    return QJsonDocument::fromJson(photolibTool({QStringLiteral("list"), QStringLiteral("--json")}).out).array();
-}
+using fovatest::lastMessage;
+using fovatest::liveAssets;
 
 QJsonObject liveNamed(const QString& filename)
 {
-    for (const QJsonValue& v : live())
+    for (const QJsonValue& v : liveAssets())
         if (v.toObject().value(QStringLiteral("filename")).toString() == filename)
             return v.toObject();
     return {};
-}
-
-QString message(const fovatest::DevRun& run)
-{
-    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object().value(QStringLiteral("message")).toString();
 }
 
 }  // namespace
@@ -50,17 +41,17 @@ TEST(PhotosImportE2E, AskedThenAdded)
                                      {QStringLiteral("Exif.Photo.OffsetTimeOriginal"), QStringLiteral("+00:00")}}));
     ASSERT_TRUE(fovatest::writeVideo(b));
     const auto sources = fovatest::treeDigests(env.path(QStringLiteral("kaynak")));
-    const qsizetype before = live().size();
+    const qsizetype before = liveAssets().size();
 
     fovatest::DevRun run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--import"), a, b});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(message(run), QString());
-    EXPECT_EQ(live().size(), before);
+    EXPECT_EQ(lastMessage(run), QString());
+    EXPECT_EQ(liveAssets().size(), before);
 
     run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--import"), a, b, QStringLiteral("--yes")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(message(run), QStringLiteral("2 dosya Fotoğraflar'a eklendi."));
-    EXPECT_EQ(live().size(), before + 2);
+    EXPECT_EQ(lastMessage(run), QStringLiteral("2 dosya Fotoğraflar'a eklendi."));
+    EXPECT_EQ(liveAssets().size(), before + 2);
     EXPECT_TRUE(liveNamed(QStringLiteral("a.jpg")).value(QStringLiteral("creationDate")).toString().startsWith(
         QStringLiteral("2023-07-14T18:22:05")))
         << QJsonDocument(liveNamed(QStringLiteral("a.jpg"))).toJson().toStdString();

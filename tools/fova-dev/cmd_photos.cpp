@@ -154,7 +154,7 @@ int importFiles(const QStringList& files, bool yes, QTextStream& out)
     Library& lib = Library::shared();
     lib.setMessage(std::nullopt);
     PhotosBridge::add(paths);
-    if (answers.questions.size() == 1 && yes) {
+    if (yes) {
         QEventLoop wait;
         QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
             if (lib.message())

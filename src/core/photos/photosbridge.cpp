@@ -20,7 +20,7 @@ photolib::ResourceType resourceType(const QString& path)
                                                        : photolib::ResourceType::photo;
 }
 
-// Shown by a task on the library's thread; dropped when the library is gone.
+// Shown by a task on the library's thread (the outcome comes on a thread of the photo library's).
 void post(Library& library, const QString& text)
 {
     QMetaObject::invokeMethod(&library, [lib = &library, text] { lib->flash(text); }, Qt::QueuedConnection);
@@ -48,13 +48,13 @@ void add(const QStringList& paths, const std::optional<QString>& album, Library&
     };
     if (library.prompts().ask(question) != 0)
         return;
-    const photolib::PhotoLibrary* lib = &photos;
-    photos.requestAuthorization(photolib::AccessLevel::addOnly, [lib, &library, paths, count](photolib::AuthorizationStatus s) {
+    const auto import = [&photos, &library, paths, count](photolib::AuthorizationStatus s) {
         if (!photolib::grantsAccess(s)) {
-            post(library, l10n::t("Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi'nden açabilirsin."));
+            post(library,
+                 l10n::t("Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi'nden açabilirsin."));
             return;
         }
-        lib->performChanges(
+        photos.performChanges(
             [paths](photolib::ChangeBlock& block) {
                 photolib::ResourceCreationOptions copy;
                 copy.shouldMoveFile = false;
@@ -66,7 +66,8 @@ void add(const QStringList& paths, const std::optional<QString>& album, Library&
                                       : l10n::t("Fotoğraflar'a eklenemedi: %@",
                                                 {error ? error->description : QString()}));
             });
-    });
+    };
+    photos.requestAuthorization(photolib::AccessLevel::addOnly, import);
 }
 
 }  // namespace PhotosBridge

@@ -6,8 +6,6 @@
 #include "ui/qtprompts.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,19 +22,7 @@ void askAndSave(const QString& name)
     QStringList files;
     for (int i = 1; i <= 12; ++i)
         files << env.env.path(QStringLiteral("kaynak/IMG_%1.jpg").arg(i));
-    QTimer poll;
-    poll.setInterval(5);
-    bool saved = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            saved = fovatest::shots::save(*box, name);
-            box->close();
-        }
-    });
-    poll.start();
-    PhotosBridge::add(files, std::nullopt, lib, photos.library());
-    EXPECT_TRUE(saved) << name.toStdString();
+    fovatest::shots::saveMessageBox([&] { PhotosBridge::add(files, std::nullopt, lib, photos.library()); }, name);
 }
 
 }  // namespace
