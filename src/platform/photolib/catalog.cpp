@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -228,22 +230,78 @@ QString reasonFor(Probe p, const QString& sqliteError)
     }
 }
 
+namespace {
+
+// Closing any descriptor of a file drops every POSIX lock the process holds on it, SQLite's own
+// included. Another program would then take the catalogue for its only user when it ends, and
+// checkpoint and remove the log beneath our open connections: reads fail as malformed and commits
+// can be lost. So the descriptor of a catalogue the header was read from is kept for every later
+// look; those of files no longer in any folder are closed as new ones come.
+struct HeaderFiles {
+    QMutex lock;
+    std::map<std::pair<dev_t, ino_t>, int> fds;
+};
+
+HeaderFiles& headerFiles()
+{
+    static auto* files = new HeaderFiles;  // never destroyed: the descriptors outlive every connection
+    return *files;
+}
+
+// A kept descriptor of the regular file `st` names, opened now if need be; -1 with errno set.
+int keptDescriptor(const QByteArray& path, const struct stat& st)
+{
+    HeaderFiles& files = headerFiles();
+    QMutexLocker lock(&files.lock);
+    const auto key = std::make_pair(st.st_dev, st.st_ino);
+    if (const auto it = files.fds.find(key); it != files.fds.end())
+        return it->second;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+        // Replaced between the two looks: a file no connection of ours has open yet.
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    for (auto it = files.fds.begin(); it != files.fds.end();) {
+        struct stat kept {};
+        if (::fstat(it->second, &kept) == 0 && kept.st_nlink == 0) {
+            ::close(it->second);
+            it = files.fds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    files.fds.emplace(key, fd);
+    return fd;
+}
+
+}  // namespace
+
 Probe checkHeader(const QString& file, bool writable, struct stat* out)
 {
-    // Opening for writing writes nothing; it asks the kernel whether we may.
-    const int fd = ::open(QFile::encodeName(file).constData(),
-                          (writable ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Probe::noCatalogue : errno == ELOOP ? Probe::notOurs : Probe::unreadable;
+    const QByteArray path = QFile::encodeName(file);
     struct stat local {};
     struct stat& st = out ? *out : local;
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT ? Probe::noCatalogue : Probe::unreadable;
+    if (S_ISLNK(st.st_mode))
+        return Probe::notOurs;
+    if (!S_ISREG(st.st_mode))
+        return Probe::notOurs;
+    // Whether we may write, asked of the kernel without opening the file for it.
+    if (writable && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return Probe::unreadable;
+    const int fd = keptDescriptor(path, st);
+    if (fd < 0)
+        return errno == ENOENT ? Probe::noCatalogue : errno == ELOOP ? Probe::notOurs : Probe::unreadable;
     unsigned char h[100];
-    ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        n = ::pread(fd, h, sizeof h, 0);
-    ::close(fd);
+    const ssize_t n = ::pread(fd, h, sizeof h, 0);
     if (n < 0)
-        return S_ISREG(st.st_mode) ? Probe::unreadable : Probe::notOurs;
+        return Probe::unreadable;
     if (n < ssize_t(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0)
         return Probe::notOurs;
     if (bigEndian32(h + 68) != quint32(kApplicationId) || qint32(bigEndian32(h + 60)) < 1)
