@@ -14,4 +14,7 @@ int similar(qint64 n);
 // The library scan on a generated 100,000-asset catalogue: see scan.cpp.
 int scan();
 
+// Automatic filing of 1,000 imported photos in a 100,000-asset library: see auto.cpp.
+int autoFiling();
+
 }  // namespace benchphotos

@@ -9,6 +9,9 @@
 #                                             sample (about 340 MB) is removed after
 #   bench/photos/run.sh --similar [BUILD_DIR] the similar groups over 50,000 photos per pair tested,
 #                                             against the folder engine's
+#   bench/photos/run.sh --auto [BUILD_DIR]    automatic filing of 1,000 photos imported into a
+#                                             100,000-asset library (in TMPDIR, removed after),
+#                                             against the album writer alone
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -16,6 +19,7 @@ mode=rules
 if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
 if [ "${1:-}" = "--scan" ]; then mode=scan; shift; fi
 if [ "${1:-}" = "--similar" ]; then mode=similar; shift; fi
+if [ "${1:-}" = "--auto" ]; then mode=auto; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
 [ -x "$ours" ] || { echo "build $ours first" >&2; exit 1; }
@@ -38,6 +42,16 @@ if [ "$mode" = "scan" ]; then
   echo "scan until scanFinished / prepared SELECT of the same columns (goal <= 3): $(echo "$out" | field ratio)"
   echo "resident growth per asset in bytes (goal <= 1024): $(echo "$out" | field bytesPerAsset)"
   echo "UI-thread publish in ms (goal <= 300): $(echo "$out" | field publishMs)"
+  exit 0
+fi
+if [ "$mode" = "auto" ]; then
+  out=$(QT_QPA_PLATFORM=offscreen "$ours" --auto)
+  echo "$out"
+  echo "change to end of the automatic run less the wait / album writer alone (goal <= 1.5): $(echo "$out" | field ratio)"
+  echo "  of which the run itself, from the end of the wait to the report, in s: $(echo "$out" | field waitToReport), the writer alone: $(echo "$out" | field writer)"
+  echo "  and from the commit to the change handled on the UI thread, in s: $(echo "$out" | field commitToHandled) (the library's details: $(echo "$out" | field detailsLongestMs) ms)"
+  echo "longest UI-thread work for one change in ms (goal <= 100): $(echo "$out" | field uiLongestMs)"
+  echo "resident growth over the run in MB (goal <= 64): $(echo "$out" | field rssGrowthMb)"
   exit 0
 fi
 if [ "$mode" = "similar" ]; then
