@@ -32,28 +32,6 @@ QList<QJsonObject> linesAfterSummary(const QByteArray& out)
     return lines;
 }
 
-// "Fova" as the owner's tool lists it: each album as "folder › … › album: count".
-void flatten(const QJsonArray& nodes, const QString& prefix, QStringList& out)
-{
-    for (const QJsonValue& v : nodes) {
-        const QJsonObject n = v.toObject();
-        const QString here = prefix + n.value(QStringLiteral("title")).toString();
-        if (n.value(QStringLiteral("kind")) == QStringLiteral("folder"))
-            flatten(n.value(QStringLiteral("children")).toArray(), here + QStringLiteral(" › "), out);
-        else
-            out << here + QStringLiteral(": ") + QString::number(n.value(QStringLiteral("count")).toInt());
-    }
-}
-
-QStringList fovaTree()
-{
-    const fovatest::DevRun listed = photolibTool({QStringLiteral("albums"), QStringLiteral("--json")});
-    EXPECT_EQ(listed.code, 0) << listed.err.toStdString();
-    QStringList tree;
-    flatten(QJsonDocument::fromJson(listed.out).array(), QString(), tree);
-    return tree;
-}
-
 const QStringList kExpected{
     QStringLiteral("Fova › Yerler › İstanbul: 2"),
     QStringLiteral("Fova › Yıllar › 2023 › 07 · Temmuz: 1"),
@@ -86,7 +64,7 @@ TEST(PhotosAlbumsE2E, PlanAppliedOnceThenNothingToAdd)
                                             {QStringLiteral("album"), QStringLiteral("03 · Mart")},
                                             {QStringLiteral("count"), 2}}));
         EXPECT_EQ(lines.at(3).value(QStringLiteral("message")), QString::fromUtf8(message));
-        EXPECT_EQ(fovaTree(), kExpected);
+        EXPECT_EQ(fovatest::albumTree(), kExpected);
     }
 
     const fovatest::DevRun bad =
@@ -115,5 +93,5 @@ TEST(PhotosAlbumsE2E, TwoProcessesMakeOneTree)
                             QStringLiteral("“Fova” klasöründe 3 albüme 0 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi."),
                             QStringLiteral("“Fova” klasöründe 3 albüme 5 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi."),
                         }));
-    EXPECT_EQ(fovaTree(), kExpected);
+    EXPECT_EQ(fovatest::albumTree(), kExpected);
 }

@@ -4,43 +4,17 @@
 #include "support/tempenv.h"
 #include "support/waits.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-namespace {
-
 using fovatest::photolibTool;
 
-// Every album under "Fova" as "folder › … › album: count".
-void albumsBelow(const QJsonArray& nodes, const QString& prefix, QStringList& out)
-{
-    for (const QJsonValue& v : nodes) {
-        const QJsonObject n = v.toObject();
-        const QString here = prefix + n.value(QStringLiteral("title")).toString();
-        if (n.value(QStringLiteral("kind")) == QStringLiteral("folder"))
-            albumsBelow(n.value(QStringLiteral("children")).toArray(), here + QStringLiteral(" › "), out);
-        else
-            out << here + QStringLiteral(": ") + QString::number(n.value(QStringLiteral("count")).toInt());
-    }
-}
-
-QStringList albumTree()
-{
-    QStringList tree;
-    albumsBelow(QJsonDocument::fromJson(photolibTool({QStringLiteral("albums"), QStringLiteral("--json")}).out).array(),
-                QString(), tree);
-    return tree;
-}
-
-}  // namespace
-
 // Two files imported by Fova before the watch are not filed; a photo another program imports while
-// it watches is reported and stands in its year and month album, beside what was there. Without a report the watch ends
-// with 1.
+// it watches is reported and stands in its year and month album, beside what was there. Without a
+// report the watch ends with 1.
 TEST(PhotosAutoE2E, AnImportWhileWatchingIsFiled)
 {
     fovatest::TempEnv env;
@@ -62,7 +36,7 @@ TEST(PhotosAutoE2E, AnImportWhileWatchingIsFiled)
     EXPECT_EQ(fovatest::lastMessage(imported), QStringLiteral("2 dosya Fotoğraflar'a eklendi."));
     ASSERT_EQ(fovatest::liveAssets().size(), before + 2);
 
-    const QStringList treeBefore = albumTree();
+    const QStringList treeBefore = fovatest::albumTree();
     QProcess watch;
     watch.start(fovatest::fovaDevPath(), {QStringLiteral("photos"), QStringLiteral("--watch"), QStringLiteral("20"),
                                           QStringLiteral("--debounce"), QStringLiteral("300")});
@@ -81,7 +55,7 @@ TEST(PhotosAutoE2E, AnImportWhileWatchingIsFiled)
     ASSERT_EQ(lines.size(), 2) << out.toStdString();
     const QString report = QJsonDocument::fromJson(lines.at(1)).object().value(QStringLiteral("lastAuto")).toString();
     EXPECT_TRUE(report.contains(QStringLiteral(": 1 yeni öğe, 1 ekleme"))) << report.toStdString();
-    QStringList filed = albumTree();
+    QStringList filed = fovatest::albumTree();
     for (const QString& old : treeBefore)
         filed.removeOne(old);
     EXPECT_EQ(filed, QStringList{QStringLiteral("Fova › Yıllar › 2024 › 03 · Mart: 1")}) << treeBefore.join(u'\n').toStdString();

@@ -31,6 +31,28 @@ inline QString lastMessage(const DevRun& run)
     return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object().value(QStringLiteral("message")).toString();
 }
 
+// Every album of the configured library as the owner's tool lists it: "folder › … › album: count".
+inline void albumsBelow(const QJsonArray& nodes, const QString& prefix, QStringList& out)
+{
+    for (const QJsonValue& v : nodes) {
+        const QJsonObject n = v.toObject();
+        const QString here = prefix + n.value(QStringLiteral("title")).toString();
+        if (n.value(QStringLiteral("kind")) == QStringLiteral("folder"))
+            albumsBelow(n.value(QStringLiteral("children")).toArray(), here + QStringLiteral(" › "), out);
+        else
+            out << here + QStringLiteral(": ") + QString::number(n.value(QStringLiteral("count")).toInt());
+    }
+}
+
+inline QStringList albumTree()
+{
+    const DevRun listed = photolibTool({QStringLiteral("albums"), QStringLiteral("--json")});
+    EXPECT_EQ(listed.code, 0) << listed.err.toStdString();
+    QStringList tree;
+    albumsBelow(QJsonDocument::fromJson(listed.out).array(), QString(), tree);
+    return tree;
+}
+
 // The library of tests/data/photolib/<fixture> made as <root>/D.photoslibrary, chosen and granted
 // by the owner's tool.
 inline void makeGrantedLibrary(const TempEnv& env, const QString& fixture)

@@ -104,6 +104,21 @@ QJsonObject state(const PhotosStore& s)
     };
 }
 
+// Scans and waits for the end; false, said on err, without access.
+bool scanned(PhotosStore& store, QTextStream& err)
+{
+    QEventLoop loop;
+    QObject::connect(&store, &PhotosStore::scanFinished, &loop, &QEventLoop::quit);
+    store.scan();
+    if (store.busy())
+        loop.exec();
+    if (!photolib::grantsAccess(store.status())) {
+        err << "no access to the photo library (status " << static_cast<int>(store.status()) << ")\n";
+        return false;
+    }
+    return true;
+}
+
 // Scans and registers for changes (the engine of its own, with the given wait), then waits for the
 // first report of automatic filing.
 int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTextStream& err)
@@ -111,15 +126,8 @@ int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTe
     PhotosStore::Options options;
     options.autoDelay = delay;
     PhotosStore store(settings::Store::shared(), Library::shared(), photolib::PhotoLibrary::shared(), options);
-    QEventLoop scanned;
-    QObject::connect(&store, &PhotosStore::scanFinished, &scanned, &QEventLoop::quit);
-    store.scan();
-    if (store.busy())
-        scanned.exec();
-    if (!photolib::grantsAccess(store.status())) {
-        err << "no access to the photo library (status " << static_cast<int>(store.status()) << ")\n";
+    if (!scanned(store, err))
         return 1;
-    }
     store.setAutoMode(true);
     out << compact({{QStringLiteral("watching"), store.registered()}}) << "\n";
     out.flush();
@@ -228,15 +236,8 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
             << "\n";
         out.flush();
     });
-    QEventLoop loop;
-    QObject::connect(&store, &PhotosStore::scanFinished, &loop, &QEventLoop::quit);
-    store.scan();
-    if (store.busy())
-        loop.exec();
-    if (!photolib::grantsAccess(store.status())) {
-        err << "no access to the photo library (status " << static_cast<int>(store.status()) << ")\n";
+    if (!scanned(store, err))
         return 1;
-    }
     out << compact(scanSummary(store)) << "\n";
     out.flush();
     if (toDelete) {
