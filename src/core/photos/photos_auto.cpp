@@ -17,27 +17,42 @@
 
 void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
 {
-    // Off the UI thread: nothing of the engine is read here. The engine may be gone by the time
-    // the call runs.
+    // On the watcher thread, one call at a time: the re-fetch of every asset that the details need
+    // costs the UI thread nothing. The engine may be gone by the time the result arrives.
+    std::optional<AssetResult> base;
+    {
+        QMutexLocker lock(&watchLock_);
+        base = watchBase_;
+    }
+    if (!base)
+        return;
+    std::optional<photolib::FetchResultChangeDetails> details = change.changeDetailsForFetchResult(*base);
+    if (!details)
+        return;
+    {
+        QMutexLocker lock(&watchLock_);
+        if (!watchBase_ || !(*watchBase_ == *base))
+            return;  // `watch` was replaced meanwhile; the next change is read against the new one
+        watchBase_ = details->fetchResultAfterChanges;
+    }
     const QPointer<PhotosStore> self(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [self, change] {
+        [self, details = std::move(*details)] {
             if (self)
-                self->handleLibraryChange(change);
+                self->handleLibraryChange(details);
         },
         Qt::QueuedConnection);
 }
 
-void PhotosStore::handleLibraryChange(const photolib::Change& change)
+void PhotosStore::handleLibraryChange(const photolib::FetchResultChangeDetails& details)
 {
-    if (!watch_)
+    if (!watch_ || !(*watch_ == details.fetchResultBeforeChanges))
         return;
-    const std::optional<photolib::FetchResultChangeDetails> details = change.changeDetailsForFetchResult(*watch_);
-    if (!details)
-        return;
-    setWatch(details->fetchResultAfterChanges);
-    for (const QString& id : details->insertedObjects.localIdentifiers())
+    // Not through setWatch: the watcher thread is already past these details.
+    watch_ = details.fetchResultAfterChanges;
+    Q_EMIT watchChanged();
+    for (const QString& id : details.insertedObjects.localIdentifiers())
         if (pending_.insert(id))
             Q_EMIT pendingChanged();
     // Any change while assets wait starts the wait again, also one that inserted nothing.

@@ -53,7 +53,6 @@ FOVA_FIELD_SETTER(PhotosStore, bool, didQuality, DidQuality)
 FOVA_FIELD_SETTER(PhotosStore, const QSet<QString>&, marked, Marked)
 FOVA_FIELD_SETTER(PhotosStore, const std::optional<QString>&, lastAuto, LastAuto)
 FOVA_FIELD_SETTER(PhotosStore, bool, registered, Registered)
-FOVA_FIELD_SETTER(PhotosStore, const std::optional<AssetResult>&, watch, Watch)
 FOVA_FIELD_SETTER(PhotosStore, const OrderedIds&, pending, Pending)
 FOVA_FIELD_SETTER(PhotosStore, const std::optional<quint64>&, debounce, Debounce)
 
@@ -163,6 +162,16 @@ void PhotosStore::setRules(const QList<AlbumRule>& v)
     store_.setData(key(kRules), albumrule::encode(v));
     if (fields::assign(rules_, v))
         Q_EMIT rulesChanged();
+}
+
+void PhotosStore::setWatch(const std::optional<AssetResult>& v)
+{
+    {
+        QMutexLocker lock(&watchLock_);
+        watchBase_ = v;
+    }
+    if (fields::assign(watch_, v))
+        Q_EMIT watchChanged();
 }
 
 void PhotosStore::setAutoMode(bool v)

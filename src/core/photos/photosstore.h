@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSize>
@@ -283,9 +284,10 @@ public:
                                              QSize size);
 
     // --- automatic filing (photos_auto.cpp) ---
-    // Called on the library's watcher thread; returns at once. On the UI thread the change is asked
-    // for the details of `watch`: its inserted assets join `pending`, and while any are pending the
-    // wait of Options::autoDelay starts again.
+    // Called on the library's watcher thread, which asks the change for the details of `watch` (a
+    // blocking re-fetch, kept off the UI thread). On the UI thread the details advance `watch`,
+    // their inserted assets join `pending`, and while any are pending the wait of
+    // Options::autoDelay starts again.
     void photoLibraryDidChange(const photolib::Change& change) override;
     // Files the pending assets, when the wait ends: nothing without automatic mode, in test mode or
     // (unless autoOnBattery) on battery, which `lastAuto` then says; otherwise the pending assets
@@ -343,8 +345,9 @@ private:
     // list but the persons.
     void removeDeleted(const QStringList& gone);
     CacheSaver& saver();
-    // The UI-thread half of photoLibraryDidChange.
-    void handleLibraryChange(const photolib::Change& change);
+    // The UI-thread half of photoLibraryDidChange; details read against a `watch` since replaced
+    // are dropped.
+    void handleLibraryChange(const photolib::FetchResultChangeDetails& details);
 
     settings::Store& store_;
     Library& library_;
@@ -391,6 +394,10 @@ private:
     std::optional<quint64> debounce_;
     QTimer* debounceTimer_ = nullptr;  // single-shot, on the UI thread; a child
     quint64 lastWait_ = 0;
+    // What the watcher thread compares the next change with: `watch` as last assigned, advanced by
+    // every change that thread has read since.
+    QMutex watchLock_;
+    std::optional<AssetResult> watchBase_;
     // The records of assets a cancelled scan did not reach: out of `cache` and `analyzedCount`,
     // yet written with every save until a scan completes, so a cancel never erases them.
     Cache unreached_;
