@@ -8,6 +8,8 @@
 //                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
 //   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
 //                               against the folder engine's over the same prints and dates
+//   fova-bench-photos --albums  the album plan and its writing into a 100,000-asset library, against
+//                               place-name look-ups and prepared INSERTs: see albums.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "modes.h"
 
@@ -159,10 +161,12 @@ int main(int argc, char** argv)
     }
     if (args == QStringList{QStringLiteral("--scan")})
         return benchphotos::scan();
+    if (args == QStringList{QStringLiteral("--albums")})
+        return benchphotos::albums();
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
     if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
         return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N]\n");
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --albums\n");
     return 2;
 }

@@ -14,4 +14,8 @@ int similar(qint64 n);
 // The library scan on a generated 100,000-asset catalogue: see scan.cpp.
 int scan();
 
+// The album planner and writer on a generated 100,000-asset library, and their peak memory: see
+// albums.cpp.
+int albums();
+
 }  // namespace benchphotos
