@@ -1277,5 +1277,29 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>في مجلد «Fova»: %lld ألبومًا و%lld إضافة. بقيت العناصر في مكانها ولم يتغير الأرشيف.</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>هل تريد إضافة %lld ملفًا إلى الصور؟</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>تُنسخ الملفات إلى أرشيف الصور؛ وتبقى الأصول في هذا المجلد في مكانها. سيطلب Fova في المرة الأولى إذنًا بالإضافة إلى الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>لم يُمنح إذن الصور. يمكنك تفعيله من إعدادات Fova › أرشيف الصور.</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>أُضيف %lld ملفًا إلى الصور.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>تعذّرت الإضافة إلى الصور: %@</translation>
+    </message>
 </context>
 </TS>

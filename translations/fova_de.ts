@@ -1277,5 +1277,29 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>Im Ordner „Fova“ wurden %lld Alben um %lld Einträge ergänzt. Die Objekte bleiben, wo sie sind; das Archiv ist unverändert.</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>%lld Dateien zu Fotos hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>Die Dateien werden ins Fotoarchiv kopiert; die Originale in diesem Ordner bleiben, wo sie sind. Beim ersten Mal bittet Fova um die Erlaubnis, dem Archiv etwas hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>Die Berechtigung für Fotos wurde nicht erteilt. Du kannst sie unter Fova-Einstellungen › Fotoarchiv einschalten.</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>%lld Dateien zu Fotos hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>Konnte nicht zu Fotos hinzugefügt werden: %@</translation>
+    </message>
 </context>
 </TS>

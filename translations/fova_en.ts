@@ -1277,5 +1277,29 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>In the “Fova” folder, %lld albums received %lld additions. The items stay where they are; the library is unchanged.</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>Add %lld files to Photos?</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>The files are copied into the Photos library; the originals in this folder stay where they are. The first time, Fova will ask for permission to add to the library.</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>Photos permission was not given. You can turn it on in Fova Settings › Photos Library.</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>%lld files added to Photos.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>Could not add to Photos: %@</translation>
+    </message>
 </context>
 </TS>

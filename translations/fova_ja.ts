@@ -1277,5 +1277,29 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>「Fova」フォルダの %lld 件のアルバムに %lld 件を追加しました。項目はそのままで、アーカイブは変わっていません。</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>%lld 個のファイルを写真に追加しますか？</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>ファイルは写真アーカイブにコピーされ、このフォルダのオリジナルはそのまま残ります。初回は Fova がアーカイブへの追加の許可を求めます。</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>写真へのアクセスが許可されていません。Fova 設定 › 写真アーカイブで許可できます。</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>%lld 個のファイルを写真に追加しました。</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>写真に追加できませんでした: %@</translation>
+    </message>
 </context>
 </TS>

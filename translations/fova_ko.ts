@@ -1277,5 +1277,29 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>“Fova” 폴더의 앨범 %lld개에 %lld건을 추가했습니다. 항목은 그대로이며 보관함은 바뀌지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>파일 %lld개를 사진에 추가할까요?</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>파일은 사진 보관함으로 복사되며, 이 폴더의 원본은 그대로 남습니다. 처음에는 Fova가 보관함에 추가할 권한을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>사진 권한이 허용되지 않았습니다. Fova 설정 › 사진 보관함에서 켤 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>파일 %lld개를 사진에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>사진에 추가하지 못했습니다: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,29 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>В папке «Fova» альбомов: %lld, добавлений: %lld. Объекты остались на месте, архив не изменён.</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>Добавить в «Фото» файлы: %lld?</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>Файлы копируются в фотоархив; оригиналы в этой папке остаются на месте. В первый раз Fova попросит разрешение на добавление в архив.</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>Разрешение на доступ к «Фото» не дано. Его можно включить в Настройки Fova › Фотоархив.</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>Файлов добавлено в «Фото»: %lld.</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>Не удалось добавить в «Фото»: %@</translation>
+    </message>
 </context>
 </TS>

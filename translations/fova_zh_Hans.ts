@@ -1277,5 +1277,29 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>已在“Fova”文件夹中的 %lld 个相簿里添加 %lld 项。项目保持原处，资料库未更改。</translation>
     </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
+        <translation>要将 %lld 个文件添加到照片吗？</translation>
+    </message>
+    <message>
+        <source>Dosyalar Fotoğraflar arşivine kopyalanır; bu klasördeki özgünler yerinde kalır. Fova ilk seferde arşive ekleme izni isteyecek.</source>
+        <translation>文件会复制到照片库；此文件夹中的原件保留在原处。首次导入时 Fova 会请求向照片库添加的权限。</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar izni verilmedi. Fova Ayarları › Fotoğraflar Arşivi&apos;nden açabilirsin.</source>
+        <translation>未授予照片权限。可以在 Fova 设置 › 照片库中开启。</translation>
+    </message>
+    <message>
+        <source>%lld dosya Fotoğraflar&apos;a eklendi.</source>
+        <translation>已将 %lld 个文件添加到照片。</translation>
+    </message>
+    <message>
+        <source>Fotoğraflar&apos;a eklenemedi: %@</source>
+        <translation>无法添加到照片：%@</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/library/section.h"
+#include "core/photos/assetfacts.h"
+#include "core/photos/photosbridge.h"
 #include "core/update/updater.h"
 #include "nuvortak/nuvbaglanti.h"
 #include "platform/buildinfo.h"
@@ -15,6 +17,7 @@
 #include "ui/appdelegate.h"
 #include "ui/brand.h"
 #include "ui/commandline.h"
+#include "ui/folder/groupsgrid.h"
 #include "ui/kit/plainlabel.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
@@ -70,6 +73,9 @@ Library& sharedEngines(const QStringList& overrides)
     settings::Store::setCommandLine(overrides);
     // Before any widget and any text.
     FovaApp::startLanguage(language::startChoice(settings::Store::shared()));
+    // What Fova adds to the photo library carries the facts the folder reader finds (its capture
+    // date first), and raw files are decoded as raw.
+    photolib::PhotoLibrary::setApplicationSetup(AssetFacts::configure);
     return Library::shared();
 }
 
@@ -100,6 +106,9 @@ FovaApp::FovaApp(const CommandLine& line) : FovaApp(sharedEngines(line.overrides
         else
             QCoreApplication::quit();
     });
+    // "Fotoğraflar'a Aktar…" of a person or place card copies its files into the application's photo
+    // library; both shared engines live as long as the process.
+    GroupsGrid::setPhotosImport([](const QStringList& paths) { PhotosBridge::add(paths); });
     open(line.urls);
 }
 

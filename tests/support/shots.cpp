@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,24 @@ namespace fovatest::shots {
 QString folder()
 {
     return qEnvironmentVariable("FOVA_SHOTS_DIR");
+}
+
+bool saveMessageBox(const std::function<void()>& ask, const QString& name)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    bool saved = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            saved = save(*box, name);
+            box->close();
+        }
+    });
+    poll.start();
+    ask();
+    EXPECT_TRUE(saved) << name.toStdString();
+    return saved;
 }
 
 bool save(QWidget& widget, const QString& name)

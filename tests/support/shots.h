@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +31,10 @@ bool save(QWidget& widget, const QString& name);
 // windows of other shots running at the same time. False (with a test failure) when the picture
 // cannot be written.
 bool saveTogether(const QList<QWidget*>& windows, const QString& name);
+// Runs `ask`, which opens a modal message box and waits for it; once the box is up it is saved as
+// folder()/<name>.png and closed (answered as closed). False (with a test failure) when no box came
+// up or it could not be saved.
+bool saveMessageBox(const std::function<void()>& ask, const QString& name);
 // The palette a dark platform theme gives the Fusion style.
 using fovatest::darkPalette;
 // Sets the palette on the application for the scope of the object (as a platform theme would) and

@@ -11,19 +11,14 @@
 
 namespace {
 
-using fovatest::photolibTool;
+using fovatest::lastMessage;
 
 QStringList liveIds()
 {
     QStringList ids;
-    for (const QJsonValue& v : QJsonDocument::fromJson(photolibTool({QStringLiteral("list"), QStringLiteral("--json")}).out).array())
+    for (const QJsonValue& v : fovatest::liveAssets())
         ids << v.toObject().value(QStringLiteral("id")).toString();
     return ids;
-}
-
-QString lastMessage(const fovatest::DevRun& run)
-{
-    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object().value(QStringLiteral("message")).toString();
 }
 
 }  // namespace

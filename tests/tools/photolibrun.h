@@ -4,6 +4,9 @@
 #include "support/tempenv.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,18 @@ namespace fovatest {
 inline DevRun photolibTool(const QStringList& args)
 {
     return runProgram(QFileInfo(fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
+}
+
+// The live assets of the configured library, as the owner's tool lists them.
+inline QJsonArray liveAssets()
+{
+    return QJsonDocument::fromJson(photolibTool({QStringLiteral("list"), QStringLiteral("--json")}).out).array();
+}
+
+// The "message" of a fova-dev run's last line.
+inline QString lastMessage(const DevRun& run)
+{
+    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object().value(QStringLiteral("message")).toString();
 }
 
 // The library of tests/data/photolib/<fixture> made as <root>/D.photoslibrary, chosen and granted

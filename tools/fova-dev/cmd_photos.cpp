@@ -4,12 +4,16 @@
 // --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
 // entry; --apply then files it and prints the outcome message. --delete ID,… scans, then deletes
 // those assets, answering the library's question with "Sil" only with --yes, and prints the message.
+// --import FILE… copies the files into the library, answering the import question with "Ekle" only
+// with --yes (access is not granted here: the owner's tool does that), and prints the message.
 #include "command.h"
 
 #include "core/library/library.h"
+#include "core/photos/photosbridge.h"
 #include "core/photos/photosstore.h"
 #include "platform/prompts.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,11 +98,49 @@ QJsonObject state(const PhotosStore& s)
     };
 }
 
+// The import of the files through the bridge, as "Fotoğraflar'a Aktar…" does; its one message, or
+// an empty one when the question was not answered with "Ekle".
+int importFiles(const QStringList& files, bool yes, QTextStream& out)
+{
+    QStringList paths;
+    for (const QString& f : files)
+        paths << QDir::current().absoluteFilePath(f);
+    prompts::FakePrompts answers;
+    if (yes)
+        answers.askAnswers = {0};
+    prompts::install(&answers);
+    Library& lib = Library::shared();
+    lib.setMessage(std::nullopt);
+    PhotosBridge::add(paths);
+    if (yes) {
+        QEventLoop wait;
+        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
+            if (lib.message())
+                wait.quit();
+        });
+        if (!lib.message())
+            wait.exec();
+    }
+    prompts::install(nullptr);
+    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
+    out.flush();
+    return 0;
+}
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes]",
+FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes] | --import FILE… [--yes]",
                  [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
+    if (!args.isEmpty() && args.at(0) == QStringLiteral("--import")) {
+        QStringList files = args.mid(1);
+        const bool yes = files.removeAll(QStringLiteral("--yes")) > 0;
+        if (files.isEmpty()) {
+            err << "usage: fova-dev photos --import FILE... [--yes]\n";
+            return 2;
+        }
+        return importFiles(files, yes, out);
+    }
     // --delete ID,… [--yes] scans as --scan does, then deletes.
     std::optional<QStringList> toDelete;
     bool yes = false;
@@ -117,7 +159,7 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes]\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes] | --import FILE... [--yes]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();

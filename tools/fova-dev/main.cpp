@@ -3,6 +3,7 @@
 #include "command.h"
 
 #include "core/library/executor.h"
+#include "core/photos/assetfacts.h"
 #include "platform/settings.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fova"));
+    // As the program's: what it adds to the photo library carries the facts the folder reader finds.
+    photolib::PhotoLibrary::setApplicationSetup(AssetFacts::configure);
     // Tests of what a kill leaves behind: the process dies by SIGKILL before that step runs.
     bool killAt = false;
     const qsizetype killStep = qEnvironmentVariableIntValue("FOVA_DEV_KILL_AT_STEP", &killAt);

@@ -181,6 +181,14 @@ QString PhotoLibrary::defaultFolder()
            QStringLiteral("/Fotograflar.photoslibrary");
 }
 
+namespace {
+std::function<void(PhotoLibrary::Config&)>& applicationSetup()
+{
+    static std::function<void(PhotoLibrary::Config&)> setup;
+    return setup;
+}
+}  // namespace
+
 PhotoLibrary::Config PhotoLibrary::applicationConfig()
 {
     Config c;
@@ -188,7 +196,14 @@ PhotoLibrary::Config PhotoLibrary::applicationConfig()
     c.folder = Consent(c.consentFile).configuredFolder();
     if (c.folder.isEmpty())
         c.folder = defaultFolder();
+    if (applicationSetup())
+        applicationSetup()(c);
     return c;
+}
+
+void PhotoLibrary::setApplicationSetup(std::function<void(Config&)> setup)
+{
+    applicationSetup() = std::move(setup);
 }
 
 PhotoLibrary& PhotoLibrary::shared()

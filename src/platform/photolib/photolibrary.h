@@ -70,8 +70,11 @@ public:
     // <XDG Pictures>/Fotograflar.photoslibrary
     static QString defaultFolder();
     // The application's: the consent record of the XDG config folder, and the library it names or
-    // else the default folder.
+    // else the default folder, completed by the application's setup.
     static Config applicationConfig();
+    // What only the program knows of its library (the fact reader, the raw extensions), applied to
+    // every later applicationConfig(). At start-up, before shared() and before other threads run.
+    static void setApplicationSetup(std::function<void(Config&)> setup);
     // The library of applicationConfig(), made on first use. For the application's wiring only:
     // engines take the library they are given.
     static PhotoLibrary& shared();

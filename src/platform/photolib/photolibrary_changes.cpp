@@ -87,20 +87,26 @@ struct Item {
     std::optional<qint64> size;
 };
 
+// A file as the user's messages name it: by its name, as the folder views show it.
+QString shownName(const QString& given)
+{
+    return paths::lastComponent(given);
+}
+
 // The file itself, before anything is copied: there, a regular file once links are resolved (so
 // neither a FIFO nor a device can hold the writer), and readable.
 std::optional<Error> checkSource(Item& item)
 {
     item.source = QFileInfo(item.given).canonicalFilePath();
     if (item.source.isEmpty())
-        return Error::make(Error::cannotCopy, {item.given, fileops::reason(ENOENT)});
+        return Error::make(Error::cannotCopy, {shownName(item.given), fileops::reason(ENOENT)});
     struct stat st {};
     if (::stat(QFile::encodeName(item.source).constData(), &st) != 0)
-        return Error::make(Error::cannotCopy, {item.given, fileops::reason(errno)});
+        return Error::make(Error::cannotCopy, {shownName(item.given), fileops::reason(errno)});
     if (!S_ISREG(st.st_mode))
-        return Error::make(Error::notMedia, {item.given});
+        return Error::make(Error::notMedia, {shownName(item.given)});
     if (::access(QFile::encodeName(item.source).constData(), R_OK) != 0)
-        return Error::make(Error::cannotCopy, {item.given, fileops::reason(errno)});
+        return Error::make(Error::cannotCopy, {shownName(item.given), fileops::reason(errno)});
     return std::nullopt;
 }
 
@@ -135,7 +141,7 @@ bool decodesAsPhoto(const QString& path, bool raw)
 std::optional<Error> stage(Item& item, const QStringList& rawExtensions)
 {
     if (const int e = fileops::copy(item.source, item.file.staged))
-        return Error::make(Error::cannotCopy, {item.given, fileops::reason(e)});
+        return Error::make(Error::cannotCopy, {shownName(item.given), fileops::reason(e)});
     item.staged = true;
     bool decodes = false;
     if (isPhotoType(item.type))
@@ -143,7 +149,7 @@ std::optional<Error> stage(Item& item, const QStringList& rawExtensions)
     else if (isVideoType(item.type))
         decodes = !video::frameAt(item.file.staged, 0, 64, std::chrono::seconds(5)).isNull();
     if (!decodes)
-        return Error::make(Error::notMedia, {item.given});
+        return Error::make(Error::notMedia, {shownName(item.given)});
     struct stat st {};
     if (::stat(QFile::encodeName(item.file.staged).constData(), &st) == 0)
         item.size = qint64(st.st_size);
@@ -318,7 +324,7 @@ PhotoLibrary::Outcome PhotoLibrary::runChange(const ChangeBlockFunction& block) 
             item.type = r.type;
             item.given = r.path;
             if (!isPhotoType(r.type) && !isVideoType(r.type))
-                return {false, Error::make(Error::notMedia, {r.path})};
+                return {false, Error::make(Error::notMedia, {shownName(r.path)})};
             if (auto e = checkSource(item))
                 return {false, e};
             item.file = detail::stagedFileFor(cat->folder(), c.id, item.ordinal,
@@ -420,7 +426,7 @@ PhotoLibrary::Outcome PhotoLibrary::runChange(const ChangeBlockFunction& block) 
         QString name = files.value(placed.placed).staged;
         for (const Item& item : std::as_const(items))
             if (item.file.staged == name)
-                name = item.given;
+                name = shownName(item.given);
         return failed(Error::make(Error::cannotCopy, {name, fileops::reason(placed.error)}), placed);
     }
     if (auto e = beforeCommit())

@@ -163,7 +163,9 @@ TEST(PhotoLibraryChanges, ImportTable)
             EXPECT_EQ(e->code, c.error);
             EXPECT_EQ(e->domain(), QStringLiteral("photolib"));
             if (*c.names) {
-                EXPECT_TRUE(e->description.contains(at(c.names))) << e->description.toStdString();
+                // By its name, not its path.
+                EXPECT_TRUE(e->description.startsWith(QStringLiteral("“%1”").arg(QString::fromUtf8(c.names))))
+                    << e->description.toStdString();
             }
             EXPECT_EQ(lib.summary()->assets, 0);
             EXPECT_EQ(libraryFiles(f.folder()), QStringList());

@@ -2,8 +2,6 @@
 #include "ui/qtprompts.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -12,20 +10,8 @@ namespace {
 // Asks the question; once the box is up it is saved as the picture and closed.
 void askAndSave(const prompts::Question& q, const QString& name)
 {
-    QTimer poll;
-    poll.setInterval(5);
-    bool saved = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            saved = fovatest::shots::save(*box, name);
-            box->close();
-        }
-    });
-    poll.start();
     QtPrompts prompts;
-    prompts.ask(q);
-    EXPECT_TRUE(saved) << name.toStdString();
+    fovatest::shots::saveMessageBox([&] { prompts.ask(q); }, name);
 }
 
 }  // namespace
