@@ -8,6 +8,8 @@
 //                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
 //   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
 //                               against the folder engine's over the same prints and dates
+//   fova-bench-photos --albums  the album plan and its writing into a 100,000-asset library, against
+//                               place-name look-ups and prepared INSERTs: see albums.cpp
 //   fova-bench-photos --auto    automatic filing of 1,000 photos imported in one change into a
 //                               100,000-asset library, against the album writer alone: see auto.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
@@ -161,12 +163,14 @@ int main(int argc, char** argv)
     }
     if (args == QStringList{QStringLiteral("--scan")})
         return benchphotos::scan();
+    if (args == QStringList{QStringLiteral("--albums")})
+        return benchphotos::albums();
     if (args == QStringList{QStringLiteral("--auto")})
         return benchphotos::autoFiling();
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
     if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
         return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --auto\n");
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --albums | --auto\n");
     return 2;
 }

@@ -14,6 +14,10 @@ int similar(qint64 n);
 // The library scan on a generated 100,000-asset catalogue: see scan.cpp.
 int scan();
 
+// The album planner and writer on a generated 100,000-asset library, and their peak memory: see
+// albums.cpp.
+int albums();
+
 // Automatic filing of 1,000 imported photos in a 100,000-asset library: see auto.cpp.
 int autoFiling();
 

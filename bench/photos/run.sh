@@ -9,6 +9,8 @@
 #                                             sample (about 340 MB) is removed after
 #   bench/photos/run.sh --similar [BUILD_DIR] the similar groups over 50,000 photos per pair tested,
 #                                             against the folder engine's
+#   bench/photos/run.sh --albums [BUILD_DIR]  the album plan of a generated 100,000-asset library
+#                                             and its writing (in TMPDIR, removed after)
 #   bench/photos/run.sh --auto [BUILD_DIR]    automatic filing of 1,000 photos imported into a
 #                                             100,000-asset library (in TMPDIR, removed after),
 #                                             against the album writer alone
@@ -19,6 +21,7 @@ mode=rules
 if [ "${1:-}" = "--cache" ]; then mode=cache; shift; fi
 if [ "${1:-}" = "--scan" ]; then mode=scan; shift; fi
 if [ "${1:-}" = "--similar" ]; then mode=similar; shift; fi
+if [ "${1:-}" = "--albums" ]; then mode=albums; shift; fi
 if [ "${1:-}" = "--auto" ]; then mode=auto; shift; fi
 build="${1:-$here/build}"
 ours="$build/bench/photos/fova-bench-photos"
@@ -58,6 +61,14 @@ if [ "$mode" = "similar" ]; then
   out=$(QT_QPA_PLATFORM=offscreen "$ours" --similar)
   echo "$out"
   echo "ratio similar groups per pair tested, Photos / folder mode (goal <= 1.2): $(echo "$out" | field ratio)"
+  exit 0
+fi
+if [ "$mode" = "albums" ]; then
+  out=$("$ours" --albums)
+  echo "$out"
+  echo "album plan entries / one place name per item (goal <= 2): $(echo "$out" | grep '"albumPlan"' | field ratio)"
+  echo "album writer / prepared INSERTs, one transaction per album (goal <= 2): $(echo "$out" | grep '"albumWriter"' | field ratio)"
+  echo "peak resident MB (goal <= 200): $(echo "$out" | grep '"albumMemory"' | field peakMb)"
   exit 0
 fi
 out=$("$ours" --rules)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMutex>
 #include <QPointer>
 #include <QTranslator>
 
@@ -14,6 +15,8 @@ const QString kKey = QStringLiteral("AppleLanguages");
 // The translators install() put on the application (children of it); replaced by the next install().
 QPointer<QTranslator> ours;
 QPointer<QTranslator> qts;
+QMutex installedLock;
+QString installedCode = QStringLiteral("tr");
 
 QString fileCode(const QString& code)
 {
@@ -89,9 +92,19 @@ bool install(const QString& code)
     bool ok = true;
     if (code != QLatin1String("tr"))
         ok = put(ours, QStringLiteral(":/i18n/fova_%1.qm").arg(file));
+    {
+        QMutexLocker lock(&installedLock);
+        installedCode = code == QLatin1String("tr") || ours ? code : QStringLiteral("tr");
+    }
     ok = put(qts, QStringLiteral(":/i18n/qtbase_%1.qm").arg(file)) && ok;
     QLocale::setDefault(QLocale(code));
     return ok;
+}
+
+QString installed()
+{
+    QMutexLocker lock(&installedLock);
+    return installedCode;
 }
 
 QString preferredLocalisation()

@@ -38,6 +38,12 @@ QString startChoice(const settings::Store& store);
 // QCoreApplication exists and before any text is looked up; UI thread only.
 bool install(const QString& code);
 
+// The language whose catalogue install() last put on the application, the one the interface texts
+// are in: "tr" before any install() and when the catalogue could not be loaded. For what must read
+// in the interface language whatever the default locale says (a process that installs none keeps
+// Turkish texts under any LANG). Safe from any thread.
+QString installed();
+
 // The application's first preferred localisation: the first shipped match among the default
 // locale's interface languages (after install(), the installed language); when none matches, the
 // first of them as it stands ("fr-FR"); "tr" when the list is empty or names only the C or POSIX

@@ -143,11 +143,14 @@ TEST_F(LanguageTest, PreferredLocalisationFollowsTheDefaultLocale)
         if (QByteArray(c.locale) != "fr_FR") {
             EXPECT_EQ(got, QString::fromLatin1(c.expected));
         }
+        // The texts stay Turkish until a catalogue is installed, whatever the locale.
+        EXPECT_EQ(language::installed(), QStringLiteral("tr"));
     }
     for (const QString& code : language::shipped()) {
         SCOPED_TRACE(code.toStdString());
         ASSERT_TRUE(language::install(code));
         EXPECT_EQ(language::preferredLocalisation(), code);
+        EXPECT_EQ(language::installed(), code);
     }
 }
 

@@ -43,41 +43,19 @@ const QStringList kApply{QStringLiteral("photos"), QStringLiteral("--scan"), QSt
 
 }  // namespace
 
-TEST(PhotosAlbumsE2E, PlanAppliedOnceThenNothingToAdd)
-{
-    fovatest::TempEnv env;
-    fovatest::makeGrantedLibrary(env, QStringLiteral("albums.json"));
-    const char* messages[] = {
-        "“Fova” klasöründe 3 albüme 5 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.",
-        "“Fova” klasöründe 3 albüme 0 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.",
-    };
-    for (const char* message : messages) {
-        SCOPED_TRACE(message);
-        const fovatest::DevRun run = fovatest::fovaDev(kApply);
-        ASSERT_EQ(run.code, 0) << run.err.toStdString();
-        const QList<QJsonObject> lines = linesAfterSummary(run.out);
-        ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
-        EXPECT_EQ(lines.at(0), (QJsonObject{{QStringLiteral("path"), QJsonArray{QStringLiteral("Yerler")}},
-                                            {QStringLiteral("album"), QStringLiteral("İstanbul")},
-                                            {QStringLiteral("count"), 2}}));
-        EXPECT_EQ(lines.at(2), (QJsonObject{{QStringLiteral("path"), QJsonArray{QStringLiteral("Yıllar"), QStringLiteral("2024")}},
-                                            {QStringLiteral("album"), QStringLiteral("03 · Mart")},
-                                            {QStringLiteral("count"), 2}}));
-        EXPECT_EQ(lines.at(3).value(QStringLiteral("message")), QString::fromUtf8(message));
-        EXPECT_EQ(fovatest::albumTree(), kExpected);
-    }
-
-    const fovatest::DevRun bad =
-        fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--albums"), QStringLiteral("--scan")});
-    EXPECT_EQ(bad.code, 2);
-}
-
-// Two processes filing at once: the second waits for the first and finds what it made.
-TEST(PhotosAlbumsE2E, TwoProcessesMakeOneTree)
+// Two filing runs at once, one of them under a German locale: the second waits for the first and
+// finds what it made, so one adds every asset and the other nothing, both print the same plan with
+// Turkish names, and one tree stands.
+TEST(PhotosAlbumsE2E, TwoRunsAtOnceFileOnceIntoOneTree)
 {
     fovatest::TempEnv env;
     fovatest::makeGrantedLibrary(env, QStringLiteral("albums.json"));
     QProcess first, second;
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.remove(QStringLiteral("LC_ALL"));
+    german.remove(QStringLiteral("LC_MESSAGES"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    second.setProcessEnvironment(german);
     for (QProcess* p : {&first, &second}) {
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(fovatest::fovaDevPath(), kApply);
@@ -86,7 +64,16 @@ TEST(PhotosAlbumsE2E, TwoProcessesMakeOneTree)
     for (QProcess* p : {&first, &second}) {
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0);
-        messages << linesAfterSummary(p->readAllStandardOutput()).value(3).value(QStringLiteral("message")).toString();
+        const QByteArray out = p->readAllStandardOutput();
+        const QList<QJsonObject> lines = linesAfterSummary(out);
+        ASSERT_EQ(lines.size(), 4) << out.toStdString();
+        EXPECT_EQ(lines.at(0), (QJsonObject{{QStringLiteral("path"), QJsonArray{QStringLiteral("Yerler")}},
+                                            {QStringLiteral("album"), QStringLiteral("İstanbul")},
+                                            {QStringLiteral("count"), 2}}));
+        EXPECT_EQ(lines.at(2), (QJsonObject{{QStringLiteral("path"), QJsonArray{QStringLiteral("Yıllar"), QStringLiteral("2024")}},
+                                            {QStringLiteral("album"), QStringLiteral("03 · Mart")},
+                                            {QStringLiteral("count"), 2}}));
+        messages << lines.at(3).value(QStringLiteral("message")).toString();
     }
     messages.sort();
     EXPECT_EQ(messages, (QStringList{
@@ -94,4 +81,8 @@ TEST(PhotosAlbumsE2E, TwoProcessesMakeOneTree)
                             QStringLiteral("“Fova” klasöründe 3 albüme 5 ekleme yapıldı. Öğeler yerinde, arşiv değişmedi."),
                         }));
     EXPECT_EQ(fovatest::albumTree(), kExpected);
+
+    const fovatest::DevRun bad =
+        fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--albums"), QStringLiteral("--scan")});
+    EXPECT_EQ(bad.code, 2);
 }

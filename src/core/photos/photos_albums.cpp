@@ -32,8 +32,10 @@ std::u32string sortKey(const QString& text)
 
 const QStringList& PhotosStore::monthNames()
 {
+    // The interface language, not the default locale: a process that installs no catalogue keeps
+    // its folder names Turkish under any LANG, and so its month names.
     static const QStringList names = [] {
-        const QLocale locale(language::preferredLocalisation());
+        const QLocale locale(language::installed());
         QStringList out;
         for (int m = 1; m <= 12; ++m)
             out << locale.standaloneMonthName(m, QLocale::LongFormat);

@@ -251,8 +251,8 @@ public:
     void applyDelete(const DeletePlan& plan);
 
     // --- album plans (photos_albums.cpp) ---
-    // The standalone month names, January first, in the language the application runs in; made on
-    // first use and kept. Any thread.
+    // The standalone month names, January first, in the language the application runs in (the
+    // installed interface language: Turkish while none is); made on first use and kept. Any thread.
     static const QStringList& monthNames();
     // The albums the items go into under the switches and the rules (with analysis: also the
     // similar groups, documents and persons), sorted by their "/"-joined path and title in code

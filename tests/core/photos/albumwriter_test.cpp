@@ -1,6 +1,7 @@
 #include "core/photos/albumwriter.h"
 
 #include "platform/photolib/changeblock.h"
+#include "platform/photolib/consent.h"
 #include "platform/photolib/photolibrary.h"
 #include "support/photolib_fixtures.h"
 #include "support/tempenv.h"
@@ -166,4 +167,49 @@ TEST(AlbumWriter, ConcurrentWritersMakeOneTree)
                               QStringLiteral("Fova/Yıllar/2024/03 · Mart[a b]"),
                               QStringLiteral("Fova/Yıllar/2024/04 · Nisan[v]"),
                           }));
+}
+
+// A collection made but not to be fetched afterwards (the user withdrew access in between): the
+// top folder gives the error "Fova", a sub-folder the writer's own error, an album is skipped.
+// What was made stays.
+TEST(AlbumWriter, CollectionMadeButNotFetched)
+{
+    struct Case {
+        const char* name;
+        int change;  // the change after whose commit access is gone
+        std::optional<QString> error;
+        QStringList tree;
+    } cases[] = {
+        {"top folder", 1, QStringLiteral("Fova"), {QStringLiteral("Videolar[]"), QStringLiteral("Fova/")}},
+        {"sub-folder", 2, QStringLiteral("İşlem tamamlanamadı. (Fova hatası 1.)"),
+         {QStringLiteral("Videolar[]"), QStringLiteral("Fova/"), QStringLiteral("Fova/Türler/")}},
+        {"album", 3, std::nullopt,
+         {QStringLiteral("Videolar[]"), QStringLiteral("Fova/"), QStringLiteral("Fova/Türler/"),
+          QStringLiteral("Fova/Türler/Videolar[]")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ASSERT_TRUE(rig.fixture.ok());
+        photolib::PhotoLibrary::Config config = rig.fixture.config();
+        config.consentFile = rig.env.path(QStringLiteral("fotoarsivi.json"));
+        photolib::Consent consent(config.consentFile);
+        ASSERT_FALSE(consent.decide(config.folder, {photolib::AccessLevel::readWrite}, 3));
+        PhotoLibrary gated(config);
+        int changes = 0;
+        photolib::testing::setBeforeCommit([&]() -> std::optional<photolib::Error> {
+            if (++changes == c.change)
+                EXPECT_FALSE(consent.decide(config.folder, {photolib::AccessLevel::readWrite}, 2));
+            return std::nullopt;
+        });
+        AlbumWriter::Result r;
+        EXPECT_TRUE(fovatest::runOffUi([&] {
+            r = AlbumWriter::apply(gated, {entry({QStringLiteral("Türler")}, QStringLiteral("Videolar"), {rig.v})});
+        }));
+        photolib::testing::setBeforeCommit({});
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.albums, 0);
+        EXPECT_EQ(r.added, 0);
+        EXPECT_EQ(rig.tree(), c.tree);  // read through the library no consent gates
+    }
 }

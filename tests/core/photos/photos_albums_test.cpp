@@ -45,8 +45,9 @@ QStringList shown(const QList<Entry>& entries)
 class PhotosAlbumPlan : public ::testing::Test {
 protected:
     // Month names are made once per process, in the language the application runs in: none is
-    // installed here, so Turkish.
-    static void SetUpTestSuite() { QLocale::setDefault(QLocale::c()); }
+    // installed here, so Turkish, also under a process locale of another language.
+    static void SetUpTestSuite() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
+    static void TearDownTestSuite() { QLocale::setDefault(QLocale::system()); }
 };
 
 }  // namespace
