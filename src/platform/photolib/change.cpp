@@ -16,6 +16,101 @@ FetchResult<Asset> subset(const std::shared_ptr<detail::Catalog>& catalog, std::
     return detail::makeResult<Asset>(catalog, std::move(keys), std::move(ids));
 }
 
+// What a row of the catalogue became since a result was read.
+struct Stamped {
+    qint64 key = 0;
+    QString id;
+    bool live = false;
+};
+
+// The details of a fetch of every asset in key order, from the rows stamped since the result was
+// read alone, so a large library is not read whole at every change: each insertion, trashing,
+// restoring and edit stamps its row. `handled` stays false when the catalogue's live count says
+// a row went without a stamp (one trashed and purged between two looks): the caller then reads it
+// all.
+std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>& result, bool& handled)
+{
+    handled = false;
+    const FetchData<Asset>& old = result.data();
+    detail::Connection* c = old.catalog->reader();
+    if (!c)
+        return std::nullopt;
+    const bool hidden = old.query->options.includeHiddenAssets;
+    std::vector<Stamped> rows;
+    qint64 seq = -1, live = -1;
+    {
+        // One statement, so one snapshot: first the change number and the live count, then the
+        // stamped rows by key.
+        detail::Query q(*c, "SELECT NULL, NULL, NULL, (SELECT change_seq FROM meta),"
+                            " (SELECT count(*) FROM asset NOT INDEXED WHERE trashed_date IS NULL AND (?2 OR hidden = 0))"
+                            " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL"
+                            " FROM asset WHERE change_seq > ?1 ORDER BY 1");
+        if (!q.valid())
+            return std::nullopt;
+        q.bind(1, old.changeSeq).bind(2, hidden);
+        if (!q.step())
+            return std::nullopt;
+        seq = q.int64(3);
+        live = q.int64(4);
+        while (q.step())
+            rows.push_back({q.int64(0), q.text(1), q.int64(2) != 0});
+        if (q.failed())
+            return std::nullopt;
+    }
+    std::vector<qint64> insertedKeys, removedKeys, changedKeys;
+    QStringList insertedIds, removedIds, changedIds;
+    for (const Stamped& r : rows) {
+        const auto at = std::lower_bound(old.keys.cbegin(), old.keys.cend(), r.key);
+        const bool before = at != old.keys.cend() && *at == r.key;
+        if (r.live && !before) {
+            insertedKeys.push_back(r.key);
+            insertedIds << r.id;
+        } else if (r.live) {
+            changedKeys.push_back(r.key);
+            changedIds << r.id;
+        } else if (before) {
+            removedKeys.push_back(r.key);
+            removedIds << old.ids.at(at - old.keys.cbegin());
+        }
+    }
+    if (qint64(old.keys.size()) - qint64(removedKeys.size()) + qint64(insertedKeys.size()) != live)
+        return std::nullopt;
+    handled = true;
+    if (insertedKeys.empty() && removedKeys.empty() && changedKeys.empty())
+        return std::nullopt;
+
+    // The result after: the old rows less the removed, the inserted merged in by key.
+    std::vector<qint64> keys;
+    QStringList ids;
+    keys.reserve(size_t(live));
+    ids.reserve(live);
+    size_t in = 0, out = 0;
+    for (size_t i = 0; i < old.keys.size(); ++i) {
+        while (in < insertedKeys.size() && insertedKeys[in] < old.keys[i]) {
+            keys.push_back(insertedKeys[in]);
+            ids << insertedIds.at(qsizetype(in++));
+        }
+        if (out < removedKeys.size() && removedKeys[out] == old.keys[i]) {
+            ++out;
+            continue;
+        }
+        keys.push_back(old.keys[i]);
+        ids << old.ids.at(qsizetype(i));
+    }
+    for (; in < insertedKeys.size(); ++in) {
+        keys.push_back(insertedKeys[in]);
+        ids << insertedIds.at(qsizetype(in));
+    }
+    FetchResultChangeDetails d;
+    d.fetchResultBeforeChanges = result;
+    d.fetchResultAfterChanges =
+        FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(old.catalog, std::move(keys), std::move(ids), old.query, seq));
+    d.insertedObjects = subset(old.catalog, std::move(insertedKeys), std::move(insertedIds));
+    d.removedObjects = subset(old.catalog, std::move(removedKeys), std::move(removedIds));
+    d.changedObjects = subset(old.catalog, std::move(changedKeys), std::move(changedIds));
+    return d;
+}
+
 }  // namespace
 
 std::optional<FetchResultChangeDetails> Change::changeDetailsForFetchResult(const FetchResult<Asset>& result) const
@@ -23,6 +118,13 @@ std::optional<FetchResultChangeDetails> Change::changeDetailsForFetchResult(cons
     const FetchData<Asset>& old = result.data();
     if (!old.query || !old.catalog || !catalog_ || old.catalog->folder() != catalog_->folder())
         return std::nullopt;
+    if (old.query->kind == detail::AssetQuery::Kind::all && old.query->options.sortDescriptors.isEmpty() &&
+        old.changeSeq >= 0) {
+        bool handled = false;
+        auto d = stampedDetails(result, handled);
+        if (handled)
+            return d;
+    }
     detail::AssetRows now = detail::runAssetQuery(*old.catalog, *old.query);
 
     // Where each old key stood; the fetches rarely hold a key twice, never for assets.

@@ -1,0 +1,85 @@
+#include "platform/photolib/changeobserver.h"
+
+#include "platform/photolib/photolibrary.h"
+#include "platform/prompts.h"
+#include "support/photolib_fixtures.h"
+#include "support/scan_fixtures.h"
+#include "support/tempenv.h"
+
+#include <gtest/gtest.h>
+
+using photolib::Asset;
+using photolib::ChangeBlock;
+using photolib::FetchResult;
+
+namespace {
+
+std::optional<photolib::Error> changeAndWait(const photolib::PhotoLibrary& lib, photolib::PhotoLibrary::ChangeBlockFunction block)
+{
+    std::optional<photolib::Error> out;
+    EXPECT_TRUE(fovatest::runOffUi([&] { out = lib.performChangesAndWait(std::move(block)); }));
+    return out;
+}
+
+}  // namespace
+
+// The details of a fetch of every asset come from the rows stamped since it was read: each kind of
+// change between two looks, the order of the result after, and a row purged without a stamp the
+// result still held, all as a fresh fetch sees them.
+TEST(PhotoLibraryChangeDetails, StampedRowsGiveWhatAFreshFetchGives)
+{
+    fovatest::TempEnv env;
+    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"},
+        {"name": "c", "content": "none"}, {"name": "d", "content": "none"}, {"name": "e", "content": "none", "trashed": true},
+        {"name": "h", "content": "none", "hidden": true}]})")};
+    ASSERT_TRUE(f.ok()) << f.error().toStdString();
+    prompts::FakePrompts answers;
+    answers.askAnswers = {0, 0};
+    prompts::install(&answers);
+    photolib::PhotoLibrary& lib = f.library();
+    const auto id = [&](const char* name) { return f.id(QString::fromLatin1(name)); };
+    const FetchResult<Asset> before = lib.fetchAssets();
+    ASSERT_EQ(before.localIdentifiers(), (QStringList{id("a"), id("b"), id("c"), id("d")}));
+
+    const FetchResult<Asset> b = lib.fetchAssets(QStringList{id("b")});
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) { blk.deleteAssets(b); }));
+    std::optional<photolib::Error> restored;
+    ASSERT_TRUE(fovatest::runOffUi([&] { restored = lib.restore({id("e")}); }));
+    ASSERT_FALSE(restored);
+    const Asset c = lib.fetchAssets(QStringList{id("c")}).objectAt(0);
+    const Asset h = lib.fetchAssets(QStringList{id("h")}).objectAt(0);
+    const QString photo = env.path(QStringLiteral("n.jpg"));
+    ASSERT_TRUE(fovatest::writeJpeg(photo, QSize(32, 24)));
+    QString fresh;
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) {
+        blk.changeRequest(c)->setFavorite(true);
+        blk.changeRequest(h)->setFavorite(true);  // hidden: not in the result before or after
+        photolib::AssetCreationRequest* r = blk.creationRequestForAsset();
+        r->addResource(photolib::ResourceType::photo, photo);
+        fresh = r->placeholderForCreatedAsset().localIdentifier;
+    }));
+
+    const photolib::Change change(lib.catalog());
+    const auto d = change.changeDetailsForFetchResult(before);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->insertedObjects.localIdentifiers(), (QStringList{id("e"), fresh}));
+    EXPECT_EQ(d->removedObjects.localIdentifiers(), QStringList{id("b")});
+    EXPECT_EQ(d->changedObjects.localIdentifiers(), QStringList{id("c")});
+    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
+    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), (QStringList{id("a"), id("c"), id("d"), id("e"), fresh}));
+    EXPECT_FALSE(change.changeDetailsForFetchResult(d->fetchResultAfterChanges)) << "nothing since";
+
+    // Trashed and purged between two looks: the row is gone without a stamp left.
+    const FetchResult<Asset> after = d->fetchResultAfterChanges;
+    const FetchResult<Asset> a = lib.fetchAssets(QStringList{id("a")});
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) { blk.deleteAssets(a); }));
+    std::optional<photolib::Error> purged;
+    ASSERT_TRUE(fovatest::runOffUi([&] { purged = lib.purge(4102444800.0); }));  // trashed before 2100
+    ASSERT_FALSE(purged);
+    const auto gone = change.changeDetailsForFetchResult(after);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->removedObjects.localIdentifiers(), QStringList{id("a")});
+    EXPECT_TRUE(gone->insertedObjects.isEmpty());
+    EXPECT_EQ(gone->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
+    prompts::install(nullptr);
+}
