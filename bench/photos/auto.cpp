@@ -1,6 +1,7 @@
 // Automatic filing of 1,000 photos imported in one change into a 100,000-asset library: from the
 // change's commit to the report of the run, less the wait, against AlbumWriter::apply alone on the
-// same entries in a twin library (the same catalogue and the same import, no observer); the
+// same entries in a twin library (the same catalogue and the same import, no observer), the best of
+// three rounds each; the
 // longest the UI thread spent on one change of the library (and the watcher thread on reading its
 // details); and the resident growth over the run.
 #include "modes.h"
@@ -44,6 +45,7 @@ using namespace std::chrono_literals;
 constexpr int kLibrary = 100000;
 constexpr int kImported = 1000;
 constexpr auto kWait = 100ms;
+constexpr int kRounds = 3;
 
 // The library: camera names over ten years, a tenth videos, two in three with a position.
 QJsonObject library()
@@ -182,67 +184,84 @@ int autoFiling()
     engine.setAutoMode(true);
     if (!engine.registered())
         return 1;
-    UiTimer ui;
-    QCoreApplication::instance()->installEventFilter(&ui);
-    malloc_trim(0);
-    const qint64 rssBefore = benchsupport::statusKb("VmRSS:");
-    std::atomic<Clock::rep> committed{0};
-    ourLib.performChanges([&](photolib::ChangeBlock& b) { importBlock(b, files); },
-                          [&](bool success, const std::optional<photolib::Error>& error) {
-                              committed = Clock::now().time_since_epoch().count();
-                              if (!success)
-                                  std::fprintf(stderr, "import: %s\n", error ? error->description.toUtf8().constData() : "");
-                          });
+    photolib::PhotoLibrary refLib(config(refDir));
+    PhotosStore planner(store, lib, refLib, options);
+
     Clock::time_point handled, waited;
     QObject::connect(&engine, &PhotosStore::watchChanged, &engine, [&] { handled = Clock::now(); });
     QObject::connect(&engine, &PhotosStore::debounceChanged, &engine, [&] {
         if (!engine.debounce())
             waited = Clock::now();
     });
-    QEventLoop filed;
-    QObject::connect(&engine, &PhotosStore::lastAutoChanged, &filed, &QEventLoop::quit);
-    QTimer::singleShot(600s, &filed, &QEventLoop::quit);
-    filed.exec();
-    const Clock::time_point reported = Clock::now();
-    if (!engine.lastAuto() || committed == 0)
-        return 1;
-    const Clock::time_point commit = Clock::time_point(Clock::duration(committed.load()));
-    const double ours = seconds(reported - commit - kWait);
-    // The changes the writer's own commits made are handled too.
-    QEventLoop settle;
-    QTimer::singleShot(500ms, &settle, &QEventLoop::quit);
-    settle.exec();
+    UiTimer ui;
+    QCoreApplication::instance()->installEventFilter(&ui);
+    malloc_trim(0);
+    const qint64 rssBefore = benchsupport::statusKb("VmRSS:");
+    double ours = 1e30, reference = 1e30, toHandled = 0, toReport = 0;
+    qsizetype entryCount = 0;
+    qint64 added = 0;
+    // Rounds of the same import, ours and the reference in turn; the first makes the albums, the
+    // later ones only add to them, on both sides alike.
+    for (int round = 0; round < kRounds; ++round) {
+        // Ours: the import lands while the engine watches.
+        std::atomic<Clock::rep> committed{0};
+        engine.setLastAuto(std::nullopt);
+        ourLib.performChanges([&](photolib::ChangeBlock& b) { importBlock(b, files); },
+                              [&](bool success, const std::optional<photolib::Error>& error) {
+                                  committed = Clock::now().time_since_epoch().count();
+                                  if (!success)
+                                      std::fprintf(stderr, "import: %s\n", error ? error->description.toUtf8().constData() : "");
+                              });
+        QEventLoop filed;
+        QObject::connect(&engine, &PhotosStore::lastAutoChanged, &filed, [&] {
+            if (engine.lastAuto())
+                filed.quit();
+        });
+        QTimer::singleShot(600s, &filed, &QEventLoop::quit);
+        filed.exec();
+        const Clock::time_point reported = Clock::now();
+        if (!engine.lastAuto() || committed == 0)
+            return 1;
+        const Clock::time_point commit = Clock::time_point(Clock::duration(committed.load()));
+        const double took = seconds(reported - commit - kWait);
+        if (took < ours) {
+            ours = took;
+            toHandled = seconds(handled - commit);
+            toReport = seconds(reported - waited);
+        }
+        // The changes the writer's own commits made are handled too.
+        QEventLoop settle;
+        QTimer::singleShot(300ms, &settle, &QEventLoop::quit);
+        settle.exec();
+
+        // The reference: the same import into the twin, its entries as the run makes them, and
+        // the writer alone on them.
+        std::thread([&] {
+            QStringList ids;
+            if (const auto failed = refLib.performChangesAndWait([&](photolib::ChangeBlock& b) { ids = importBlock(b, files); }))
+                std::fprintf(stderr, "import: %s\n", failed->description.toUtf8().constData());
+            QList<PItem> items;
+            for (const photolib::Asset& a : refLib.fetchAssets(ids))
+                items << PhotosStore::makeItem(a);
+            const QList<AlbumPlan::Entry> entries = planner.entries(items, false);
+            const Clock::time_point start = Clock::now();
+            const AlbumWriter::Result written = AlbumWriter::apply(refLib, entries);
+            reference = std::min(reference, seconds(Clock::now() - start));
+            entryCount = entries.size();
+            added = written.added;
+        }).join();
+    }
     QCoreApplication::instance()->removeEventFilter(&ui);
     malloc_trim(0);
     const qint64 rssAfter = benchsupport::statusKb("VmRSS:");
 
-    // The reference: the same import into the twin, its entries as the run makes them, and the
-    // writer alone on them.
-    photolib::PhotoLibrary refLib(config(refDir));
-    PhotosStore planner(store, lib, refLib, options);
-    QStringList ids;
-    QList<AlbumPlan::Entry> entries;
-    AlbumWriter::Result written;
-    double reference = 0;
-    std::thread([&] {
-        if (const auto failed = refLib.performChangesAndWait([&](photolib::ChangeBlock& b) { ids = importBlock(b, files); }))
-            std::fprintf(stderr, "import: %s\n", failed->description.toUtf8().constData());
-        QList<PItem> items;
-        for (const photolib::Asset& a : refLib.fetchAssets(ids))
-            items << PhotosStore::makeItem(a);
-        entries = planner.entries(items, false);
-        const Clock::time_point start = Clock::now();
-        written = AlbumWriter::apply(refLib, entries);
-        reference = seconds(Clock::now() - start);
-    }).join();
-
-    std::printf("{\"measure\":\"auto\",\"assets\":%d,\"imported\":%d,\"entries\":%lld,\"added\":%lld,"
+    std::printf("{\"measure\":\"auto\",\"assets\":%d,\"imported\":%d,\"rounds\":%d,\"entries\":%lld,\"added\":%lld,"
                 "\"report\":\"%s\",\"ours\":%.3f,\"writer\":%.3f,\"ratio\":%.3f,\"uiChanges\":%d,\"uiLongestMs\":%.1f,"
                 "\"detailsLongestMs\":%.1f,\"commitToHandled\":%.3f,\"waitToReport\":%.3f,"
                 "\"rssBeforeKb\":%lld,\"rssAfterKb\":%lld,\"rssGrowthMb\":%.1f}\n",
-                kLibrary, kImported, (long long)entries.size(), (long long)written.added,
-                engine.lastAuto()->toUtf8().constData(), ours, reference, ours / reference, ui.calls, ui.longestMs,
-                engine.longestDetails(), seconds(handled - commit), seconds(reported - waited), (long long)rssBefore, (long long)rssAfter, double(rssAfter - rssBefore) / 1024.0);
+                kLibrary, kImported, kRounds, (long long)entryCount, (long long)added, engine.lastAuto()->toUtf8().constData(),
+                ours, reference, ours / reference, ui.calls, ui.longestMs, engine.longestDetails(), toHandled, toReport,
+                (long long)rssBefore, (long long)rssAfter, double(rssAfter - rssBefore) / 1024.0);
     return 0;
 }
 
