@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>في مجلد «Fova»: %lld ألبومًا و%lld إضافة. بقيت العناصر في مكانها ولم يتغير الأرشيف.</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>جارٍ مقارنة مقاطع الفيديو…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>جارٍ البحث عن اللقطات الرديئة…</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>Im Ordner „Fova“ wurden %lld Alben um %lld Einträge ergänzt. Die Objekte bleiben, wo sie sind; das Archiv ist unverändert.</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Videos werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Misslungene Aufnahmen werden gesucht…</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>In the “Fova” folder, %lld albums received %lld additions. The items stay where they are; the library is unchanged.</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Comparing videos…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Looking for poor shots…</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>「Fova」フォルダの %lld 件のアルバムに %lld 件を追加しました。項目はそのままで、アーカイブは変わっていません。</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>ビデオを比較しています…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>失敗した写真を探しています…</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>“Fova” 폴더의 앨범 %lld개에 %lld건을 추가했습니다. 항목은 그대로이며 보관함은 바뀌지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>동영상 비교 중…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>잘못 찍힌 사진 찾는 중…</translation>
+    </message>
 </context>
 </TS>

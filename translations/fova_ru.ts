@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>В папке «Fova» альбомов: %lld, добавлений: %lld. Объекты остались на месте, архив не изменён.</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Сравнение видео…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Поиск неудачных снимков…</translation>
+    </message>
 </context>
 </TS>

@@ -1277,5 +1277,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>“Fova” klasöründe %lld albüme %lld ekleme yapıldı. Öğeler yerinde, arşiv değişmedi.</source>
         <translation>已在“Fova”文件夹中的 %lld 个相簿里添加 %lld 项。项目保持原处，资料库未更改。</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>正在比较视频…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>正在查找拍摄欠佳的照片…</translation>
+    </message>
 </context>
 </TS>
