@@ -8,6 +8,7 @@
 //                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
 //   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
 //                               against the folder engine's over the same prints and dates
+//   fova-bench-photos --job similar|quality   one analysis job over the configured library: see jobs.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
 #include "modes.h"
 
@@ -163,6 +164,8 @@ int main(int argc, char** argv)
         return benchphotos::cache(args[1]);
     if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
         return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N]\n");
+    if (args.size() == 2 && args[0] == QLatin1String("--job"))
+        return benchphotos::job(args[1]);
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --job similar|quality\n");
     return 2;
 }

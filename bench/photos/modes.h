@@ -14,4 +14,8 @@ int similar(qint64 n);
 // The library scan on a generated 100,000-asset catalogue: see scan.cpp.
 int scan();
 
+// One analysis job ("similar" or "quality") over the configured library, from nothing analysed:
+// see jobs.cpp.
+int job(const QString& name);
+
 }  // namespace benchphotos

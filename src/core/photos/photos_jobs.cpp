@@ -270,8 +270,10 @@ void PhotosStore::run(Job job)
                 if (cancelRequested())
                     break;
                 const qsizetype end = std::min(s + kBatch, n);
+                // A video's frames are read from its file; its still image is only the fallback, so
+                // prefetching it would decode a picture per video for nothing.
                 QList<photolib::Asset> batchAssets;
-                for (qsizetype i = s; i < end; ++i)
+                for (qsizetype i = s; i < end && job != Job::videos; ++i)
                     if (const auto it = assets.constFind(work.at(i).id); it != assets.constEnd())
                         batchAssets << *it;
                 photolib::ImageRequestOptions options;
