@@ -12,7 +12,6 @@
 #include "platform/video/videoframe.h"
 #include "platform/work.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -37,13 +36,6 @@ constexpr double kPrintShare = 0.5;
 // Groups at the loosest level contain those of every level, so a later change of the level finds
 // the faces it needs already measured.
 constexpr qint64 kLoosestLevel = 2;
-
-// Analysis wants every core; a pool of its own keeps the engine pool free while a job runs.
-QThreadPool& analysisPool()
-{
-    static QThreadPool* p = work::newPool(QThread::idealThreadCount());
-    return *p;
-}
 
 QString busyText(PhotosStore::Job job)
 {
@@ -285,8 +277,8 @@ void PhotosStore::run(Job job)
 
                 Cache batch;
                 std::atomic<qsizetype> next{s};
-                const int threads = int(std::min<qsizetype>(end - s, analysisPool().maxThreadCount()));
-                work::runOn(analysisPool(), threads, [&] {
+                const int threads = int(std::min<qsizetype>(end - s, work::analysisPool().maxThreadCount()));
+                work::runOn(work::analysisPool(), threads, [&] {
                     for (qsizetype i = next++; i < end; i = next++) {
                         const PItem& m = work.at(i);
                         const auto a = assets.constFind(m.id);
