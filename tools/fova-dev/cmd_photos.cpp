@@ -123,7 +123,7 @@ std::optional<QList<std::pair<QString, PhotosStore::Job>>> jobsOf(const QStringL
 }  // namespace
 
 FOVA_DEV_COMMAND("photos",
-                 "photos --state | --scan [--albums [--apply] | --similar --videos --quality --faces] | "
+                 "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
                  "--delete ID,… [--yes]",
                  [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
@@ -146,7 +146,7 @@ FOVA_DEV_COMMAND("photos",
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply] | --similar --videos --quality --faces] | "
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
                "--delete ID,... [--yes]\n";
         return 2;
     }

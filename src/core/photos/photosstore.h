@@ -12,9 +12,9 @@
 #include "platform/photolib/fetchresult.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
-#include <QImage>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -100,7 +100,7 @@ public:
         // The image analysis of the jobs; empty: the analyser's own. Called on worker threads, under
         // the face pass the job chose (Analyzer::currentFacePass).
         using Analyse = std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)>;
-        Analyse analyze;
+        Analyse analyze = {};
     };
 
     // The application's engine over the shared settings, folder engine and photo library, made on

@@ -346,6 +346,33 @@ TEST(PhotosRun, ALaterJobMeasuresTheOldPhotoANewOneJoins)
     EXPECT_EQ(bests(s.similarGroups()), QStringList{rig.idAt(1)});
 }
 
+// A faces job runs the whole face pass, keeps the face prints and prints only the unprinted.
+TEST(PhotosRun, FacesJobTakesEveryFaceAndItsPrint)
+{
+    FakeAnalyser fake;
+    FaceInfo withPrint = eyes(true, 0.6f);
+    withPrint.print = QVector<float>{1, 0, 0};
+    fake.shots = {{40, {0.0f, 50, {withPrint}}}, {41, {9.0f, 60, {}}}};
+    JobRig rig(fake, 2);
+    PhotosStore& s = rig.s();
+    PCache printed;
+    printed.mod = s.items().at(1).modified;
+    printed.print = pcache::pack({9.0f, 0});
+    s.setCache({{rig.idAt(1), printed}});
+    ASSERT_TRUE(rig.run(Job::faces));
+    EXPECT_EQ(fake.widths(FacePass::standard), (QList<int>{40, 41}));
+    // The print only where the record had none.
+    QList<std::tuple<bool, bool, bool>> wanted = fake.wanted;
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(wanted, (QList<std::tuple<bool, bool, bool>>{{false, false, true}, {true, false, true}}));
+    const PCache a = s.cache().value(rig.idAt(0));
+    EXPECT_TRUE(a.facesDone);
+    EXPECT_EQ(a.faces, 1);
+    EXPECT_EQ(a.facePrints, QList<QByteArray>{pcache::pack({1, 0, 0})});
+    EXPECT_TRUE(s.cache().value(rig.idAt(1)).facesDone);
+    EXPECT_TRUE(s.candidates(Job::faces).isEmpty());
+}
+
 // A photo deleted while the job runs gets no record back from the merges.
 TEST(PhotosRun, DeletionDuringAJob)
 {
