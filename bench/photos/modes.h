@@ -18,4 +18,8 @@ int scan();
 // albums.cpp.
 int albums();
 
+// One analysis job ("similar" or "quality") over the configured library, from nothing analysed:
+// see jobs.cpp.
+int job(const QString& name);
+
 }  // namespace benchphotos
