@@ -1307,5 +1307,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>تعذّرت الإضافة إلى الصور: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>جارٍ مقارنة مقاطع الفيديو…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>جارٍ البحث عن اللقطات الرديئة…</translation>
+    </message>
 </context>
 </TS>

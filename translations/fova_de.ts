@@ -1307,5 +1307,13 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>Konnte nicht zu Fotos hinzugefügt werden: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Videos werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Misslungene Aufnahmen werden gesucht…</translation>
+    </message>
 </context>
 </TS>

@@ -1307,5 +1307,13 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>Could not add to Photos: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Comparing videos…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Looking for poor shots…</translation>
+    </message>
 </context>
 </TS>

@@ -1307,5 +1307,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>写真に追加できませんでした: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>ビデオを比較しています…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>失敗した写真を探しています…</translation>
+    </message>
 </context>
 </TS>

@@ -1307,5 +1307,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>사진에 추가하지 못했습니다: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>동영상 비교 중…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>잘못 찍힌 사진 찾는 중…</translation>
+    </message>
 </context>
 </TS>

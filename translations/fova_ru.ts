@@ -1307,5 +1307,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>Не удалось добавить в «Фото»: %@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>Сравнение видео…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>Поиск неудачных снимков…</translation>
+    </message>
 </context>
 </TS>

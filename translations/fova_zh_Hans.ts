@@ -1307,5 +1307,13 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <source>Fotoğraflar&apos;a eklenemedi: %@</source>
         <translation>无法添加到照片：%@</translation>
     </message>
+    <message>
+        <source>Videolar karşılaştırılıyor…</source>
+        <translation>正在比较视频…</translation>
+    </message>
+    <message>
+        <source>Kötü kareler aranıyor…</source>
+        <translation>正在查找拍摄欠佳的照片…</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // fova-bench-jobs: one timed measure over the photos of a folder, for run.sh.
 //   fova-bench-jobs DIR --decode   every photo decoded to 768 px, on all cores
 //   fova-bench-jobs DIR --similar  the folder engine's similar job (after an untimed scan)
+//   fova-bench-jobs DIR --quality  the folder engine's quality job (after an untimed scan)
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/media/analyzer.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fova-bench-jobs DIR --decode|--similar\n");
+        std::fprintf(stderr, "usage: fova-bench-jobs DIR --decode|--similar|--quality\n");
         return 2;
     }
     const QString root = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
@@ -80,13 +81,14 @@ int main(int argc, char** argv)
     lib.scan();
     waitFor(lib, &Library::scanFinished);
     const qint64 count = lib.photos().size();
+    const bool quality = mode == QStringLiteral("--quality");
     t.start();
-    lib.run(Library::Job::similar);
+    lib.run(quality ? Library::Job::quality : Library::Job::similar);
     waitFor(lib, &Library::jobFinished);
     qint64 printed = 0;
     for (const Analysis& a : lib.analysis())
-        printed += a.print ? 1 : 0;
-    report("similarJob", count, double(t.nsecsElapsed()) / 1e9, printed);
+        printed += (quality ? a.didQuality : a.print.has_value()) ? 1 : 0;
+    report(quality ? "qualityJob" : "similarJob", count, double(t.nsecsElapsed()) / 1e9, printed);
     // How many photos the face pass had to see (members of similar groups at the current level).
     qint64 grouped = 0;
     for (const MediaGroup& g : lib.similarGroups())

@@ -10,6 +10,7 @@
 //                               against the folder engine's over the same prints and dates
 //   fova-bench-photos --albums  the album plan and its writing into a 100,000-asset library, against
 //                               place-name look-ups and prepared INSERTs: see albums.cpp
+//   fova-bench-photos --job similar|quality   one analysis job over the configured library: see jobs.cpp
 //   fova-bench-photos --auto    automatic filing of 1,000 photos imported in one change into a
 //                               100,000-asset library, against the album writer alone: see auto.cpp
 // Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
         return benchphotos::cache(args[1]);
     if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
         return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
-    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --albums | --auto\n");
+    if (args.size() == 2 && args[0] == QLatin1String("--job"))
+        return benchphotos::job(args[1]);
+    std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --albums | --job similar|quality | --auto\n");
     return 2;
 }

@@ -18,6 +18,10 @@ int scan();
 // albums.cpp.
 int albums();
 
+// One analysis job ("similar" or "quality") over the configured library, from nothing analysed:
+// see jobs.cpp.
+int job(const QString& name);
+
 // Automatic filing of 1,000 imported photos in a 100,000-asset library: see auto.cpp.
 int autoFiling();
 

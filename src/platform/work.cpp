@@ -18,6 +18,12 @@ QThreadPool& pool()
     return *p;
 }
 
+QThreadPool& analysisPool()
+{
+    static QThreadPool* p = newPool(QThread::idealThreadCount());
+    return *p;
+}
+
 void TaskGuard::run(QObject* owner, std::function<void()> task, std::function<void()> failed)
 {
     {

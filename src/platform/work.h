@@ -56,6 +56,11 @@ QThreadPool& pool();
 // starves another; idle threads end after 30 s. Never deleted.
 QThreadPool* newPool(int maxThreads);
 
+// The pool of the engines' analysis loops, a thread per core: a job wants every core, and a pool of
+// its own keeps the engine pool (and the thumbnail cache's workers) free while one runs. Shared by
+// both engines, so two jobs at once divide the cores instead of doubling the threads.
+QThreadPool& analysisPool();
+
 // Starts f on the background pool.
 template <class F>
 void run(F&& f)

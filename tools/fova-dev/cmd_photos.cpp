@@ -9,6 +9,8 @@
 // exits 1. MS replaces the 30-second wait after the last change.
 // --import FILE… copies the files into the library, answering the import question with "Ekle" only
 // with --yes (access is not granted here: the owner's tool does that), and prints the message.
+// --scan followed by --similar, --videos, --quality or --faces runs those analysis jobs in the order
+// given, printing {"job", "candidates"} before each, then the summary once all have ended.
 #include "command.h"
 
 #include "core/library/library.h"
@@ -177,9 +179,35 @@ int importFiles(const QStringList& files, bool yes, QTextStream& out)
     return 0;
 }
 
+const std::pair<const char*, PhotosStore::Job> kJobs[] = {
+    {"similar", PhotosStore::Job::similar},
+    {"videos", PhotosStore::Job::videos},
+    {"quality", PhotosStore::Job::quality},
+    {"faces", PhotosStore::Job::faces},
+};
+
+// The jobs of "--scan --JOB…", each named once; none when the arguments are of another form.
+std::optional<QList<std::pair<QString, PhotosStore::Job>>> jobsOf(const QStringList& args)
+{
+    if (args.size() < 2 || args.first() != QStringLiteral("--scan"))
+        return std::nullopt;
+    QList<std::pair<QString, PhotosStore::Job>> jobs;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const auto it = std::find_if(std::begin(kJobs), std::end(kJobs), [&](const auto& j) {
+            return args.at(i) == QStringLiteral("--") + QLatin1String(j.first);
+        });
+        if (it == std::end(kJobs) || args.indexOf(args.at(i)) != i)
+            return std::nullopt;
+        jobs.append({QLatin1String(it->first), it->second});
+    }
+    return jobs;
+}
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]",
+FOVA_DEV_COMMAND("photos",
+                 "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
+                 "--delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]",
                  [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--import")) {
@@ -218,12 +246,13 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
         {QStringLiteral("--scan"), QStringLiteral("--albums")},
         {QStringLiteral("--scan"), QStringLiteral("--albums"), QStringLiteral("--apply")},
     };
-    const bool doScan = std::find(std::begin(scanForms), std::end(scanForms), args) != std::end(scanForms);
+    const auto jobs = jobsOf(args);
+    const bool doScan = jobs || std::find(std::begin(scanForms), std::end(scanForms), args) != std::end(scanForms);
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply]] | --delete ID,... [--yes] | --import FILE... [--yes] | "
-               "--watch S [--debounce MS]\n";
+        err << "usage: fova-dev photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
+               "--delete ID,... [--yes] | --import FILE... [--yes] | --watch S [--debounce MS]\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
@@ -238,8 +267,23 @@ FOVA_DEV_COMMAND("photos", "photos --state | --scan [--albums [--apply]] | --del
     });
     if (!scanned(store, err))
         return 1;
+    if (jobs) {
+        for (const auto& [name, job] : *jobs) {
+            out << compact({{QStringLiteral("job"), name}, {QStringLiteral("candidates"), qint64(store.candidates(job).size())}})
+                << "\n";
+            out.flush();
+            QEventLoop wait;
+            QObject::connect(&store, &PhotosStore::jobFinished, &wait, &QEventLoop::quit);
+            store.run(job);
+            if (store.busy())
+                wait.exec();
+        }
+        store.waitForCacheWrites();
+    }
     out << compact(scanSummary(store)) << "\n";
     out.flush();
+    if (jobs)
+        return 0;
     if (toDelete) {
         store.makeDeletePlan(*toDelete, QStringLiteral("fova-dev"));
         if (!store.deletePlan()) {

@@ -6,7 +6,6 @@
 #include "platform/parallel.h"
 #include "platform/work.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -21,14 +20,6 @@ constexpr qint64 kProgressEvery = 8;
 // The part of the bar a similar job's print pass fills; its face pass fills the rest.
 constexpr double kPrintShare = 0.5;
 constexpr qint64 kLoosestLevel = 2;
-
-// Analysis wants every core; a pool of its own keeps the engine pool (and the thumbnail cache's
-// workers) free while a job runs.
-QThreadPool& analysisPool()
-{
-    static QThreadPool* p = work::newPool(QThread::idealThreadCount());
-    return *p;
-}
 
 bool lacksResult(Library::Job job, const Analysis* a)
 {
@@ -169,8 +160,8 @@ void Library::run(Job job)
                     work::post(this, [this, p] { setProgress(p); });
                 }
             };
-            const int threads = int(std::min<qint64>(count, analysisPool().maxThreadCount()));
-            work::runOn(analysisPool(), threads, [&] {
+            const int threads = int(std::min<qint64>(count, work::analysisPool().maxThreadCount()));
+            work::runOn(work::analysisPool(), threads, [&] {
                 for (qint64 i = nextIndex++; i < count; i = nextIndex++)
                     worker(i);
             });

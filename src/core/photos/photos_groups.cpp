@@ -115,28 +115,36 @@ void PhotosStore::buildExact()
     setExactGroups(groups);
 }
 
-void PhotosStore::buildSimilar()
+QSet<QString> PhotosStore::exactIds() const
+{
+    QSet<QString> exact;
+    for (const PGroup& g : exactGroups_)
+        for (const QString& id : g.items)
+            exact.insert(id);
+    return exact;
+}
+
+QList<QList<qsizetype>> PhotosStore::similarSets(const QList<PItem>& items, const Cache& cache,
+                                                 const QSet<QString>& exact, qint64 level)
 {
     struct Candidate {
         const PItem* item;
         QVector<float> print;
         qint64 ms;
+        qsizetype pos;
         bool exact;  // a member of an identical group
     };
-    QSet<QString> exact;
-    for (const PGroup& g : exactGroups_)
-        for (const QString& id : g.items)
-            exact.insert(id);
     std::vector<Candidate> c;
-    for (const PItem& m : items_) {
+    for (qsizetype pos = 0; pos < items.size(); ++pos) {
+        const PItem& m = items.at(pos);
         if (m.isVideo)
             continue;
-        const auto it = cache_.constFind(m.id);
-        if (it != cache_.constEnd() && it->print)
-            c.push_back({&m, pcache::unpack(*it->print), m.date.toMSecsSinceEpoch(), exact.contains(m.id)});
+        const auto it = cache.constFind(m.id);
+        if (it != cache.constEnd() && it->print)
+            c.push_back({&m, pcache::unpack(*it->print), m.date.toMSecsSinceEpoch(), pos, exact.contains(m.id)});
     }
     const qsizetype n = qsizetype(c.size());
-    const float t = Library::similarThreshold(library_.similarity());
+    const float t = Library::similarThreshold(level);
     const float near = t * kNearFactor;
 
     // Pure, so the pairs can be tested on several threads.
@@ -155,12 +163,21 @@ void PhotosStore::buildSimilar()
         return Analyzer::distance(a.print, b.print) < (dt <= kNearSeconds ? near : t);
     };
 
+    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, kWindow), joins);
+    for (QList<qsizetype>& set : sets)
+        for (qsizetype& k : set)
+            k = c[size_t(k)].pos;
+    return sets;
+}
+
+void PhotosStore::buildSimilar()
+{
     QList<PGroup> groups;
-    for (const QList<qsizetype>& set : Grouping::windowedSets(n, Grouping::windowFor(n, kWindow), joins)) {
+    for (const QList<qsizetype>& set : similarSets(items_, cache_, exactIds(), library_.similarity())) {
         QList<PItem> members;
         members.reserve(set.size());
-        for (qsizetype k : set)
-            members << *c[size_t(k)].item;
+        for (qsizetype pos : set)
+            members << items_.at(pos);
         const PItem best = bestOf(members);
         groups << makeGroup(members, best, Grouping::dateTitle(best.date),
                             l10n::t("%lld benzer kare", {qint64(members.size())}));

@@ -1,14 +1,25 @@
 #include "core/photos/photosstore.h"
 
+#include "core/library/testhook.h"
 #include "core/media/analysis.h"
 #include "core/media/analyzer.h"
+#include "platform/l10n.h"
+#include "platform/parallel.h"
+#include "platform/photolib/cachingimagemanager.h"
 #include "platform/photolib/imagemanager.h"
+#include "platform/photolib/photolibrary.h"
 #include "platform/settings.h"
 #include "platform/video/videoframe.h"
+#include "platform/work.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-
+#include <future>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -17,6 +28,37 @@ const QString kLimitKey = QStringLiteral("fotoAnalizSiniri");
 constexpr qsizetype kMaxFacePrints = 4;
 constexpr double kFrameFractions[] = {0.2, 0.5, 0.8};
 constexpr std::chrono::seconds kFrameBudget{8};
+constexpr QSize kTargetSize{512, 512};
+constexpr qsizetype kBatch = 200;
+constexpr qint64 kProgressEvery = 10;
+// The part of the bar a similar job's print pass fills; its face pass fills the rest.
+constexpr double kPrintShare = 0.5;
+// Groups at the loosest level contain those of every level, so a later change of the level finds
+// the faces it needs already measured.
+constexpr qint64 kLoosestLevel = 2;
+
+QString busyText(PhotosStore::Job job)
+{
+    switch (job) {
+    case PhotosStore::Job::similar:
+        return l10n::t("Benzer fotoğraflar aranıyor…");
+    case PhotosStore::Job::videos:
+        return l10n::t("Videolar karşılaştırılıyor…");
+    case PhotosStore::Job::quality:
+        return l10n::t("Kötü kareler aranıyor…");
+    case PhotosStore::Job::faces:
+        return l10n::t("Yüzler bulunuyor…");
+    }
+    return {};
+}
+
+// The face fields a record has before any face pass looked at its photo.
+bool facesUnmeasured(const PCache& r)
+{
+    return r.faces == 0 && r.eyesOpen == -1 && r.faceQ == -1;
+}
+
+using Analyse = PhotosStore::Options::Analyse;
 
 bool lacksResult(PhotosStore::Job job, const PItem& item, const PCache* record)
 {
@@ -143,4 +185,216 @@ QList<QVector<float>> PhotosStore::videoPrints(const photolib::Asset& asset, pho
             prints << *p;
     }
     return prints;
+}
+
+bool PhotosStore::awaitOnUi(std::function<void()> f)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ready = done->get_future();
+    work::post(this, [f = std::move(f), done] {
+        f();
+        done->set_value();
+    });
+    // The UI thread waiting in stopTasks() never runs the step; the task then gives up on it.
+    while (ready.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (stopping_->isSet())
+            return false;
+    return true;
+}
+
+void PhotosStore::run(Job job)
+{
+    if (busy_ || !scanned_)
+        return;
+    const QList<PItem> list = candidates(job);
+    setBusy(busyText(job));
+    setProgress(0);
+    setCancelled(false);
+
+    const Cache snapshot = cache_;
+    const QList<PItem> items = items_;
+    const QSet<QString> exact = exactIds();
+    const Analyse analyse = options_.analyze ? options_.analyze : Analyse([](const QImage& image, bool v, bool p,
+                                                                             bool q, bool f) {
+        return Analyzer::analyze(image, v, p, q, f);
+    });
+    auto throttle = std::make_shared<SaveThrottle>(options_.clock);
+    background([this, job, list, snapshot, items, exact, analyse, throttle] {
+        photolib::CachingImageManager manager(photos_);
+        QHash<QString, photolib::Asset> assets;
+        auto fetch = [&](const QList<PItem>& wanted) {
+            QStringList ids;
+            for (const PItem& m : wanted)
+                if (!assets.contains(m.id))
+                    ids << m.id;
+            if (ids.isEmpty())
+                return;
+            photos_.fetchAssets(ids).enumerate([&](const photolib::Asset& a, qsizetype, bool&) {
+                assets.insert(a.localIdentifier, a);
+            });
+        };
+        fetch(list);
+
+        std::mutex lock;
+        Cache results;  // every record this job made so far; never emptied
+
+        // Publishes the records of one batch in `cache`, for the assets the engine still knows
+        // (one deleted meanwhile stays gone), and saves when the throttle says so.
+        auto merge = [this, throttle](const Cache& batch, bool completion) {
+            Cache next = cache_;
+            for (auto it = batch.cbegin(); it != batch.cend(); ++it)
+                if (byID_.contains(it.key()))
+                    next.insert(it.key(), *it);
+            setCache(next);
+            if (completion || throttle->batchMerged())
+                saveCache();
+        };
+
+        // One pass over `work` in batches: each batch prefetched, analysed on every core, then
+        // merged on the UI thread before the next starts. Progress goes from `from` to `to`.
+        // False when the engine stops meanwhile.
+        auto pass = [&](const QList<PItem>& work, double from, double to,
+                        const std::function<std::optional<PCache>(const PItem&, const photolib::Asset&,
+                                                                  const photolib::ImageRequestOptions&)>& worker) {
+            const qsizetype n = work.size();
+            qint64 counter = 0;
+            for (qsizetype s = 0; s < n; s += kBatch) {
+                if (cancelRequested())
+                    break;
+                const qsizetype end = std::min(s + kBatch, n);
+                // A video's frames are read from its file; its still image is only the fallback, so
+                // prefetching it would decode a picture per video for nothing.
+                QList<photolib::Asset> batchAssets;
+                for (qsizetype i = s; i < end && job != Job::videos; ++i)
+                    if (const auto it = assets.constFind(work.at(i).id); it != assets.constEnd())
+                        batchAssets << *it;
+                photolib::ImageRequestOptions options;
+                options.networkAccessAllowed = false;
+                options.deliveryMode = photolib::DeliveryMode::HighQualityFormat;
+                options.resizeMode = photolib::ResizeMode::Fast;
+                options.synchronous = true;
+                manager.startCachingImages(batchAssets, kTargetSize, photolib::ContentMode::AspectFit, options);
+
+                Cache batch;
+                std::atomic<qsizetype> next{s};
+                const int threads = int(std::min<qsizetype>(end - s, work::analysisPool().maxThreadCount()));
+                work::runOn(work::analysisPool(), threads, [&] {
+                    for (qsizetype i = next++; i < end; i = next++) {
+                        const PItem& m = work.at(i);
+                        const auto a = assets.constFind(m.id);
+                        if (a == assets.constEnd())
+                            continue;  // gone from the library: no record
+                        std::optional<PCache> r;
+                        try {
+                            r = worker(m, *a, options);
+                        } catch (...) {
+                            r.reset();  // a failed analysis leaves the old record
+                        }
+                        std::lock_guard<std::mutex> g(lock);
+                        if (r) {
+                            results.insert(m.id, *r);
+                            batch.insert(m.id, *r);
+                        }
+                        const qint64 c = ++counter;
+                        if (c % kProgressEvery == 0) {
+                            const double p = from + (to - from) * double(c) / double(std::max<qsizetype>(n, 1));
+                            work::post(this, [this, p] { setProgress(p); });
+                        }
+                    }
+                });
+                manager.stopCachingImages(batchAssets, kTargetSize, photolib::ContentMode::AspectFit, options);
+                if (!awaitOnUi([merge, batch] { merge(batch, false); }))
+                    return false;
+            }
+            return true;
+        };
+
+        auto recordOf = [&](const PItem& m) {
+            {
+                std::lock_guard<std::mutex> g(lock);
+                if (const auto r = results.constFind(m.id); r != results.constEnd())
+                    return *r;
+            }
+            PCache r = snapshot.value(m.id);
+            r.mod = m.modified;
+            return r;
+        };
+        auto analysed = [&](Job as, Analyzer::FacePass facePass, bool wantPrint, const PItem& m,
+                            const photolib::Asset& asset, const photolib::ImageRequestOptions& options) {
+            PCache r = recordOf(m);
+            QImage image;
+            manager.requestImage(asset, kTargetSize, photolib::ContentMode::AspectFit, options,
+                                 [&image](const QImage& i, const photolib::ImageResultInfo&) { image = i; });
+            if (image.isNull())
+                return std::optional<PCache>(r);  // stays a candidate: only `mod` moved
+            const Analyzer::ScopedFacePass scoped(facePass);
+            const Analysis a = analyse(image, false, wantPrint, as == Job::quality, as == Job::faces);
+            return std::optional<PCache>(analyzedRecord(as, r, a));
+        };
+
+        // A similar job measures only prints and grey levels first; faces serve only the choice of
+        // the best photo, so they wait until the groups are known.
+        const bool twoPhases = job == Job::similar;
+        const double firstShare = twoPhases ? kPrintShare : 1.0;
+        const bool going = pass(list, 0, firstShare, [&](const PItem& m, const photolib::Asset& asset,
+                                                          const photolib::ImageRequestOptions& options) {
+            if (job == Job::videos)
+                return std::optional<PCache>(withFramePrints(recordOf(m), videoPrints(asset, manager, kTargetSize)));
+            const bool wantPrint = job == Job::similar || !recordOf(m).print;
+            const auto facePass = job == Job::faces ? Analyzer::FacePass::standard : Analyzer::FacePass::skip;
+            return analysed(job, facePass, wantPrint, m, asset, options);
+        });
+        if (!going)
+            return;
+
+        if (twoPhases && !cancelRequested()) {
+            // Every photo in a group at the loosest level whose faces no pass has measured: this
+            // job's candidates and older photos that a new one joined.
+            Cache after = snapshot;
+            for (auto it = results.cbegin(); it != results.cend(); ++it)
+                after.insert(it.key(), *it);
+            QList<qsizetype> positions;
+            for (const QList<qsizetype>& set : similarSets(items, after, exact, kLoosestLevel))
+                for (qsizetype pos : set)
+                    if (facesUnmeasured(after.value(items.at(pos).id)))
+                        positions << pos;
+            std::sort(positions.begin(), positions.end());
+            QList<PItem> second;
+            second.reserve(positions.size());
+            for (qsizetype pos : positions)
+                second << items.at(pos);
+            fetch(second);
+            if (!second.isEmpty())
+                work::post(this, [this, p = firstShare] { setProgress(p); });
+            const bool done = pass(second, firstShare, 1.0, [&](const PItem& m, const photolib::Asset& asset,
+                                                                const photolib::ImageRequestOptions& options) {
+                return analysed(Job::similar, Analyzer::FacePass::only, true, m, asset, options);
+            });
+            if (!done)
+                return;
+        }
+
+        work::post(this, [this, job, merge] {
+            merge({}, true);
+            setAnalyzedCount(cache_.size());
+            switch (job) {
+            case Job::similar:
+                buildSimilar();
+                break;
+            case Job::videos:
+                buildVideos();
+                break;
+            case Job::quality:
+                buildQuality();
+                break;
+            case Job::faces:
+                buildFaces();
+                break;
+            }
+            setBusy(std::nullopt);
+            setProgress(0);
+            TestHook::dump();
+            Q_EMIT jobFinished();
+        });
+    });
 }

@@ -88,6 +88,7 @@ PhotosStore::PhotosStore(settings::Store& store, Library& library, photolib::Pho
       photos_(photos),
       options_(std::move(options)),
       cancelFlag_(std::make_unique<work::CancelFlag>()),
+      stopping_(std::make_unique<work::CancelFlag>()),
       tasks_(std::make_unique<work::TaskGuard>())
 {
     status_ = photos_.authorizationStatus(photolib::AccessLevel::readWrite);
@@ -124,7 +125,9 @@ void PhotosStore::background(std::function<void()> task)
 void PhotosStore::stopTasks()
 {
     cancelFlag_->set(true);
+    stopping_->set(true);
     tasks_->waitIdle();
+    stopping_->set(false);
 }
 
 bool PhotosStore::cancelRequested() const

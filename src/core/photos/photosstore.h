@@ -13,6 +13,7 @@
 #include "platform/photolib/fetchresult.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -99,6 +100,10 @@ public:
         std::chrono::milliseconds autoDelay = std::chrono::seconds(30);  // the wait after the last change
         QString powerSupplyDir = QStringLiteral("/sys/class/power_supply");
         std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+        // The image analysis of the jobs; empty: the analyser's own. Called on worker threads, under
+        // the face pass the job chose (Analyzer::currentFacePass).
+        using Analyse = std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)>;
+        Analyse analyze = {};
     };
 
     // The application's engine over the shared settings, folder engine and photo library, made on
@@ -267,6 +272,12 @@ public:
 
     // --- analysis jobs (photos_jobs.cpp) ---
     enum class Job { similar, videos, quality, faces };
+    // Analyses the candidates of the job in the background under `busy`, in batches of 200 whose
+    // records reach `cache` (and, throttled, the file) as each ends; then rebuilds the job's
+    // results and ends with jobFinished. A similar job measures faces only on the photos that
+    // land in a group. A cancel takes effect at the next batch. Does nothing while busy or before
+    // the first scan. UI thread.
+    void run(Job job);
     // The items `job` still has to do, in `items` order: the photos (the videos for `videos`) whose
     // record is missing or lacks the job's result. With "fotoAnalizSiniri" above 0, only that many
     // of them, the newest (the last in `items`). UI thread.
@@ -336,6 +347,8 @@ Q_SIGNALS:
     void scanRequested();
     // Event: a scan that started has ended, published or not.
     void scanFinished();
+    // Event: an analysis job that started has ended, cancelled or not.
+    void jobFinished();
 
 private:
     // Runs the task on the background pool under this engine's guard.
@@ -348,12 +361,20 @@ private:
     // The UI-thread half of photoLibraryDidChange; details read against a `watch` since replaced
     // are dropped.
     void handleLibraryChange(const photolib::FetchResultChangeDetails& details);
+    // Runs f on the UI thread and waits for it; false when the engine stops meanwhile. Background.
+    bool awaitOnUi(std::function<void()> f);
+    // The sets buildSimilar joins: positions in `items` of photos with a print, none of them in
+    // `exact`, ascending; only sets of two and more. Pure, so a job can call it off the UI thread.
+    static QList<QList<qsizetype>> similarSets(const QList<PItem>& items, const Cache& cache,
+                                               const QSet<QString>& exact, qint64 level);
+    QSet<QString> exactIds() const;
 
     settings::Store& store_;
     Library& library_;
     photolib::PhotoLibrary& photos_;
     Options options_;
     std::unique_ptr<work::CancelFlag> cancelFlag_;
+    std::unique_ptr<work::CancelFlag> stopping_;  // set while stopTasks waits: nothing awaits the UI thread
     std::unique_ptr<work::TaskGuard> tasks_;
 
     photolib::AuthorizationStatus status_ = photolib::AuthorizationStatus::notDetermined;

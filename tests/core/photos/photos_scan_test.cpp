@@ -1,3 +1,5 @@
+#include "engine_fixture.h"
+
 #include "core/photos/cachefile.h"
 #include "core/photos/photosstore.h"
 
@@ -40,58 +42,7 @@ double seconds(const char* iso)
     return double(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toMSecsSinceEpoch()) / 1000.0;
 }
 
-// A library from the description, gated by a consent record that grants access unless told
-// otherwise, and the Photos engine over it with a cache file of its own; snapshots counted.
-struct Rig {
-    fovatest::libstate::Env env;
-    fovatest::FixtureLibrary fixture;
-    std::unique_ptr<photolib::PhotoLibrary> photos;
-    std::unique_ptr<PhotosStore> store;
-    QString cacheFile;
-    int dumps = 0;
-
-    explicit Rig(const QByteArray& spec, int decision = 3) : fixture(spec)
-    {
-        EXPECT_TRUE(fixture.ok()) << fixture.error().toStdString();
-        cacheFile = env.env.root() + QStringLiteral("/onbellek.plist");
-        photolib::PhotoLibrary::Config c = fixture.config();
-        c.consentFile = Consent::defaultRecordFile();
-        c.prompts = &env.prompts;
-        photos = std::make_unique<photolib::PhotoLibrary>(c);
-        env.make();
-        decide(decision);
-        PhotosStore::Options o;
-        o.cacheFile = cacheFile;
-        store = std::make_unique<PhotosStore>(env.store, env.lib(), *photos, o);
-        TestHook::install([this] { ++dumps; });
-    }
-    ~Rig()
-    {
-        TestHook::install({});
-        store.reset();
-    }
-
-    void decide(int value) const
-    {
-        if (value) {
-            EXPECT_FALSE(Consent(Consent::defaultRecordFile()).decide(fixture.folder(), {AccessLevel::readWrite}, value));
-        }
-    }
-    // Scans and waits for the end.
-    bool scan()
-    {
-        QSignalSpy finished(store.get(), &PhotosStore::scanFinished);
-        store->scan();
-        return store->busy() && finished.wait(20000);
-    }
-    QStringList ids() const
-    {
-        QStringList out;
-        for (const PItem& p : store->items())
-            out << p.id;
-        return out;
-    }
-};
+using Rig = fovatest::PhotosRig;
 
 PCache record(double mod)
 {
