@@ -36,14 +36,15 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
     Connection* c = catalog.reader();
     if (!c)
         return out;
-    // The catalogue's change number comes with the rows, from the same snapshot.
+    // The catalogue's change number (and for every asset the table's mark) comes with the rows,
+    // from the same snapshot.
     QByteArray sql;
     QByteArray json;
     bool mayRepeat = false;
     switch (query.kind) {
     case AssetQuery::Kind::all:
-        sql = QByteArray("SELECT pk, local_id, change_seq, (SELECT change_seq FROM meta) FROM asset"
-                         " WHERE trashed_date IS NULL") +
+        sql = QByteArray("SELECT pk, local_id, change_seq, (SELECT change_seq FROM meta), (SELECT count(*) FROM asset),"
+                         " (SELECT coalesce(max(pk), 0) FROM asset) FROM asset WHERE trashed_date IS NULL") +
               (query.options.includeHiddenAssets ? "" : " AND hidden = 0") + " ORDER BY " +
               orderClause(query.options.sortDescriptors, "", "pk ASC");
         break;
@@ -70,17 +71,24 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
             q.bindUtf8(1, json);
         else if (query.kind == AssetQuery::Kind::album)
             q.bind(1, query.albumId);
+        const bool all = query.kind == AssetQuery::Kind::all;
         stepRows(q, mayRepeat, [&] {
             out.changeSeq = q.int64(3);
+            if (all)
+                out.mark = {q.int64(4), q.int64(5)};
             out.keys.push_back(q.int64(0));
             out.ids << q.text(1);
             out.stamps.push_back(q.int64(2));
         });
     }
     if (out.changeSeq < 0) {
-        Query q(*c, "SELECT change_seq FROM meta LIMIT 1");
-        if (q.step())
+        Query q(*c, "SELECT change_seq, (SELECT count(*) FROM asset), (SELECT coalesce(max(pk), 0) FROM asset)"
+                    " FROM meta LIMIT 1");
+        if (q.step()) {
             out.changeSeq = q.int64(0);
+            if (query.kind == AssetQuery::Kind::all)
+                out.mark = {q.int64(1), q.int64(2)};
+        }
     }
     return out;
 }

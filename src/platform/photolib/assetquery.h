@@ -20,11 +20,19 @@ struct AssetQuery {
     QString albumId;       // album
 };
 
+// The asset table's row count and highest key at one look; none (-1) where not read. Keys are
+// never used again, so the rows added since a look are those keyed above its highest.
+struct TableMark {
+    qint64 rows = -1;
+    qint64 lastKey = -1;
+};
+
 struct AssetRows {
     std::vector<qint64> keys;
     QStringList ids;
     std::vector<qint64> stamps;  // each row's change number
     qint64 changeSeq = -1;       // the catalogue's change number the rows were read at
+    TableMark mark;              // at the same look; for a fetch of every asset only
 };
 
 // Runs the query through the calling thread's connection; empty when the catalogue cannot be read.

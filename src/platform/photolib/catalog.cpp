@@ -53,6 +53,7 @@ CREATE TABLE asset (
   CHECK ((latitude IS NULL) = (longitude IS NULL))
 );
 CREATE INDEX asset_live ON asset (trashed_date, creation_date, pk);
+CREATE INDEX asset_stamp ON asset (change_seq);
 CREATE TABLE resource (
   asset_pk INTEGER NOT NULL REFERENCES asset (pk) ON DELETE CASCADE,
   ordinal INTEGER NOT NULL CHECK (ordinal >= 0),
@@ -112,6 +113,19 @@ int fsyncPath(const QString& path, int flags)
     const int r = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return r;
+}
+
+// Catalogues made before the change details looked rows up by their stamps lack the index; it is
+// added at the first write. Without it the look-up reads the table, slower but the same.
+void addStampIndex(Connection& c)
+{
+    {
+        Query q(c, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'asset_stamp'");
+        if (!q.valid() || q.step() || q.failed())
+            return;
+    }
+    if (!c.exec("CREATE INDEX IF NOT EXISTS asset_stamp ON asset (change_seq)"))
+        qWarning("photolib: the stamp index could not be added: %s", qPrintable(c.lastError()));
 }
 
 }  // namespace
@@ -375,6 +389,8 @@ Connection* Catalog::writer(QString* error)
                 writer_.reset();
                 if (error)
                     *error = reasonFor(Probe::notOurs, {});
+            } else {
+                addStampIndex(*writer_);
             }
         }
     }

@@ -25,38 +25,46 @@ struct Stamped {
 
 // The details of a fetch of every asset in key order, from the rows stamped since the result was
 // read alone, so a large library is not read whole at every change: each insertion, trashing,
-// restoring and edit stamps its row. `handled` stays false when the catalogue's live count says
-// a row went without a stamp (one trashed and purged between two looks): the caller then reads it
-// all.
+// restoring and edit stamps its row. Only a deletion leaves no stamp; the table's row count and
+// highest key at both looks tell whether one took a row that was there before (one trashed and
+// purged between two looks, say). `handled` stays false then, or when the result has no mark:
+// the caller reads it all.
 std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>& result, bool& handled)
 {
     handled = false;
     const FetchData<Asset>& old = result.data();
+    if (old.mark.rows < 0)
+        return std::nullopt;
     detail::Connection* c = old.catalog->reader();
     if (!c)
         return std::nullopt;
     const bool hidden = old.query->options.includeHiddenAssets;
     std::vector<Stamped> rows;
-    qint64 seq = -1, live = -1;
+    qint64 seq = -1;
+    detail::TableMark now;
     {
-        // One statement, so one snapshot: first the change number and the live count, then the
-        // stamped rows by key.
-        detail::Query q(*c, "SELECT NULL, NULL, NULL, (SELECT change_seq FROM meta),"
-                            " (SELECT count(*) FROM asset NOT INDEXED WHERE trashed_date IS NULL AND (?2 OR hidden = 0))"
-                            " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL"
-                            " FROM asset WHERE change_seq > ?1 ORDER BY 1");
+        // One statement, so one snapshot: a first row (its key null) with the change number and
+        // the table's mark, then the stamped rows, found through the stamp index where the
+        // catalogue has it. No row of the table itself is read but the stamped ones.
+        detail::Query q(*c, "SELECT NULL, NULL, NULL, (SELECT change_seq FROM meta), (SELECT count(*) FROM asset),"
+                            " (SELECT coalesce(max(pk), 0) FROM asset)"
+                            " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
+                            " FROM asset WHERE change_seq > ?1");
         if (!q.valid())
             return std::nullopt;
         q.bind(1, old.changeSeq).bind(2, hidden);
-        if (!q.step())
-            return std::nullopt;
-        seq = q.int64(3);
-        live = q.int64(4);
-        while (q.step())
-            rows.push_back({q.int64(0), q.text(1), q.int64(2) != 0});
-        if (q.failed())
+        while (q.step()) {
+            if (q.isNull(0)) {
+                seq = q.int64(3);
+                now = {q.int64(4), q.int64(5)};
+            } else {
+                rows.push_back({q.int64(0), q.text(1), q.int64(2) != 0});
+            }
+        }
+        if (q.failed() || seq < 0)
             return std::nullopt;
     }
+    std::sort(rows.begin(), rows.end(), [](const Stamped& x, const Stamped& y) { return x.key < y.key; });
     std::vector<qint64> insertedKeys, removedKeys, changedKeys;
     QStringList insertedIds, removedIds, changedIds;
     for (const Stamped& r : rows) {
@@ -73,7 +81,11 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
             removedIds << old.ids.at(at - old.keys.cbegin());
         }
     }
-    if (qint64(old.keys.size()) - qint64(removedKeys.size()) + qint64(insertedKeys.size()) != live)
+    // Rows added since are keyed above the old highest key (keys are never used again) and all
+    // stamped; the old rows all stand when the count grew by exactly those.
+    const qint64 added = qint64(rows.cend() - std::upper_bound(rows.cbegin(), rows.cend(), old.mark.lastKey,
+                                                               [](qint64 k, const Stamped& r) { return k < r.key; }));
+    if (now.rows != old.mark.rows + added)
         return std::nullopt;
     handled = true;
     if (insertedKeys.empty() && removedKeys.empty() && changedKeys.empty())
@@ -82,8 +94,9 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
     // The result after: the old rows less the removed, the inserted merged in by key.
     std::vector<qint64> keys;
     QStringList ids;
-    keys.reserve(size_t(live));
-    ids.reserve(live);
+    const size_t after = old.keys.size() - removedKeys.size() + insertedKeys.size();
+    keys.reserve(after);
+    ids.reserve(qsizetype(after));
     size_t in = 0, out = 0;
     for (size_t i = 0; i < old.keys.size(); ++i) {
         while (in < insertedKeys.size() && insertedKeys[in] < old.keys[i]) {
@@ -104,7 +117,7 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
     FetchResultChangeDetails d;
     d.fetchResultBeforeChanges = result;
     d.fetchResultAfterChanges =
-        FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(old.catalog, std::move(keys), std::move(ids), old.query, seq));
+        FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(old.catalog, std::move(keys), std::move(ids), old.query, seq, now));
     d.insertedObjects = subset(old.catalog, std::move(insertedKeys), std::move(insertedIds));
     d.removedObjects = subset(old.catalog, std::move(removedKeys), std::move(removedIds));
     d.changedObjects = subset(old.catalog, std::move(changedKeys), std::move(changedIds));
@@ -161,7 +174,7 @@ std::optional<FetchResultChangeDetails> Change::changeDetailsForFetchResult(cons
     FetchResultChangeDetails d;
     d.fetchResultBeforeChanges = result;
     d.fetchResultAfterChanges = FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(
-        old.catalog, std::move(now.keys), std::move(now.ids), old.query, now.changeSeq));
+        old.catalog, std::move(now.keys), std::move(now.ids), old.query, now.changeSeq, now.mark));
     d.insertedObjects = subset(old.catalog, std::move(insertedKeys), std::move(insertedIds));
     d.removedObjects = subset(old.catalog, std::move(removedKeys), std::move(removedIds));
     d.changedObjects = subset(old.catalog, std::move(changedKeys), std::move(changedIds));

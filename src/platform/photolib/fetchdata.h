@@ -20,9 +20,9 @@ class FetchData {
 public:
     // A null catalogue makes an empty result.
     FetchData(std::shared_ptr<Catalog> catalog, std::vector<qint64> keys, QStringList ids,
-              std::shared_ptr<const AssetQuery> query = nullptr, qint64 changeSeq = -1)
+              std::shared_ptr<const AssetQuery> query = nullptr, qint64 changeSeq = -1, TableMark mark = {})
         : catalog(std::move(catalog)), keys(std::move(keys)), ids(std::move(ids)), query(std::move(query)),
-          changeSeq(changeSeq)
+          changeSeq(changeSeq), mark(mark)
     {
     }
 
@@ -33,6 +33,7 @@ public:
     // that cannot be asked again (collections, change details, recently deleted).
     const std::shared_ptr<const AssetQuery> query;
     const qint64 changeSeq;
+    const TableMark mark;  // with the change number, for a fetch of every asset
 
     // The rows of one page: from the small cache, or read through this thread's connection.
     QList<T> page(qsizetype index) const;
@@ -61,7 +62,7 @@ inline FetchResult<Asset> fetchAssetRows(std::shared_ptr<Catalog> catalog, Asset
     AssetRows rows = runAssetQuery(*catalog, query);
     return FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(
         std::move(catalog), std::move(rows.keys), std::move(rows.ids),
-        std::make_shared<const AssetQuery>(std::move(query)), rows.changeSeq));
+        std::make_shared<const AssetQuery>(std::move(query)), rows.changeSeq, rows.mark));
 }
 
 }  // namespace photolib::detail

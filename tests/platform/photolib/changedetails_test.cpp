@@ -6,7 +6,10 @@
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using photolib::Asset;
 using photolib::ChangeBlock;
@@ -18,6 +21,30 @@ std::optional<photolib::Error> changeAndWait(const photolib::PhotoLibrary& lib, 
 {
     std::optional<photolib::Error> out;
     EXPECT_TRUE(fovatest::runOffUi([&] { out = lib.performChangesAndWait(std::move(block)); }));
+    return out;
+}
+
+// Statements run on the catalogue from outside the layer.
+bool exec(const QString& file, const char* statements)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The first column of the first row of a query on the catalogue, read from outside the layer.
+qint64 scalar(const QString& file, const char* statement)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    qint64 out = -1;
+    if (sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, statement, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
     return out;
 }
 
@@ -82,4 +109,40 @@ TEST(PhotoLibraryChangeDetails, StampedRowsGiveWhatAFreshFetchGives)
     EXPECT_TRUE(gone->insertedObjects.isEmpty());
     EXPECT_EQ(gone->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
     prompts::install(nullptr);
+}
+
+// A catalogue made and written by a build without the stamp index: the details are the same
+// without it, and the first write through the layer adds it.
+TEST(PhotoLibraryChangeDetails, CatalogueWithoutTheStampIndex)
+{
+    fovatest::TempEnv env;
+    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "a", "content": "none"}, {"name": "b", "content": "none"}]})")};
+    ASSERT_TRUE(f.ok()) << f.error().toStdString();
+    const QString catalogue = f.folder() + QStringLiteral("/katalog.sqlite");
+    const char* hasIndex = "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'asset_stamp'";
+    ASSERT_EQ(scalar(catalogue, hasIndex), 1);
+    ASSERT_TRUE(exec(catalogue, "DROP INDEX asset_stamp"));
+    ASSERT_EQ(scalar(catalogue, hasIndex), 0);
+
+    photolib::PhotoLibrary& lib = f.library();
+    const QString a = f.id(QStringLiteral("a")), b = f.id(QStringLiteral("b"));
+    const FetchResult<Asset> before = lib.fetchAssets();
+    // The other build's edit: the row and the catalogue stamped as the layer stamps them.
+    const QByteArray edit = "BEGIN; UPDATE meta SET change_seq = change_seq + 1;"
+                            " UPDATE asset SET favorite = 1, change_seq = (SELECT change_seq FROM meta) WHERE local_id = '" +
+                            a.toLatin1() + "'; COMMIT";
+    ASSERT_TRUE(exec(catalogue, edit.constData()));
+    const auto d = photolib::Change(lib.catalog()).changeDetailsForFetchResult(before);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->changedObjects.localIdentifiers(), QStringList{a});
+    EXPECT_TRUE(d->insertedObjects.isEmpty());
+    EXPECT_TRUE(d->removedObjects.isEmpty());
+    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), (QStringList{a, b}));
+
+    const Asset first = lib.fetchAssets(QStringList{b}).objectAt(0);
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) { blk.changeRequest(first)->setFavorite(true); }));
+    EXPECT_EQ(scalar(catalogue, hasIndex), 1);
+    const auto next = photolib::Change(lib.catalog()).changeDetailsForFetchResult(d->fetchResultAfterChanges);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->changedObjects.localIdentifiers(), QStringList{b});
 }
