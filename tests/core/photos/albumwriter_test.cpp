@@ -198,8 +198,9 @@ TEST(AlbumWriter, CollectionMadeButNotFetched)
         PhotoLibrary gated(config);
         int changes = 0;
         photolib::testing::setBeforeCommit([&]() -> std::optional<photolib::Error> {
-            if (++changes == c.change)
+            if (++changes == c.change) {
                 EXPECT_FALSE(consent.decide(config.folder, {photolib::AccessLevel::readWrite}, 2));
+            }
             return std::nullopt;
         });
         AlbumWriter::Result r;
