@@ -17,8 +17,8 @@
 
 void PhotosStore::photoLibraryDidChange(const photolib::Change& change)
 {
-    // On the watcher thread, one call at a time: the re-fetch of every asset that the details need
-    // costs the UI thread nothing. The engine may be gone by the time the result arrives.
+    // On the watcher thread, one call at a time: reading the details costs the UI thread nothing.
+    // The engine may be gone by the time the result arrives.
     std::optional<AssetResult> base;
     {
         QMutexLocker lock(&watchLock_);

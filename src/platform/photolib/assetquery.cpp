@@ -8,6 +8,26 @@ namespace photolib::detail {
 
 namespace {
 
+std::function<void()> betweenLooksHook;
+
+// One snapshot for the statements of one fetch: a commit landing between them would otherwise
+// stamp its rows at a change number the result claims to have read, and their change be missed.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& c) : c_(c), open_(c.exec("BEGIN")) {}
+    ~ReadTransaction()
+    {
+        if (open_)
+            c_.exec("COMMIT");
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Connection& c_;
+    bool open_;
+};
+
 QByteArray orderClause(const QList<SortDescriptor>& sorts, const char* prefix, const QByteArray& fallback)
 {
     QByteArray out;
@@ -38,6 +58,7 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
         return out;
     // The catalogue's change number (and for every asset the table's mark) comes with the rows,
     // from the same snapshot.
+    const ReadTransaction snapshot(*c);
     QByteArray sql;
     QByteArray json;
     bool mayRepeat = false;
@@ -82,6 +103,8 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
         });
     }
     if (out.changeSeq < 0) {
+        if (betweenLooksHook)
+            betweenLooksHook();
         Query q(*c, "SELECT change_seq, (SELECT count(*) FROM asset), (SELECT coalesce(max(pk), 0) FROM asset)"
                     " FROM meta LIMIT 1");
         if (q.step()) {
@@ -108,3 +131,12 @@ void stepRows(Query& q, bool firstOnly, const std::function<void()>& row)
 }
 
 }  // namespace photolib::detail
+
+namespace photolib::testing {
+
+void setBetweenLooks(std::function<void()> hook)
+{
+    detail::betweenLooksHook = std::move(hook);
+}
+
+}  // namespace photolib::testing

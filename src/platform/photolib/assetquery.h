@@ -44,3 +44,9 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query);
 void stepRows(Query& q, bool firstOnly, const std::function<void()>& row);
 
 }  // namespace photolib::detail
+
+namespace photolib::testing {
+// Called between a fetch's rows and its second look at the change number (an empty result has no
+// row to carry it). An empty function removes it.
+void setBetweenLooks(std::function<void()> hook);
+}  // namespace photolib::testing

@@ -1,5 +1,6 @@
 #include "platform/photolib/changeobserver.h"
 
+#include "platform/photolib/assetquery.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/prompts.h"
 #include "support/photolib_fixtures.h"
@@ -145,4 +146,30 @@ TEST(PhotoLibraryChangeDetails, CatalogueWithoutTheStampIndex)
     const auto next = photolib::Change(lib.catalog()).changeDetailsForFetchResult(d->fetchResultAfterChanges);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->changedObjects.localIdentifiers(), QStringList{b});
+}
+
+// An empty result reads the change number in a second look; a commit landing between the two is
+// still told as a change of that result, not taken as already seen.
+TEST(PhotoLibraryChangeDetails, ACommitBetweenTheLooksOfAnEmptyFetchIsNotLost)
+{
+    fovatest::TempEnv env;
+    fovatest::FixtureLibrary f{QByteArray(R"({"assets": [{"name": "h", "content": "none", "hidden": true}]})")};
+    ASSERT_TRUE(f.ok()) << f.error().toStdString();
+    const QString catalogue = f.folder() + QStringLiteral("/katalog.sqlite");
+    const QString h = f.id(QStringLiteral("h"));
+    photolib::PhotoLibrary& lib = f.library();
+    const QByteArray unhide = "BEGIN; UPDATE meta SET change_seq = change_seq + 1;"
+                              " UPDATE asset SET hidden = 0, change_seq = (SELECT change_seq FROM meta) WHERE local_id = '" +
+                              h.toLatin1() + "'; COMMIT";
+    bool committed = false;
+    photolib::testing::setBetweenLooks([&] { committed = exec(catalogue, unhide.constData()); });
+    const FetchResult<Asset> before = lib.fetchAssets();
+    photolib::testing::setBetweenLooks({});
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(before.count(), 0);
+
+    const auto d = photolib::Change(lib.catalog()).changeDetailsForFetchResult(before);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->insertedObjects.localIdentifiers(), QStringList{h});
+    EXPECT_EQ(d->fetchResultAfterChanges.localIdentifiers(), QStringList{h});
 }
