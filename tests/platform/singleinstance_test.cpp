@@ -9,11 +9,16 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QProcess>
 #include <QSignalSpy>
+
+#include <cstdio>
 
 #include <optional>
 
 namespace {
+
+constexpr char kHolderVariable[] = "FOVA_TEST_NAME_HOLDER";
 
 // A name of this test process's own: ctest runs the tests side by side on one session bus.
 QString testName()
@@ -118,15 +123,44 @@ TEST(SingleInstance, ReleasedNameGoesToTheNextStart)
     EXPECT_EQ(next.start({QStringLiteral("file:///x")}, {}), SingleInstance::Role::primary);
 }
 
-// A holder of the name that does not serve the interface: the start goes on alone.
+// A holder of the name that does not serve the interface: the start goes on alone. The holder is
+// another process, as it would be in use; a holder on a second connection of this process has hung
+// the test inside the bus library under load.
 TEST(SingleInstance, AHolderThatDoesNotAnswerLeavesTheStartAlone)
 {
     SKIP_WITHOUT_BUS();
-    QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("squatter"));
-    ASSERT_TRUE(squatter.registerService(testName()));
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHolderVariable), testName());
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=SingleInstance.HolderChildKeepsTheName")});
+    QByteArray said;
+    while (!said.contains("holding\n")) {
+        ASSERT_TRUE(holder.waitForReadyRead(20000)) << said.toStdString();
+        said += holder.readAllStandardOutput();
+    }
     SingleInstance start(testName());
     EXPECT_EQ(start.start({QStringLiteral("file:///x")}, {}), SingleInstance::Role::alone);
-    QDBusConnection::disconnectFromBus(QStringLiteral("squatter"));
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(20000));
+}
+
+// The child of the test above: it owns the name, serves nothing, and keeps the name until its input
+// closes.
+TEST(SingleInstance, HolderChildKeepsTheName)
+{
+    const QString name = qEnvironmentVariable(kHolderVariable);
+    if (name.isEmpty())
+        GTEST_SKIP() << "run by SingleInstance.AHolderThatDoesNotAnswerLeavesTheStartAlone";
+    QDBusConnection holder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("holder"));
+    ASSERT_TRUE(holder.registerService(name));
+    std::printf("holding\n");
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("holder"));
 }
 
 TEST(SingleInstance, WithoutALocalBusEachStartRunsAlone)
