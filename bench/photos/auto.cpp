@@ -1,9 +1,8 @@
 // Automatic filing of 1,000 photos imported in one change into a 100,000-asset library: from the
 // change's commit to the report of the run, less the wait, against AlbumWriter::apply alone on the
 // same entries in a twin library (the same catalogue and the same import, no observer), the best of
-// three rounds each; the
-// longest the UI thread spent on one change of the library (and the watcher thread on reading its
-// details); and the resident growth over the run.
+// five rounds each; the longest the UI thread spent on one change of the library (and the watcher
+// thread on reading its details); and the resident growth over the run.
 #include "modes.h"
 
 #include "../support/procstatus.h"
@@ -45,7 +44,7 @@ using namespace std::chrono_literals;
 constexpr int kLibrary = 100000;
 constexpr int kImported = 1000;
 constexpr auto kWait = 100ms;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 // The library: camera names over ten years, a tenth videos, two in three with a position.
 QJsonObject library()

@@ -129,7 +129,10 @@ void Library::scan()
         for (; inFlight > 0; --inFlight)
             takeOne();
 
-        std::stable_sort(read.begin(), read.end(), [](const MediaItem& a, const MediaItem& b) { return a.date < b.date; });
+        // Reads end in any order: one date's items go by their scan position.
+        std::sort(read.begin(), read.end(), [](const MediaItem& a, const MediaItem& b) {
+            return a.date != b.date ? a.date < b.date : a.id < b.id;
+        });
         if (sourcesGeneration_ != generation) {
             work::post(this, [this] { endStaleScan(); });
             return;

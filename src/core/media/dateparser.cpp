@@ -166,9 +166,16 @@ std::optional<QDateTime> fromFilename(const QString& name)
 
 bool looksLikeScreenshot(const QString& name)
 {
+    // Folded once: this runs for every file of a scan.
+    static const QStringList words = [] {
+        QStringList l;
+        for (const QString& w : shotWords())
+            l << text::folded(w);
+        return l;
+    }();
     const QString lower = text::folded(name);
-    for (const QString& w : shotWords())
-        if (lower.contains(text::folded(w)))
+    for (const QString& w : words)
+        if (lower.contains(w))
             return true;
     if (lower.startsWith(QLatin1String("scr_")))
         return true;

@@ -119,6 +119,8 @@ Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
              const std::function<void(double)>& progress)
 {
     const WriterLock lock(lib.folder());
+    // Its many small commits reach the observers as one change, after the run.
+    const PhotoLibrary::ObserverHold held(lib);
     Result r;
     const QString top = QStringLiteral("Fova");
     const std::optional<CollectionList> root = folder(top, std::nullopt, lib, r.error);

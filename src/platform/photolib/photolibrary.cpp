@@ -149,6 +149,16 @@ void PhotoLibrary::committed() const
     watcher_->wake();
 }
 
+PhotoLibrary::ObserverHold::ObserverHold(const PhotoLibrary& library) : library_(library)
+{
+    library_.watcher_->hold();
+}
+
+PhotoLibrary::ObserverHold::~ObserverHold()
+{
+    library_.watcher_->release();
+}
+
 std::optional<Error> PhotoLibrary::create(const QString& folder)
 {
     const QString dir = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

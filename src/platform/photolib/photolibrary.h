@@ -161,7 +161,8 @@ public:
     // --- observing ---------------------------------------------------------------------------
     //
     // While an observer is registered, a watcher thread of this object looks at the catalogue
-    // every Config::pollInterval and at once after this object's own commits; the commits of any
+    // every Config::pollInterval and at once after this object's own commits (unless an
+    // ObserverHold below holds it back); the commits of any
     // connection since its last look (other processes' included) make one Change, delivered to
     // every observer in turn on that thread. It looks only while the client has read-write access:
     // consent withdrawn (by the tool or in the settings) stops the callbacks until it is given
@@ -172,6 +173,21 @@ public:
     // except when it is unregistered from inside its own callback, which returns at once.
     void registerChangeObserver(ChangeObserver* observer) const;
     void unregisterChangeObserver(ChangeObserver* observer) const;
+
+    // Holds the watcher's looks back while it lives: a run of many small changes (the album
+    // writer's) then makes one Change when the last hold ends, instead of a look, the callbacks
+    // and their readers between each two of its commits. Other connections' commits meanwhile
+    // come in that Change too. Any thread; holds nest.
+    class ObserverHold {
+    public:
+        explicit ObserverHold(const PhotoLibrary& library);
+        ~ObserverHold();
+        ObserverHold(const ObserverHold&) = delete;
+        ObserverHold& operator=(const ObserverHold&) = delete;
+
+    private:
+        const PhotoLibrary& library_;
+    };
 
     // What the catalogue and the originals folder say of each other. Paths are relative to the
     // library folder.

@@ -149,6 +149,21 @@ void Watcher::wake()
     wakeUp_.notify_all();
 }
 
+void Watcher::hold()
+{
+    std::lock_guard lock(lock_);
+    ++holds_;
+}
+
+void Watcher::release()
+{
+    std::lock_guard lock(lock_);
+    if (holds_ > 0 && --holds_ == 0) {
+        woken_ = true;
+        wakeUp_.notify_all();
+    }
+}
+
 bool Watcher::changed()
 {
     if (!grantsAccess(library_.authorizationStatus(AccessLevel::readWrite)))
@@ -178,12 +193,19 @@ void Watcher::run()
 {
     std::unique_lock lock(lock_);
     while (!stop_ && !observers_.empty()) {
-        wakeUp_.wait_for(lock, interval_, [&] { return woken_ || stop_ || observers_.empty(); });
+        wakeUp_.wait_for(lock, interval_, [&] { return (woken_ && holds_ == 0) || stop_ || observers_.empty(); });
         if (stop_ || observers_.empty())
             break;
+        if (holds_ > 0)
+            continue;
         woken_ = false;
         lock.unlock();
         callHook(beforePollHook);
+        lock.lock();
+        // A hold taken meanwhile keeps this look back too; its end looks again.
+        if (holds_ > 0)
+            continue;
+        lock.unlock();
         const bool deliver = changed();
         const auto catalog = deliver ? library_.catalog() : nullptr;
         lock.lock();

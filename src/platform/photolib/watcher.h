@@ -38,6 +38,9 @@ public:
     void remove(ChangeObserver* observer);
     // Looks now: the writer has committed.
     void wake();
+    // While held, no look starts; the end of the last hold makes one look at once.
+    void hold();
+    void release();
 
 private:
     void run();
@@ -56,6 +59,7 @@ private:
     ChangeObserver* running_ = nullptr;
     bool stop_ = false;
     bool woken_ = false;
+    int holds_ = 0;
     bool exited_ = true;
     std::thread thread_;
     std::thread::id threadId_;

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 using fovatest::LibraryEnv;
@@ -452,6 +454,28 @@ TEST(LibraryScan, PublishesSortedItemsAndExactGroups)
     EXPECT_DOUBLE_EQ(progress.at(1), 0.7 * 80 / 100);
     EXPECT_GE(progress.at(2), 0.7);
     EXPECT_EQ(progress.last(), 0);
+}
+
+// Reads end in any order; items of one date stand in scan order, so the list, and the persons and
+// groups built from it, are the same after every scan.
+TEST(LibraryScan, ItemsOfOneDateKeepTheScanOrder)
+{
+    FakeFolder folder;
+    folder.n = 8;
+    Library::Io io = folder.io();
+    io.read = [&folder](const QString& p, qint64 id) -> std::optional<MediaItem> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 * (folder.n - id)));  // the first ends last
+        return makeItem(id, p, 1000, 60, 0);
+    };
+    LibraryEnv e(io);
+    Library& lib = *e.lib;
+    lib.setSources({QStringLiteral("/src")});
+    lib.scan();
+    ASSERT_TRUE(fovatest::waitFor(lib, &Library::scanFinished));
+    QList<qint64> ids;
+    for (const MediaItem& m : lib.items())
+        ids << m.id;
+    EXPECT_EQ(ids, (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(LibraryScan, GuardsAndEmptySources)

@@ -1,6 +1,7 @@
 #include "core/photos/albumwriter.h"
 
 #include "platform/photolib/changeblock.h"
+#include "platform/photolib/changeobserver.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/photolibrary.h"
 #include "support/photolib_fixtures.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -138,6 +141,36 @@ TEST(AlbumWriter, FailedChangeStopsTheRun)
     EXPECT_EQ(r.error, photolib::Error::make(photolib::Error::invalid).description);
     EXPECT_EQ(r.albums, 0);
     EXPECT_EQ(rig.tree(), (QStringList{QStringLiteral("Videolar[]"), QStringLiteral("Fova/")}));
+}
+
+// The run's many commits reach an observer as one change, after it.
+TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    photolib::PhotoLibrary::Config config = rig.fixture.config();
+    config.pollInterval = std::chrono::milliseconds(20);
+    PhotoLibrary lib(config);
+    struct Counter : photolib::ChangeObserver {
+        std::atomic<int> changes{0};
+        void photoLibraryDidChange(const photolib::Change&) override { ++changes; }
+    } counter;
+    lib.registerChangeObserver(&counter);
+    const QList<AlbumPlan::Entry> plan{
+        entry({QStringLiteral("Yıllar"), QStringLiteral("2024")}, QStringLiteral("03 · Mart"), {rig.a, rig.b}),
+        entry({QStringLiteral("Yıllar"), QStringLiteral("2024")}, QStringLiteral("04 · Nisan"), {rig.v}),
+        entry({QStringLiteral("Türler")}, QStringLiteral("Videolar"), {rig.v}),
+    };
+    AlbumWriter::Result r;
+    ASSERT_TRUE(fovatest::runOffUi([&] { r = AlbumWriter::apply(lib, plan); }));
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.added, 4);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (counter.changes == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several intervals more
+    EXPECT_EQ(counter.changes, 1);
+    lib.unregisterChangeObserver(&counter);
 }
 
 // Two writers at once find what the other made: one tree, every album once.

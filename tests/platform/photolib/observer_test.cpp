@@ -270,6 +270,36 @@ TEST(PhotoLibraryObserver, CommitsBetweenTwoLooksMakeOneChange)
     EXPECT_TRUE(d->insertedObjects.isEmpty());
 }
 
+// Held, the watcher starts no look, however many intervals pass and commits come; the end of the
+// outer hold makes one change of them all.
+TEST(PhotoLibraryObserver, HeldLooksMakeOneChangeWhenTheHoldEnds)
+{
+    Observed o;
+    ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
+    o.polls.setHold(true);
+    ASSERT_TRUE(o.polls.waitFor(o.polls.count(), 1));  // the watcher waits before its next look
+    {
+        const PhotoLibrary::ObserverHold outer(o.lib);
+        o.polls.setHold(false);  // the look it was about to make is held back as well
+        {
+            const PhotoLibrary::ObserverHold inner(o.lib);
+            ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("a"))));
+        }
+        const int from = o.polls.count();
+        ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("b"))));
+        std::this_thread::sleep_for(150ms);  // several intervals
+        EXPECT_EQ(o.polls.count(), from);
+        EXPECT_EQ(o.r.count(), 0u);
+    }
+    ASSERT_TRUE(o.r.waitFor(1));
+    const int from = o.polls.count();
+    ASSERT_TRUE(o.polls.waitFor(from, 1));  // looks go on every interval again
+    EXPECT_EQ(o.r.count(), 1u);
+    const auto d = o.r.at(0).changeDetailsForFetchResult(o.all);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->changedObjects.localIdentifiers(), o.all.localIdentifiers());
+}
+
 TEST(PhotoLibraryObserver, UnregisteringWaitsForTheCallbackAndEndsTheThread)
 {
     fovatest::TempEnv env;
