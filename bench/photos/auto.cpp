@@ -1,7 +1,7 @@
 // Automatic filing of 1,000 photos imported in one change into a 100,000-asset library: from the
 // change's commit to the report of the run, less the wait, against AlbumWriter::apply alone on the
 // same entries in a twin library (the same catalogue and the same import, no observer), the best of
-// five rounds each; the longest the UI thread spent on one change of the library (and the watcher
+// nine rounds each; the longest the UI thread spent on one change of the library (and the watcher
 // thread on reading its details); and the resident growth over the run.
 #include "modes.h"
 
@@ -44,7 +44,7 @@ using namespace std::chrono_literals;
 constexpr int kLibrary = 100000;
 constexpr int kImported = 1000;
 constexpr auto kWait = 100ms;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 // The library: camera names over ten years, a tenth videos, two in three with a position.
 QJsonObject library()

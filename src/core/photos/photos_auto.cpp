@@ -102,6 +102,9 @@ void PhotosStore::runAutoRules()
     tasks_->run(
         this,
         [this, planned, count] {
+            // The report is posted before the run's own commits reach the observers, whose change
+            // would otherwise come first on the UI thread.
+            const photolib::PhotoLibrary::ObserverHold held(photos_);
             const AlbumWriter::Result r = AlbumWriter::apply(photos_, planned);
             work::post(this, [this, count, added = r.added] {
                 const QString time =
