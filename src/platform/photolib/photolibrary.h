@@ -161,10 +161,10 @@ public:
     // --- observing ---------------------------------------------------------------------------
     //
     // While an observer is registered, a watcher thread of this object looks at the catalogue
-    // every Config::pollInterval and at once after this object's own commits (unless an
-    // ObserverHold below holds it back); the commits of any
-    // connection since its last look (other processes' included) make one Change, delivered to
-    // every observer in turn on that thread. It looks only while the client has read-write access:
+    // every Config::pollInterval and at once after this object's own commits, unless an
+    // ObserverHold (below) holds it back; the commits of any connection since its last look
+    // (other processes' included) make one Change, delivered to every observer in turn on that
+    // thread. It looks only while the client has read-write access:
     // consent withdrawn (by the tool or in the settings) stops the callbacks until it is given
     // again. No file is watched. With nothing registered there is no watcher thread.
     //
