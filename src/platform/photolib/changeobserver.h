@@ -55,6 +55,10 @@ namespace testing {
 void setBeforePoll(std::function<void()> hook);
 // Called when an unregistration starts to wait for a callback that is running.
 void setUnregisterWaits(std::function<void()> hook);
+// Called on the watcher thread each time a look is skipped because an ObserverHold lives.
+void setHeldLookSkipped(std::function<void()> hook);
+// Called when taking an ObserverHold starts to wait for a look under way.
+void setHoldWaits(std::function<void()> hook);
 }  // namespace testing
 
 }  // namespace photolib

@@ -18,6 +18,8 @@ namespace {
 QMutex hookLock;
 std::function<void()> beforePollHook;
 std::function<void()> unregisterWaitsHook;
+std::function<void()> heldLookSkippedHook;
+std::function<void()> holdWaitsHook;
 
 void callHook(const std::function<void()>& hook)
 {
@@ -44,6 +46,18 @@ void setUnregisterWaits(std::function<void()> hook)
 {
     QMutexLocker lock(&hookLock);
     unregisterWaitsHook = std::move(hook);
+}
+
+void setHeldLookSkipped(std::function<void()> hook)
+{
+    QMutexLocker lock(&hookLock);
+    heldLookSkippedHook = std::move(hook);
+}
+
+void setHoldWaits(std::function<void()> hook)
+{
+    QMutexLocker lock(&hookLock);
+    holdWaitsHook = std::move(hook);
 }
 
 }  // namespace testing
@@ -151,8 +165,17 @@ void Watcher::wake()
 
 void Watcher::hold()
 {
-    std::lock_guard lock(lock_);
+    std::unique_lock lock(lock_);
     ++holds_;
+    // A look that passed its check before the hold may still read the catalogue and deliver; the
+    // holder's first commits would reach the observers mid-run. On the watcher thread itself (from
+    // an observer's callback) that look is the caller's own: waiting would never end.
+    if (looking_ && !onThread()) {
+        lock.unlock();
+        callHook(holdWaitsHook);
+        lock.lock();
+        lookEnded_.wait(lock, [&] { return !looking_; });
+    }
 }
 
 void Watcher::release()
@@ -192,25 +215,43 @@ bool Watcher::changed()
 void Watcher::run()
 {
     std::unique_lock lock(lock_);
+    auto skipHeld = [&] {
+        lock.unlock();
+        callHook(heldLookSkippedHook);
+        lock.lock();
+    };
+    auto endLook = [&] {
+        looking_ = false;
+        lookEnded_.notify_all();
+    };
     while (!stop_ && !observers_.empty()) {
         wakeUp_.wait_for(lock, interval_, [&] { return (woken_ && holds_ == 0) || stop_ || observers_.empty(); });
         if (stop_ || observers_.empty())
             break;
-        if (holds_ > 0)
+        if (holds_ > 0) {
+            skipHeld();
             continue;
+        }
         woken_ = false;
+        // Under way from here to the end of its callbacks: a hold taken meanwhile waits for it.
+        looking_ = true;
         lock.unlock();
         callHook(beforePollHook);
         lock.lock();
         // A hold taken meanwhile keeps this look back too; its end looks again.
-        if (holds_ > 0)
+        if (holds_ > 0) {
+            endLook();
+            skipHeld();
             continue;
+        }
         lock.unlock();
         const bool deliver = changed();
         const auto catalog = deliver ? library_.catalog() : nullptr;
         lock.lock();
-        if (!deliver || !catalog)
+        if (!deliver || !catalog) {
+            endLook();
             continue;
+        }
         const Change change(catalog);
         const std::vector<ChangeObserver*> now = observers_;
         for (ChangeObserver* o : now) {
@@ -224,6 +265,7 @@ void Watcher::run()
             running_ = nullptr;
             callbackEnded_.notify_all();
         }
+        endLook();
     }
     exited_ = true;
     threadEnded_.notify_all();
