@@ -70,10 +70,10 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
         // One statement, so one snapshot: a first row (its key null) with the change number and
         // the table's mark, then the stamped rows, found through the stamp index where the
         // catalogue has it. No row of the table itself is read but the stamped ones.
-        detail::Query q(*c, "SELECT NULL, NULL, NULL, (SELECT change_seq FROM meta), (SELECT count(*) FROM asset),"
-                            " (SELECT coalesce(max(pk), 0) FROM asset)"
-                            " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
-                            " FROM asset WHERE change_seq > ?1");
+        static const QByteArray sql = QByteArray("SELECT NULL, NULL, NULL, ") + detail::kChangeMark +
+                                      " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
+                                      " FROM asset WHERE change_seq > ?1";
+        detail::Query q(*c, sql.constData());
         if (!q.valid())
             return std::nullopt;
         q.bind(1, old.changeSeq).bind(2, hidden);

@@ -3,8 +3,7 @@
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/changeobserver.h"
 #include "platform/photolib/photolibrary.h"
-
-#include <QMutex>
+#include "platform/photolib/testhook.h"
 
 #include <algorithm>
 #include <pthread.h>
@@ -15,22 +14,10 @@ namespace photolib {
 
 namespace {
 
-QMutex hookLock;
-std::function<void()> beforePollHook;
-std::function<void()> unregisterWaitsHook;
-std::function<void()> heldLookSkippedHook;
-std::function<void()> holdWaitsHook;
-
-void callHook(const std::function<void()>& hook)
-{
-    std::function<void()> h;
-    {
-        QMutexLocker lock(&hookLock);
-        h = hook;
-    }
-    if (h)
-        h();
-}
+detail::TestHook beforePollHook;
+detail::TestHook unregisterWaitsHook;
+detail::TestHook heldLookSkippedHook;
+detail::TestHook holdWaitsHook;
 
 }  // namespace
 
@@ -38,26 +25,22 @@ namespace testing {
 
 void setBeforePoll(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    beforePollHook = std::move(hook);
+    beforePollHook.set(std::move(hook));
 }
 
 void setUnregisterWaits(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    unregisterWaitsHook = std::move(hook);
+    unregisterWaitsHook.set(std::move(hook));
 }
 
 void setHeldLookSkipped(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    heldLookSkippedHook = std::move(hook);
+    heldLookSkippedHook.set(std::move(hook));
 }
 
 void setHoldWaits(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    holdWaitsHook = std::move(hook);
+    holdWaitsHook.set(std::move(hook));
 }
 
 }  // namespace testing
@@ -143,7 +126,7 @@ void Watcher::remove(ChangeObserver* observer)
         observers_.erase(it);
     if (running_ == observer && observer && !onThread()) {
         lock.unlock();
-        callHook(unregisterWaitsHook);
+        unregisterWaitsHook();
         lock.lock();
         callbackEnded_.wait(lock, [&] { return running_ != observer; });
     }
@@ -172,7 +155,7 @@ void Watcher::hold()
     // an observer's callback) that look is the caller's own: waiting would never end.
     if (looking_ && !onThread()) {
         lock.unlock();
-        callHook(holdWaitsHook);
+        holdWaitsHook();
         lock.lock();
         lookEnded_.wait(lock, [&] { return !looking_; });
     }
@@ -217,7 +200,7 @@ void Watcher::run()
     std::unique_lock lock(lock_);
     auto skipHeld = [&] {
         lock.unlock();
-        callHook(heldLookSkippedHook);
+        heldLookSkippedHook();
         lock.lock();
     };
     auto endLook = [&] {
@@ -236,7 +219,7 @@ void Watcher::run()
         // Under way from here to the end of its callbacks: a hold taken meanwhile waits for it.
         looking_ = true;
         lock.unlock();
-        callHook(beforePollHook);
+        beforePollHook();
         lock.lock();
         // A hold taken meanwhile keeps this look back too; its end looks again.
         if (holds_ > 0) {
