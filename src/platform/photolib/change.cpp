@@ -69,7 +69,8 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
     {
         // One statement, so one snapshot: a first row (its key null) with the change number and
         // the table's mark, then the stamped rows, found through the stamp index where the
-        // catalogue has it. No row of the table itself is read but the stamped ones.
+        // catalogue has it. Of the rows only the stamped ones are read, but the count walks a whole
+        // index of the table (the smallest SQLite finds) at every change.
         static const QByteArray sql = QByteArray("SELECT NULL, NULL, NULL, ") + detail::kChangeMark +
                                       " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
                                       " FROM asset WHERE change_seq > ?1";
