@@ -1,24 +1,18 @@
 #include "platform/power.h"
 
+#include "platform/storedfile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace power {
 
 namespace {
 
-// One attribute of a supply, trimmed; empty when it is missing, not a regular file or unreadable.
-// Sysfs gives every attribute a nominal size of a page, so the cap is on what is read.
+// One attribute of a supply, trimmed; empty when it is missing, not a regular file, unreadable or
+// longer than a page (sysfs gives every attribute the nominal size of one, and never more).
 QString attribute(const QString& supply, const char* name)
 {
-    const QString path = supply + u'/' + QLatin1String(name);
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(f.read(256)).trimmed();
+    return QString::fromLatin1(storedfile::read(supply + u'/' + QLatin1String(name), 4096).bytes).trimmed();
 }
 
 }  // namespace
@@ -32,14 +26,16 @@ bool onMains(const QString& root)
     for (const QString& name : supplies) {
         const QString supply = dir.filePath(name);
         const QString type = attribute(supply, "type");
-        if (type == QLatin1String("Mains") || type == QLatin1String("USB")) {
-            if (attribute(supply, "online") == QLatin1String("1"))
-                return true;
-        } else if (type == QLatin1String("Battery") || type == QLatin1String("UPS")) {
-            if (attribute(supply, "status") == QLatin1String("Discharging") &&
-                attribute(supply, "scope") != QLatin1String("Device"))
-                discharging = true;
-        }
+        const bool mains = type == QLatin1String("Mains") || type == QLatin1String("USB");
+        const bool battery = type == QLatin1String("Battery") || type == QLatin1String("UPS");
+        // A peripheral's own supply (a mouse's battery, a headset's charging port) neither powers
+        // the system nor drains it.
+        if ((!mains && !battery) || attribute(supply, "scope") == QLatin1String("Device"))
+            continue;
+        if (mains && attribute(supply, "online") == QLatin1String("1"))
+            return true;
+        if (battery && attribute(supply, "status") == QLatin1String("Discharging"))
+            discharging = true;
     }
     return !discharging;
 }

@@ -152,6 +152,11 @@ TEST_F(LanguageTest, PreferredLocalisationFollowsTheDefaultLocale)
         EXPECT_EQ(language::preferredLocalisation(), code);
         EXPECT_EQ(language::installed(), code);
     }
+    // A code with no catalogue of ours: the texts go back to Turkish, whatever was installed before.
+    SCOPED_TRACE("fr, not shipped");
+    ASSERT_FALSE(language::shipped().contains(QStringLiteral("fr")));
+    EXPECT_FALSE(language::install(QStringLiteral("fr")));
+    EXPECT_EQ(language::installed(), QStringLiteral("tr"));
 }
 
 TEST_F(LanguageTest, DirectionIsRightToLeftOnlyForArabic)

@@ -1,5 +1,6 @@
 #include "platform/photolib/assetquery.h"
 
+#include "platform/photolib/testhook.h"
 #include "platform/softassert.h"
 
 #include <QSet>
@@ -8,17 +9,19 @@ namespace photolib::detail {
 
 namespace {
 
-std::function<void()> betweenLooksHook;
+TestHook betweenLooksHook;
 
 // One snapshot for the statements of one fetch: a commit landing between them would otherwise
 // stamp its rows at a change number the result claims to have read, and their change be missed.
 class ReadTransaction {
 public:
     explicit ReadTransaction(Connection& c) : c_(c), open_(c.exec("BEGIN")) {}
+    // A transaction left open would keep this thread's reader on the old snapshot for every
+    // later fetch.
     ~ReadTransaction()
     {
-        if (open_)
-            c_.exec("COMMIT");
+        if (open_ && !c_.exec("COMMIT"))
+            c_.exec("ROLLBACK");
     }
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
@@ -64,8 +67,7 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
     bool mayRepeat = false;
     switch (query.kind) {
     case AssetQuery::Kind::all:
-        sql = QByteArray("SELECT pk, local_id, change_seq, (SELECT change_seq FROM meta), (SELECT count(*) FROM asset),"
-                         " (SELECT coalesce(max(pk), 0) FROM asset) FROM asset WHERE trashed_date IS NULL") +
+        sql = QByteArray("SELECT pk, local_id, change_seq, ") + kChangeMark + " FROM asset WHERE trashed_date IS NULL" +
               (query.options.includeHiddenAssets ? "" : " AND hidden = 0") + " ORDER BY " +
               orderClause(query.options.sortDescriptors, "", "pk ASC");
         break;
@@ -103,11 +105,9 @@ AssetRows runAssetQuery(const Catalog& catalog, const AssetQuery& query)
         });
     }
     if (out.changeSeq < 0) {
-        if (betweenLooksHook)
-            betweenLooksHook();
-        Query q(*c, "SELECT change_seq, (SELECT count(*) FROM asset), (SELECT coalesce(max(pk), 0) FROM asset)"
-                    " FROM meta LIMIT 1");
-        if (q.step()) {
+        betweenLooksHook();
+        Query q(*c, (QByteArray("SELECT ") + kChangeMark).constData());
+        if (q.step() && !q.isNull(0)) {
             out.changeSeq = q.int64(0);
             if (query.kind == AssetQuery::Kind::all)
                 out.mark = {q.int64(1), q.int64(2)};
@@ -136,7 +136,7 @@ namespace photolib::testing {
 
 void setBetweenLooks(std::function<void()> hook)
 {
-    detail::betweenLooksHook = std::move(hook);
+    detail::betweenLooksHook.set(std::move(hook));
 }
 
 }  // namespace photolib::testing

@@ -27,6 +27,10 @@ struct TableMark {
     qint64 lastKey = -1;
 };
 
+// Three columns of one look: the catalogue's change number, then the asset table's mark.
+inline constexpr const char* kChangeMark =
+    "(SELECT change_seq FROM meta), (SELECT count(*) FROM asset), (SELECT coalesce(max(pk), 0) FROM asset)";
+
 struct AssetRows {
     std::vector<qint64> keys;
     QStringList ids;

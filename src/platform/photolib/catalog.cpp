@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,7 +252,10 @@ namespace {
 // included. Another program would then take the catalogue for its only user when it ends, and
 // checkpoint and remove the log beneath our open connections: reads fail as malformed and commits
 // can be lost. So the descriptor of a catalogue the header was read from is kept for every later
-// look; those of files no longer in any folder are closed as new ones come.
+// look. One is closed only when its file has no name left and no other descriptor of this process
+// refers to it: then no lock of ours rests on it and none can be taken again, as an unlinked file
+// cannot be opened anew. A catalogue replaced by rename while a connection of ours still has the
+// old file open so keeps its descriptor until that connection ends.
 struct HeaderFiles {
     QMutex lock;
     std::map<std::pair<dev_t, ino_t>, int> fds;
@@ -262,14 +267,39 @@ HeaderFiles& headerFiles()
     return *files;
 }
 
-// A kept descriptor of the regular file `st` names, opened now if need be; -1 with errno set.
-int keptDescriptor(const QByteArray& path, const struct stat& st)
+// Whether a descriptor of this process other than `except` refers to the file `st` names.
+bool openElsewhere(const struct stat& st, int except)
+{
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return true;  // cannot tell: keep it
+    const int own = ::dirfd(dir);
+    bool found = false;
+    while (const dirent* e = ::readdir(dir)) {
+        char* end = nullptr;
+        const long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0' || fd == except || fd == own)
+            continue;
+        struct stat other {};
+        if (::fstat(int(fd), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Reads the first bytes of the regular file `st` names through its kept descriptor, opened now if
+// need be. The read is done under the lock, so no clean-up can close the descriptor beneath it.
+// The number of bytes read, or -1 with errno set.
+ssize_t readHeader(const QByteArray& path, const struct stat& st, unsigned char* into, size_t size)
 {
     HeaderFiles& files = headerFiles();
     QMutexLocker lock(&files.lock);
     const auto key = std::make_pair(st.st_dev, st.st_ino);
     if (const auto it = files.fds.find(key); it != files.fds.end())
-        return it->second;
+        return ::pread(it->second, into, size, 0);
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
@@ -282,7 +312,7 @@ int keptDescriptor(const QByteArray& path, const struct stat& st)
     }
     for (auto it = files.fds.begin(); it != files.fds.end();) {
         struct stat kept {};
-        if (::fstat(it->second, &kept) == 0 && kept.st_nlink == 0) {
+        if (::fstat(it->second, &kept) == 0 && kept.st_nlink == 0 && !openElsewhere(kept, it->second)) {
             ::close(it->second);
             it = files.fds.erase(it);
         } else {
@@ -290,7 +320,7 @@ int keptDescriptor(const QByteArray& path, const struct stat& st)
         }
     }
     files.fds.emplace(key, fd);
-    return fd;
+    return ::pread(fd, into, size, 0);
 }
 
 }  // namespace
@@ -309,13 +339,10 @@ Probe checkHeader(const QString& file, bool writable, struct stat* out)
     // Whether we may write, asked of the kernel without opening the file for it.
     if (writable && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
         return Probe::unreadable;
-    const int fd = keptDescriptor(path, st);
-    if (fd < 0)
-        return errno == ENOENT ? Probe::noCatalogue : errno == ELOOP ? Probe::notOurs : Probe::unreadable;
     unsigned char h[100];
-    const ssize_t n = ::pread(fd, h, sizeof h, 0);
+    const ssize_t n = readHeader(path, st, h, sizeof h);
     if (n < 0)
-        return Probe::unreadable;
+        return errno == ENOENT ? Probe::noCatalogue : errno == ELOOP ? Probe::notOurs : Probe::unreadable;
     if (n < ssize_t(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0)
         return Probe::notOurs;
     if (bigEndian32(h + 68) != quint32(kApplicationId) || qint32(bigEndian32(h + 60)) < 1)

@@ -11,9 +11,33 @@ namespace {
 
 using detail::FetchData;
 
-FetchResult<Asset> subset(const std::shared_ptr<detail::Catalog>& catalog, std::vector<qint64> keys, QStringList ids)
+// Rows by key, with their identifiers.
+struct Keyed {
+    std::vector<qint64> keys;
+    QStringList ids;
+    void add(qint64 key, const QString& id)
+    {
+        keys.push_back(key);
+        ids << id;
+    }
+    bool empty() const { return keys.empty(); }
+};
+
+// The details of a change to `before`: the result after it (read at change number `seq`, with the
+// table's `mark`) and the three subsets.
+FetchResultChangeDetails makeDetails(const FetchResult<Asset>& before, Keyed after, qint64 seq, detail::TableMark mark,
+                                     Keyed inserted, Keyed removed, Keyed changed)
 {
-    return detail::makeResult<Asset>(catalog, std::move(keys), std::move(ids));
+    const FetchData<Asset>& old = before.data();
+    const auto subset = [&](Keyed& k) { return detail::makeResult<Asset>(old.catalog, std::move(k.keys), std::move(k.ids)); };
+    FetchResultChangeDetails d;
+    d.fetchResultBeforeChanges = before;
+    d.fetchResultAfterChanges = FetchResult<Asset>(
+        std::make_shared<const FetchData<Asset>>(old.catalog, std::move(after.keys), std::move(after.ids), old.query, seq, mark));
+    d.insertedObjects = subset(inserted);
+    d.removedObjects = subset(removed);
+    d.changedObjects = subset(changed);
+    return d;
 }
 
 // What a row of the catalogue became since a result was read.
@@ -45,11 +69,12 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
     {
         // One statement, so one snapshot: a first row (its key null) with the change number and
         // the table's mark, then the stamped rows, found through the stamp index where the
-        // catalogue has it. No row of the table itself is read but the stamped ones.
-        detail::Query q(*c, "SELECT NULL, NULL, NULL, (SELECT change_seq FROM meta), (SELECT count(*) FROM asset),"
-                            " (SELECT coalesce(max(pk), 0) FROM asset)"
-                            " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
-                            " FROM asset WHERE change_seq > ?1");
+        // catalogue has it. Of the rows only the stamped ones are read, but the count walks a whole
+        // index of the table (the smallest SQLite finds) at every change.
+        static const QByteArray sql = QByteArray("SELECT NULL, NULL, NULL, ") + detail::kChangeMark +
+                                      " UNION ALL SELECT pk, local_id, trashed_date IS NULL AND (?2 OR hidden = 0), NULL, NULL, NULL"
+                                      " FROM asset WHERE change_seq > ?1";
+        detail::Query q(*c, sql.constData());
         if (!q.valid())
             return std::nullopt;
         q.bind(1, old.changeSeq).bind(2, hidden);
@@ -65,21 +90,16 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
             return std::nullopt;
     }
     std::sort(rows.begin(), rows.end(), [](const Stamped& x, const Stamped& y) { return x.key < y.key; });
-    std::vector<qint64> insertedKeys, removedKeys, changedKeys;
-    QStringList insertedIds, removedIds, changedIds;
+    Keyed inserted, removed, changed;
     for (const Stamped& r : rows) {
         const auto at = std::lower_bound(old.keys.cbegin(), old.keys.cend(), r.key);
         const bool before = at != old.keys.cend() && *at == r.key;
-        if (r.live && !before) {
-            insertedKeys.push_back(r.key);
-            insertedIds << r.id;
-        } else if (r.live) {
-            changedKeys.push_back(r.key);
-            changedIds << r.id;
-        } else if (before) {
-            removedKeys.push_back(r.key);
-            removedIds << old.ids.at(at - old.keys.cbegin());
-        }
+        if (r.live && !before)
+            inserted.add(r.key, r.id);
+        else if (r.live)
+            changed.add(r.key, r.id);
+        else if (before)
+            removed.add(r.key, old.ids.at(at - old.keys.cbegin()));
     }
     // Rows added since are keyed above the old highest key (keys are never used again) and all
     // stamped; the old rows all stand when the count grew by exactly those.
@@ -88,40 +108,27 @@ std::optional<FetchResultChangeDetails> stampedDetails(const FetchResult<Asset>&
     if (now.rows != old.mark.rows + added)
         return std::nullopt;
     handled = true;
-    if (insertedKeys.empty() && removedKeys.empty() && changedKeys.empty())
+    if (inserted.empty() && removed.empty() && changed.empty())
         return std::nullopt;
 
     // The result after: the old rows less the removed, the inserted merged in by key.
-    std::vector<qint64> keys;
-    QStringList ids;
-    const size_t after = old.keys.size() - removedKeys.size() + insertedKeys.size();
-    keys.reserve(after);
-    ids.reserve(qsizetype(after));
+    Keyed after;
+    const size_t size = old.keys.size() - removed.keys.size() + inserted.keys.size();
+    after.keys.reserve(size);
+    after.ids.reserve(qsizetype(size));
     size_t in = 0, out = 0;
     for (size_t i = 0; i < old.keys.size(); ++i) {
-        while (in < insertedKeys.size() && insertedKeys[in] < old.keys[i]) {
-            keys.push_back(insertedKeys[in]);
-            ids << insertedIds.at(qsizetype(in++));
-        }
-        if (out < removedKeys.size() && removedKeys[out] == old.keys[i]) {
+        for (; in < inserted.keys.size() && inserted.keys[in] < old.keys[i]; ++in)
+            after.add(inserted.keys[in], inserted.ids.at(qsizetype(in)));
+        if (out < removed.keys.size() && removed.keys[out] == old.keys[i]) {
             ++out;
             continue;
         }
-        keys.push_back(old.keys[i]);
-        ids << old.ids.at(qsizetype(i));
+        after.add(old.keys[i], old.ids.at(qsizetype(i)));
     }
-    for (; in < insertedKeys.size(); ++in) {
-        keys.push_back(insertedKeys[in]);
-        ids << insertedIds.at(qsizetype(in));
-    }
-    FetchResultChangeDetails d;
-    d.fetchResultBeforeChanges = result;
-    d.fetchResultAfterChanges =
-        FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(old.catalog, std::move(keys), std::move(ids), old.query, seq, now));
-    d.insertedObjects = subset(old.catalog, std::move(insertedKeys), std::move(insertedIds));
-    d.removedObjects = subset(old.catalog, std::move(removedKeys), std::move(removedIds));
-    d.changedObjects = subset(old.catalog, std::move(changedKeys), std::move(changedIds));
-    return d;
+    for (; in < inserted.keys.size(); ++in)
+        after.add(inserted.keys[in], inserted.ids.at(qsizetype(in)));
+    return makeDetails(result, std::move(after), seq, now, std::move(inserted), std::move(removed), std::move(changed));
 }
 
 }  // namespace
@@ -146,39 +153,25 @@ std::optional<FetchResultChangeDetails> Change::changeDetailsForFetchResult(cons
     for (size_t i = 0; i < old.keys.size(); ++i)
         oldIndex.emplace(old.keys[i], qsizetype(i));
     std::vector<bool> stillThere(old.keys.size(), false);
-    std::vector<qint64> insertedKeys, changedKeys;
-    QStringList insertedIds, changedIds;
+    Keyed inserted, removed, changed;
     for (size_t i = 0; i < now.keys.size(); ++i) {
         const auto it = oldIndex.find(now.keys[i]);
         if (it == oldIndex.end()) {
-            insertedKeys.push_back(now.keys[i]);
-            insertedIds << now.ids.at(qsizetype(i));
+            inserted.add(now.keys[i], now.ids.at(qsizetype(i)));
             continue;
         }
         stillThere[size_t(it->second)] = true;
-        if (now.stamps[i] > old.changeSeq) {
-            changedKeys.push_back(now.keys[i]);
-            changedIds << now.ids.at(qsizetype(i));
-        }
+        if (now.stamps[i] > old.changeSeq)
+            changed.add(now.keys[i], now.ids.at(qsizetype(i)));
     }
-    std::vector<qint64> removedKeys;
-    QStringList removedIds;
     for (size_t i = 0; i < old.keys.size(); ++i) {
-        if (!stillThere[i]) {
-            removedKeys.push_back(old.keys[i]);
-            removedIds << old.ids.at(qsizetype(i));
-        }
+        if (!stillThere[i])
+            removed.add(old.keys[i], old.ids.at(qsizetype(i)));
     }
-    if (insertedKeys.empty() && removedKeys.empty() && changedKeys.empty())
+    if (inserted.empty() && removed.empty() && changed.empty())
         return std::nullopt;
-    FetchResultChangeDetails d;
-    d.fetchResultBeforeChanges = result;
-    d.fetchResultAfterChanges = FetchResult<Asset>(std::make_shared<const FetchData<Asset>>(
-        old.catalog, std::move(now.keys), std::move(now.ids), old.query, now.changeSeq, now.mark));
-    d.insertedObjects = subset(old.catalog, std::move(insertedKeys), std::move(insertedIds));
-    d.removedObjects = subset(old.catalog, std::move(removedKeys), std::move(removedIds));
-    d.changedObjects = subset(old.catalog, std::move(changedKeys), std::move(changedIds));
-    return d;
+    return makeDetails(result, Keyed{std::move(now.keys), std::move(now.ids)}, now.changeSeq, now.mark, std::move(inserted),
+                       std::move(removed), std::move(changed));
 }
 
 }  // namespace photolib

@@ -29,9 +29,11 @@ struct FetchResultChangeDetails {
 class Change {
 public:
     // The details for a result of an asset fetch (all assets, by identifiers or an album's, with its
-    // options), asking that fetch again now. None when nothing differs, and for a result that
-    // cannot be asked again (an empty default one, change details, the recently deleted) or that
-    // belongs to another library. Blocking: a fetch of ids and change numbers.
+    // options): the rows stamped since the result was read, for a fetch of every asset in key
+    // order whose rows were only added or stamped meanwhile; else that fetch asked again now. None
+    // when nothing differs, and for a result that cannot be asked again (an empty default one,
+    // change details, the recently deleted) or that belongs to another library. Blocking: a read of
+    // ids and change numbers.
     std::optional<FetchResultChangeDetails> changeDetailsForFetchResult(const FetchResult<Asset>& result) const;
 
     // Layer-internal.
@@ -55,6 +57,10 @@ namespace testing {
 void setBeforePoll(std::function<void()> hook);
 // Called when an unregistration starts to wait for a callback that is running.
 void setUnregisterWaits(std::function<void()> hook);
+// Called on the watcher thread each time a look is skipped because an ObserverHold lives.
+void setHeldLookSkipped(std::function<void()> hook);
+// Called when taking an ObserverHold starts to wait for a look under way.
+void setHoldWaits(std::function<void()> hook);
 }  // namespace testing
 
 }  // namespace photolib

@@ -14,7 +14,8 @@ struct Error {
     enum Code {
         accessDenied = 1,  // "Fotoğraflar arşivine erişim izni yok."
         notFound = 2,      // "Öğe bulunamadı."
-        notMedia = 3,      // "“%@” bir fotoğraf ya da video değil." (the file's name)
+        notMedia = 3,      // "“%@” bir fotoğraf ya da video değil." (the file's name; the asset's
+                           // identifier where its decoding failed past the file's checks)
         cannotCopy = 4,    // "“%@” kopyalanamadı: %@" (the file's name, fileops::reason)
         cannotOpen = 5,    // "Fotoğraflar arşivi açılamadı: %@"
         onUiThread = 6,    // "Bu işlem arayüz iş parçacığında çalıştırılamaz."

@@ -177,7 +177,10 @@ public:
     // Holds the watcher's looks back while it lives: a run of many small changes (the album
     // writer's) then makes one Change when the last hold ends, instead of a look, the callbacks
     // and their readers between each two of its commits. Other connections' commits meanwhile
-    // come in that Change too. Any thread; holds nest.
+    // come in that Change too. Any thread; holds nest. Taking one waits for a look already under
+    // way to end its callbacks, so none of the holder's commits reach the observers before the
+    // hold ends; from inside an observer's callback it returns at once. So a thread an observer's
+    // callback waits for must not take one.
     class ObserverHold {
     public:
         explicit ObserverHold(const PhotoLibrary& library);

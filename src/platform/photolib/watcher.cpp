@@ -3,8 +3,7 @@
 #include "platform/photolib/catalog.h"
 #include "platform/photolib/changeobserver.h"
 #include "platform/photolib/photolibrary.h"
-
-#include <QMutex>
+#include "platform/photolib/testhook.h"
 
 #include <algorithm>
 #include <pthread.h>
@@ -15,20 +14,10 @@ namespace photolib {
 
 namespace {
 
-QMutex hookLock;
-std::function<void()> beforePollHook;
-std::function<void()> unregisterWaitsHook;
-
-void callHook(const std::function<void()>& hook)
-{
-    std::function<void()> h;
-    {
-        QMutexLocker lock(&hookLock);
-        h = hook;
-    }
-    if (h)
-        h();
-}
+detail::TestHook beforePollHook;
+detail::TestHook unregisterWaitsHook;
+detail::TestHook heldLookSkippedHook;
+detail::TestHook holdWaitsHook;
 
 }  // namespace
 
@@ -36,14 +25,22 @@ namespace testing {
 
 void setBeforePoll(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    beforePollHook = std::move(hook);
+    beforePollHook.set(std::move(hook));
 }
 
 void setUnregisterWaits(std::function<void()> hook)
 {
-    QMutexLocker lock(&hookLock);
-    unregisterWaitsHook = std::move(hook);
+    unregisterWaitsHook.set(std::move(hook));
+}
+
+void setHeldLookSkipped(std::function<void()> hook)
+{
+    heldLookSkippedHook.set(std::move(hook));
+}
+
+void setHoldWaits(std::function<void()> hook)
+{
+    holdWaitsHook.set(std::move(hook));
 }
 
 }  // namespace testing
@@ -129,7 +126,7 @@ void Watcher::remove(ChangeObserver* observer)
         observers_.erase(it);
     if (running_ == observer && observer && !onThread()) {
         lock.unlock();
-        callHook(unregisterWaitsHook);
+        unregisterWaitsHook();
         lock.lock();
         callbackEnded_.wait(lock, [&] { return running_ != observer; });
     }
@@ -151,8 +148,17 @@ void Watcher::wake()
 
 void Watcher::hold()
 {
-    std::lock_guard lock(lock_);
+    std::unique_lock lock(lock_);
     ++holds_;
+    // A look that passed its check before the hold may still read the catalogue and deliver; the
+    // holder's first commits would reach the observers mid-run. On the watcher thread itself (from
+    // an observer's callback) that look is the caller's own: waiting would never end.
+    if (looking_ && !onThread()) {
+        lock.unlock();
+        holdWaitsHook();
+        lock.lock();
+        lookEnded_.wait(lock, [&] { return !looking_; });
+    }
 }
 
 void Watcher::release()
@@ -192,25 +198,43 @@ bool Watcher::changed()
 void Watcher::run()
 {
     std::unique_lock lock(lock_);
+    auto skipHeld = [&] {
+        lock.unlock();
+        heldLookSkippedHook();
+        lock.lock();
+    };
+    auto endLook = [&] {
+        looking_ = false;
+        lookEnded_.notify_all();
+    };
     while (!stop_ && !observers_.empty()) {
         wakeUp_.wait_for(lock, interval_, [&] { return (woken_ && holds_ == 0) || stop_ || observers_.empty(); });
         if (stop_ || observers_.empty())
             break;
-        if (holds_ > 0)
+        if (holds_ > 0) {
+            skipHeld();
             continue;
+        }
         woken_ = false;
+        // Under way from here to the end of its callbacks: a hold taken meanwhile waits for it.
+        looking_ = true;
         lock.unlock();
-        callHook(beforePollHook);
+        beforePollHook();
         lock.lock();
         // A hold taken meanwhile keeps this look back too; its end looks again.
-        if (holds_ > 0)
+        if (holds_ > 0) {
+            endLook();
+            skipHeld();
             continue;
+        }
         lock.unlock();
         const bool deliver = changed();
         const auto catalog = deliver ? library_.catalog() : nullptr;
         lock.lock();
-        if (!deliver || !catalog)
+        if (!deliver || !catalog) {
+            endLook();
             continue;
+        }
         const Change change(catalog);
         const std::vector<ChangeObserver*> now = observers_;
         for (ChangeObserver* o : now) {
@@ -224,6 +248,7 @@ void Watcher::run()
             running_ = nullptr;
             callbackEnded_.notify_all();
         }
+        endLook();
     }
     exited_ = true;
     threadEnded_.notify_all();

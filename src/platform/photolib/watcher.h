@@ -38,7 +38,9 @@ public:
     void remove(ChangeObserver* observer);
     // Looks now: the writer has committed.
     void wake();
-    // While held, no look starts; the end of the last hold makes one look at once.
+    // While held, no look starts; the end of the last hold makes one look at once. A look under
+    // way when the hold is taken (its callbacks included) is waited for, except on the watcher
+    // thread itself, where it returns at once.
     void hold();
     void release();
 
@@ -55,11 +57,13 @@ private:
     std::condition_variable wakeUp_;
     std::condition_variable callbackEnded_;
     std::condition_variable threadEnded_;
+    std::condition_variable lookEnded_;
     std::vector<ChangeObserver*> observers_;
     ChangeObserver* running_ = nullptr;
     bool stop_ = false;
     bool woken_ = false;
     int holds_ = 0;
+    bool looking_ = false;  // a look passed its check and has not ended its callbacks
     bool exited_ = true;
     std::thread thread_;
     std::thread::id threadId_;

@@ -52,8 +52,9 @@ qint64 scalar(const QString& file, const char* statement)
 }  // namespace
 
 // The details of a fetch of every asset come from the rows stamped since it was read: each kind of
-// change between two looks, the order of the result after, and a row purged without a stamp the
-// result still held, all as a fresh fetch sees them.
+// change between two looks, the order of the result after, a row purged without a stamp the
+// result still held (alone, and hidden by an import that keeps the row count), and a fetch with
+// the hidden assets, all as a fresh fetch sees them.
 TEST(PhotoLibraryChangeDetails, StampedRowsGiveWhatAFreshFetchGives)
 {
     fovatest::TempEnv env;
@@ -62,7 +63,7 @@ TEST(PhotoLibraryChangeDetails, StampedRowsGiveWhatAFreshFetchGives)
         {"name": "h", "content": "none", "hidden": true}]})")};
     ASSERT_TRUE(f.ok()) << f.error().toStdString();
     prompts::FakePrompts answers;
-    answers.askAnswers = {0, 0};
+    answers.askAnswers = {0, 0, 0};
     prompts::install(&answers);
     photolib::PhotoLibrary& lib = f.library();
     const auto id = [&](const char* name) { return f.id(QString::fromLatin1(name)); };
@@ -109,6 +110,53 @@ TEST(PhotoLibraryChangeDetails, StampedRowsGiveWhatAFreshFetchGives)
     EXPECT_EQ(gone->removedObjects.localIdentifiers(), QStringList{id("a")});
     EXPECT_TRUE(gone->insertedObjects.isEmpty());
     EXPECT_EQ(gone->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
+
+    // With the hidden assets: an edit of a hidden one is a change, and hiding one changes it, where
+    // the same interval removes it from a fetch without them.
+    photolib::FetchOptions withHidden;
+    withHidden.includeHiddenAssets = true;
+    const FetchResult<Asset> all = lib.fetchAssets(withHidden);
+    ASSERT_EQ(all.localIdentifiers(), (QStringList{id("c"), id("d"), id("e"), id("h"), fresh}));
+    const FetchResult<Asset> visible = lib.fetchAssets();
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) {
+        blk.changeRequest(h)->setFavorite(false);
+        blk.changeRequest(c)->setHidden(true);
+    }));
+    const auto hiddenToo = change.changeDetailsForFetchResult(all);
+    ASSERT_TRUE(hiddenToo);
+    EXPECT_EQ(hiddenToo->changedObjects.localIdentifiers(), (QStringList{id("c"), id("h")}));
+    EXPECT_TRUE(hiddenToo->insertedObjects.isEmpty());
+    EXPECT_TRUE(hiddenToo->removedObjects.isEmpty());
+    EXPECT_EQ(hiddenToo->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets(withHidden).localIdentifiers());
+    const auto hiding = change.changeDetailsForFetchResult(visible);
+    ASSERT_TRUE(hiding);
+    EXPECT_EQ(hiding->removedObjects.localIdentifiers(), QStringList{id("c")});
+    EXPECT_TRUE(hiding->changedObjects.isEmpty());
+    EXPECT_EQ(hiding->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
+
+    // Trashed and purged with one imported in the same interval: the row count stays, and only the
+    // rows keyed above the old highest key tell that an old one went.
+    const FetchResult<Asset> same = hiding->fetchResultAfterChanges;
+    const FetchResult<Asset> dd = lib.fetchAssets(QStringList{id("d")});
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) { blk.deleteAssets(dd); }));
+    ASSERT_TRUE(fovatest::runOffUi([&] { purged = lib.purge(4102444800.0); }));
+    ASSERT_FALSE(purged);
+    const QString photo2 = env.path(QStringLiteral("m.jpg"));
+    ASSERT_TRUE(fovatest::writeJpeg(photo2, QSize(32, 24)));
+    QString swapped;
+    ASSERT_FALSE(changeAndWait(lib, [&](ChangeBlock& blk) {
+        photolib::AssetCreationRequest* r = blk.creationRequestForAsset();
+        r->addResource(photolib::ResourceType::photo, photo2);
+        swapped = r->placeholderForCreatedAsset().localIdentifier;
+    }));
+    ASSERT_EQ(lib.fetchAssets().count(), same.count());
+    const auto swap = change.changeDetailsForFetchResult(same);
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(swap->removedObjects.localIdentifiers(), QStringList{id("d")});
+    EXPECT_EQ(swap->insertedObjects.localIdentifiers(), QStringList{swapped});
+    EXPECT_TRUE(swap->changedObjects.isEmpty());
+    EXPECT_EQ(swap->fetchResultAfterChanges.localIdentifiers(), (QStringList{id("e"), fresh, swapped}));
+    EXPECT_EQ(swap->fetchResultAfterChanges.localIdentifiers(), lib.fetchAssets().localIdentifiers());
     prompts::install(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -63,22 +64,25 @@ private:
     std::vector<Change> changes_;
 };
 
-// Counts the watchers' looks at the catalogue and can hold them before the next one.
+// Counts the calls of one of the watcher's hooks (by default its looks at the catalogue) and can
+// hold the watcher in the next one.
 class Polls {
 public:
-    Polls()
+    using Setter = void (*)(std::function<void()>);
+    explicit Polls(Setter set = photolib::testing::setBeforePoll) : set_(set)
     {
-        photolib::testing::setBeforePoll([this] {
+        set_([this] {
             std::unique_lock lock(m_);
             ++count_;
             cv_.notify_all();
             cv_.wait(lock, [&] { return !hold_; });
+            ++left_;
         });
     }
     ~Polls()
     {
         setHold(false);
-        photolib::testing::setBeforePoll({});
+        set_({});
     }
     void setHold(bool hold)
     {
@@ -91,7 +95,13 @@ public:
         std::lock_guard lock(m_);
         return count_;
     }
-    // Waits until n looks more than `from` have begun.
+    // The calls that have returned.
+    int left()
+    {
+        std::lock_guard lock(m_);
+        return left_;
+    }
+    // Waits until n calls more than `from` have begun.
     bool waitFor(int from, int n, std::chrono::milliseconds timeout = 5s)
     {
         std::unique_lock lock(m_);
@@ -99,9 +109,11 @@ public:
     }
 
 private:
+    const Setter set_;
     std::mutex m_;
     std::condition_variable cv_;
     int count_ = 0;
+    int left_ = 0;
     bool hold_ = false;
 };
 
@@ -165,6 +177,7 @@ const char* const kTwoAssets = R"({"assets": [{"name": "a", "content": "none"}, 
 struct Observed {
     fovatest::TempEnv env;
     Polls polls;  // outlives the watcher, which may be in its hook
+    Polls heldSkips{photolib::testing::setHeldLookSkipped};  // looks a hold kept back
     fovatest::FixtureLibrary f{QByteArray(kTwoAssets)};
     PhotoLibrary lib{fastPolling(f.config())};
     Recorder r;
@@ -276,18 +289,16 @@ TEST(PhotoLibraryObserver, HeldLooksMakeOneChangeWhenTheHoldEnds)
 {
     Observed o;
     ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
-    o.polls.setHold(true);
-    ASSERT_TRUE(o.polls.waitFor(o.polls.count(), 1));  // the watcher waits before its next look
     {
         const PhotoLibrary::ObserverHold outer(o.lib);
-        o.polls.setHold(false);  // the look it was about to make is held back as well
+        const int from = o.polls.count();  // no look is under way now, and none starts
         {
             const PhotoLibrary::ObserverHold inner(o.lib);
             ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("a"))));
         }
-        const int from = o.polls.count();
         ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("b"))));
-        std::this_thread::sleep_for(150ms);  // several intervals
+        // The second skip from now on was decided after the last commit.
+        ASSERT_TRUE(o.heldSkips.waitFor(o.heldSkips.count(), 2));
         EXPECT_EQ(o.polls.count(), from);
         EXPECT_EQ(o.r.count(), 0u);
     }
@@ -298,6 +309,57 @@ TEST(PhotoLibraryObserver, HeldLooksMakeOneChangeWhenTheHoldEnds)
     const auto d = o.r.at(0).changeDetailsForFetchResult(o.all);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->changedObjects.localIdentifiers(), o.all.localIdentifiers());
+}
+
+// A look already past its check when a hold is taken would read the holder's first commits and
+// deliver them mid-run: taking the hold waits for it.
+TEST(PhotoLibraryObserver, AHoldTakenDuringALookWaitsForItsEnd)
+{
+    Observed o;
+    ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
+    o.polls.setHold(true);
+    ASSERT_TRUE(o.polls.waitFor(o.polls.count(), 1));  // a look under way, stopped before it reads
+    bool waited = false;
+    photolib::testing::setHoldWaits([&] {
+        waited = true;
+        o.polls.setHold(false);
+    });
+    bool lookEndedFirst = false;
+    std::optional<PhotoLibrary::ObserverHold> held;
+    std::thread holder([&] {
+        held.emplace(o.lib);
+        lookEndedFirst = o.polls.left() == o.polls.count();
+    });
+    holder.join();
+    photolib::testing::setHoldWaits({});
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(lookEndedFirst);
+    ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("a"))));
+    ASSERT_TRUE(o.heldSkips.waitFor(o.heldSkips.count(), 2));
+    EXPECT_EQ(o.r.count(), 0u);
+    held.reset();  // from another thread than the one that took it
+    ASSERT_TRUE(o.r.waitFor(1));
+}
+
+// The last observer leaving ends the watcher thread; one registered while the hold lives starts
+// a new thread, which is held back as well.
+TEST(PhotoLibraryObserver, AHoldOutlivesTheWatcherThread)
+{
+    Observed o;
+    ASSERT_TRUE(o.f.ok()) << o.f.error().toStdString();
+    Recorder next;
+    {
+        const PhotoLibrary::ObserverHold held(o.lib);
+        o.lib.unregisterChangeObserver(&o.r);
+        EXPECT_EQ(watcherThreads(), 0);
+        o.lib.registerChangeObserver(&next);
+        ASSERT_FALSE(setFavorite(o.lib, o.f.id(QStringLiteral("a"))));
+        ASSERT_TRUE(o.heldSkips.waitFor(o.heldSkips.count(), 2));
+        EXPECT_EQ(next.count(), 0u);
+    }
+    ASSERT_TRUE(next.waitFor(1));
+    o.lib.unregisterChangeObserver(&next);
+    EXPECT_EQ(o.r.count(), 0u);
 }
 
 TEST(PhotoLibraryObserver, UnregisteringWaitsForTheCallbackAndEndsTheThread)
