@@ -6,7 +6,8 @@
 // those assets, answering the library's question with "Sil" only with --yes, and prints the message.
 // --watch S [--debounce MS] scans, turns automatic mode on, prints {"watching": true} and waits:
 // the first report of automatic filing is printed as {"lastAuto": …} (exit 0); none within S seconds
-// exits 1. MS replaces the 30-second wait after the last change.
+// exits 1, as does an engine that could not register for the library's changes. MS (at most
+// INT_MAX) replaces the engine's wait after the last change; S is at most INT_MAX / 1000.
 // --import FILE… copies the files into the library, answering the import question with "Ekle" only
 // with --yes (access is not granted here: the owner's tool does that), and prints the message.
 // --scan followed by --similar, --videos, --quality or --faces runs those analysis jobs in the order
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -123,16 +125,21 @@ bool scanned(PhotosStore& store, QTextStream& err)
 
 // Scans and registers for changes (the engine of its own, with the given wait), then waits for the
 // first report of automatic filing.
-int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTextStream& err)
+int watch(int seconds, std::optional<std::chrono::milliseconds> delay, QTextStream& out, QTextStream& err)
 {
     PhotosStore::Options options;
-    options.autoDelay = delay;
+    if (delay)
+        options.autoDelay = *delay;
     PhotosStore store(settings::Store::shared(), Library::shared(), photolib::PhotoLibrary::shared(), options);
     if (!scanned(store, err))
         return 1;
     store.setAutoMode(true);
     out << compact({{QStringLiteral("watching"), store.registered()}}) << "\n";
     out.flush();
+    if (!store.registered()) {
+        err << "the engine did not register for the photo library's changes\n";
+        return 1;
+    }
     QEventLoop wait;
     int code = 1;
     QObject::connect(&store, &PhotosStore::lastAutoChanged, &wait, [&] {
@@ -220,17 +227,20 @@ FOVA_DEV_COMMAND("photos",
         return importFiles(files, yes, out);
     }
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--watch")) {
+        // The timers count milliseconds in an int.
+        constexpr qint64 kMaxMs = std::numeric_limits<int>::max();
         bool okSeconds = false, okDelay = true;
         const qint64 seconds = args.value(1).toLongLong(&okSeconds);
-        qint64 delayMs = 30000;
+        std::optional<std::chrono::milliseconds> delay;
         if (args.size() == 4 && args.at(2) == QStringLiteral("--debounce"))
-            delayMs = args.at(3).toLongLong(&okDelay);
-        if (!okSeconds || seconds < 1 || !okDelay || delayMs < 0 || (args.size() != 2 && args.size() != 4) ||
+            delay = std::chrono::milliseconds(args.at(3).toLongLong(&okDelay));
+        if (!okSeconds || seconds < 1 || seconds > kMaxMs / 1000 || !okDelay ||
+            (delay && (delay->count() < 0 || delay->count() > kMaxMs)) || (args.size() != 2 && args.size() != 4) ||
             (args.size() == 4 && args.at(2) != QStringLiteral("--debounce"))) {
             err << "usage: fova-dev photos --watch S [--debounce MS]\n";
             return 2;
         }
-        return watch(seconds, std::chrono::milliseconds(delayMs), out, err);
+        return watch(int(seconds), delay, out, err);
     }
     // --delete ID,… [--yes] scans as --scan does, then deletes.
     std::optional<QStringList> toDelete;
