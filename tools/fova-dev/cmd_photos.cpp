@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -157,32 +158,36 @@ int watch(int seconds, std::optional<std::chrono::milliseconds> delay, QTextStre
     return code;
 }
 
+// Runs `act`, which asks one question: its first button with --yes, else the question is closed.
+// Prints the folder engine's message after it, waited for when `awaitMessage`; empty when none came.
+void answered(Library& lib, bool yes, bool awaitMessage, const std::function<void()>& act, QTextStream& out)
+{
+    prompts::FakePrompts answers;
+    if (yes)
+        answers.askAnswers = {0};
+    prompts::install(&answers);
+    lib.setMessage(std::nullopt);
+    QEventLoop wait;
+    QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
+        if (lib.message())
+            wait.quit();
+    });
+    act();
+    if (awaitMessage && !lib.message())
+        wait.exec();
+    prompts::install(nullptr);
+    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
+    out.flush();
+}
+
 // The import of the files through the bridge, as "Fotoğraflar'a Aktar…" does; its one message, or
-// an empty one when the question was not answered with "Ekle".
+// an empty one when the question was not answered with "Ekle" (then the import says nothing).
 int importFiles(const QStringList& files, bool yes, QTextStream& out)
 {
     QStringList paths;
     for (const QString& f : files)
         paths << QDir::current().absoluteFilePath(f);
-    prompts::FakePrompts answers;
-    if (yes)
-        answers.askAnswers = {0};
-    prompts::install(&answers);
-    Library& lib = Library::shared();
-    lib.setMessage(std::nullopt);
-    PhotosBridge::add(paths);
-    if (yes) {
-        QEventLoop wait;
-        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
-            if (lib.message())
-                wait.quit();
-        });
-        if (!lib.message())
-            wait.exec();
-    }
-    prompts::install(nullptr);
-    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
-    out.flush();
+    answered(Library::shared(), yes, yes, [&] { PhotosBridge::add(paths); }, out);
     return 0;
 }
 
@@ -210,12 +215,12 @@ std::optional<QList<std::pair<QString, PhotosStore::Job>>> jobsOf(const QStringL
     return jobs;
 }
 
+constexpr char kUsage[] = "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
+                         "--delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]";
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos",
-                 "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
-                 "--delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]",
-                 [](const QStringList& given, QTextStream& out, QTextStream& err) {
+FOVA_DEV_COMMAND("photos", kUsage, [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--import")) {
         QStringList files = args.mid(1);
@@ -261,8 +266,7 @@ FOVA_DEV_COMMAND("photos",
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
-               "--delete ID,... [--yes] | --import FILE... [--yes] | --watch S [--debounce MS]\n";
+        err << "usage: fova-dev " << QString::fromUtf8(kUsage) << "\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
@@ -300,25 +304,8 @@ FOVA_DEV_COMMAND("photos",
             err << "no known asset among the identifiers\n";
             return 1;
         }
-        prompts::FakePrompts answers;
-        if (yes) {
-            answers.askAnswers = {0};
-            prompts::install(&answers);
-        }
-        Library& lib = store.library();
-        lib.setMessage(std::nullopt);
-        QEventLoop wait;
-        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
-            if (lib.message())
-                wait.quit();
-        });
-        store.applyDelete(*store.deletePlan());
-        if (!lib.message())
-            wait.exec();
-        if (yes)
-            prompts::install(nullptr);
-        out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
-        out.flush();
+        // A refusal says so too.
+        answered(store.library(), yes, true, [&] { store.applyDelete(*store.deletePlan()); }, out);
         return 0;
     }
     if (!doAlbums)
