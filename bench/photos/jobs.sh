@@ -24,7 +24,7 @@ ensure_corpus "$corpus" --photos "$photos" --size "$size"
 export XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
 library="$dir/Jobs.photoslibrary"
 stamp="$dir/.library-$photos-$size"
-if [ ! -f "$stamp" ] || [ -n "$(find "$corpus" -maxdepth 1 -name '.fova-done-*' -newer "$stamp")" ]; then
+if corpus_newer_than "$stamp" "$corpus"; then
   # Only what this script made: DIR may hold other things, the corpus among them.
   rm -rf "$library" "$dir"/.library-* "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$dir/rss"
   mkdir -p "$dir"
