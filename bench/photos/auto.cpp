@@ -5,6 +5,7 @@
 // thread on reading its details); and the resident growth over the run.
 #include "modes.h"
 
+#include "../support/librarytidy.h"
 #include "../support/procstatus.h"
 #include "core/library/journal.h"
 #include "core/library/library.h"
@@ -173,12 +174,7 @@ int autoFiling()
 
     // Ours: the import lands while the engine watches.
     photolib::PhotoLibrary ourLib(config(ourDir));
-    // The first change of a library object tidies the library (once a day); done before the
-    // measure, as in a program that has run a while.
-    std::thread([&] {
-        const photolib::Asset first = ourLib.fetchAssets().objectAt(0);
-        ourLib.performChangesAndWait([&](photolib::ChangeBlock& b) { b.changeRequest(first)->setFavorite(true); });
-    }).join();
+    benchsupport::tidyBeforeMeasure(ourLib);
     TimedStore engine(store, lib, ourLib, options);
     engine.setAutoMode(true);
     if (!engine.registered())
