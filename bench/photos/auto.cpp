@@ -207,10 +207,19 @@ int autoFiling()
                                   if (!success)
                                       std::fprintf(stderr, "import: %s\n", error ? error->description.toUtf8().constData() : "");
                               });
-        QEventLoop filed;
+        QEventLoop filed, settled;
         QObject::connect(&engine, &PhotosStore::lastAutoChanged, &filed, [&] {
             if (engine.lastAuto())
                 filed.quit();
+        });
+        // The writer's own commits reach the engine as one change after the report; the round ends
+        // once it is handled, so its detail read falls in no later round.
+        bool writerChangeHandled = false;
+        QObject::connect(&engine, &PhotosStore::watchChanged, &settled, [&] {
+            if (!engine.lastAuto())
+                return;
+            writerChangeHandled = true;
+            settled.quit();
         });
         QTimer::singleShot(600s, &filed, &QEventLoop::quit);
         filed.exec();
@@ -224,10 +233,14 @@ int autoFiling()
             toHandled = seconds(handled - commit);
             toReport = seconds(reported - waited);
         }
-        // The changes the writer's own commits made are handled too.
-        QEventLoop settle;
-        QTimer::singleShot(300ms, &settle, &QEventLoop::quit);
-        settle.exec();
+        if (!writerChangeHandled) {
+            QTimer::singleShot(60s, &settled, &QEventLoop::quit);
+            settled.exec();
+        }
+        if (!writerChangeHandled) {
+            std::fprintf(stderr, "the change of the run's own albums was not handled within 60 s\n");
+            return 1;
+        }
 
         // The reference: the same import into the twin, its entries as the run makes them, and
         // the writer alone on them.
