@@ -150,11 +150,15 @@ int autoFiling()
 {
     QTemporaryDir work;
     const QStringList files = writeImports(work.filePath(QStringLiteral("gelen")));
+    if (files.size() != kImported) {
+        std::fprintf(stderr, "cannot write the photos to import in %s\n", qPrintable(work.path()));
+        return 1;
+    }
     const QString ourDir = work.filePath(QStringLiteral("A.photoslibrary")), refDir = work.filePath(QStringLiteral("R.photoslibrary"));
     const QJsonObject spec = library();
     for (const QString& dir : {ourDir, refDir}) {
         const photolib::fixture::Result made = photolib::fixture::build(dir, spec);
-        if (!made.ok() || files.size() != kImported) {
+        if (!made.ok()) {
             std::fprintf(stderr, "%s\n", made.error.toUtf8().constData());
             return 1;
         }
@@ -177,8 +181,10 @@ int autoFiling()
     benchsupport::tidyBeforeMeasure(ourLib);
     TimedStore engine(store, lib, ourLib, options);
     engine.setAutoMode(true);
-    if (!engine.registered())
+    if (!engine.registered()) {
+        std::fprintf(stderr, "the engine did not register for the library's changes\n");
         return 1;
+    }
     photolib::PhotoLibrary refLib(config(refDir));
     PhotosStore planner(store, lib, refLib, options);
 
@@ -224,8 +230,11 @@ int autoFiling()
         QTimer::singleShot(600s, &filed, &QEventLoop::quit);
         filed.exec();
         const Clock::time_point reported = Clock::now();
-        if (!engine.lastAuto() || committed == 0)
+        if (!engine.lastAuto() || committed == 0) {
+            std::fprintf(stderr, "round %d: %s\n", round + 1,
+                         committed == 0 ? "the import did not commit within 600 s" : "no report of automatic filing within 600 s");
             return 1;
+        }
         const Clock::time_point commit = Clock::time_point(Clock::duration(committed.load()));
         const double took = seconds(reported - commit - kWait);
         if (took < ours) {

@@ -13,7 +13,8 @@
 //   fova-bench-photos --job similar|quality   one analysis job over the configured library: see jobs.cpp
 //   fova-bench-photos --auto    automatic filing of 1,000 photos imported in one change into a
 //                               100,000-asset library, against the album writer alone: see auto.cpp
-// Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
+// Each time is the best of several runs, ours and the reference in turn, but --job's, which is one
+// run (jobs.sh sets it beside the folder engine's); one JSON line per measure.
 #include "modes.h"
 
 #include "../support/procstatus.h"
