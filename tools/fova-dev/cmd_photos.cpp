@@ -3,13 +3,15 @@
 // printing each busy text as it comes, then the scan's counts, groups and classes as one line.
 // --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
 // entry; --apply then files it and prints the outcome message. --delete ID,… scans, then deletes
-// those assets, answering the library's question with "Sil" only with --yes, and prints the message.
+// those assets, and prints the message: --yes answers the library's question with "Sil", without
+// it the question is closed unanswered.
 // --watch S [--debounce MS] scans, turns automatic mode on, prints {"watching": true} and waits:
 // the first report of automatic filing is printed as {"lastAuto": …} (exit 0); none within S seconds
 // exits 1, as does an engine that could not register for the library's changes. MS (at most
 // INT_MAX) replaces the engine's wait after the last change; S is at most INT_MAX / 1000.
-// --import FILE… copies the files into the library, answering the import question with "Ekle" only
-// with --yes (access is not granted here: the owner's tool does that), and prints the message.
+// --import FILE… copies the files into the library, and prints the message: --yes answers the
+// import question with "Ekle", without it the question is closed and nothing is said (access is
+// not granted here: the owner's tool does that).
 // --scan followed by --similar, --videos, --quality or --faces runs those analysis jobs in the order
 // given, printing {"job", "candidates"} before each, then the summary once all have ended.
 #include "command.h"
