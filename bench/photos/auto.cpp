@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <mutex>
 #include <random>
@@ -98,7 +99,8 @@ QStringList importBlock(photolib::ChangeBlock& b, const QStringList& files)
     return ids;
 }
 
-// The engine with the watcher thread's share of each change timed: the details it reads.
+// The engine with the watcher thread's share of each change timed: the details it reads. It also
+// counts, on the UI thread, the changes whose handling is over there too.
 class TimedStore : public PhotosStore {
 public:
     using PhotosStore::PhotosStore;
@@ -107,9 +109,22 @@ public:
         const Clock::time_point start = Clock::now();
         PhotosStore::photoLibraryDidChange(change);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        std::lock_guard lock(m_);
-        longestDetailsMs = std::max(longestDetailsMs, ms);
+        {
+            std::lock_guard lock(m_);
+            longestDetailsMs = std::max(longestDetailsMs, ms);
+        }
+        // Queued behind what the engine posted for the change.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ++handledChanges;
+                if (onHandled)
+                    onHandled();
+            },
+            Qt::QueuedConnection);
     }
+    int handledChanges = 0;           // UI thread
+    std::function<void()> onHandled;  // UI thread
     double longestDetails()
     {
         std::lock_guard lock(m_);
@@ -206,6 +221,7 @@ int autoFiling()
     for (int round = 0; round < kRounds; ++round) {
         // Ours: the import lands while the engine watches.
         std::atomic<Clock::rep> committed{0};
+        const int changesBefore = engine.handledChanges;
         engine.setLastAuto(std::nullopt);
         ourLib.performChanges([&](photolib::ChangeBlock& b) { importBlock(b, files); },
                               [&](bool success, const std::optional<photolib::Error>& error) {
@@ -213,19 +229,10 @@ int autoFiling()
                                   if (!success)
                                       std::fprintf(stderr, "import: %s\n", error ? error->description.toUtf8().constData() : "");
                               });
-        QEventLoop filed, settled;
+        QEventLoop filed;
         QObject::connect(&engine, &PhotosStore::lastAutoChanged, &filed, [&] {
             if (engine.lastAuto())
                 filed.quit();
-        });
-        // The writer's own commits reach the engine as one change after the report; the round ends
-        // once it is handled, so its detail read falls in no later round.
-        bool writerChangeHandled = false;
-        QObject::connect(&engine, &PhotosStore::watchChanged, &settled, [&] {
-            if (!engine.lastAuto())
-                return;
-            writerChangeHandled = true;
-            settled.quit();
         });
         QTimer::singleShot(600s, &filed, &QEventLoop::quit);
         filed.exec();
@@ -242,11 +249,20 @@ int autoFiling()
             toHandled = seconds(handled - commit);
             toReport = seconds(reported - waited);
         }
-        if (!writerChangeHandled) {
+        // Two changes a round: the import, and the run's own commits, held into one after the
+        // report. The round ends once both are handled, so no detail read falls in a later round.
+        const auto bothHandled = [&] { return engine.handledChanges >= changesBefore + 2; };
+        if (!bothHandled()) {
+            QEventLoop settled;
+            engine.onHandled = [&] {
+                if (bothHandled())
+                    settled.quit();
+            };
             QTimer::singleShot(60s, &settled, &QEventLoop::quit);
             settled.exec();
+            engine.onHandled = {};
         }
-        if (!writerChangeHandled) {
+        if (!bothHandled()) {
             std::fprintf(stderr, "the change of the run's own albums was not handled within 60 s\n");
             return 1;
         }
