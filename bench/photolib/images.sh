@@ -29,7 +29,7 @@ export XDG_CONFIG_HOME="$dir/config"
 library="$dir/Bench.photoslibrary"
 stamp="$dir/.library-$files-$distinct"
 # A corpus made anew makes the library anew.
-if [ ! -f "$stamp" ] || [ -n "$(find "$dir/corpus" -maxdepth 1 -name '.fova-done-*' -newer "$stamp")" ]; then
+if corpus_newer_than "$stamp" "$dir/corpus"; then
   rm -rf "$library" "$dir"/.library-* "$XDG_CONFIG_HOME"
   "$ours" --make "$library" "$files" "${jpegs[@]}" >/dev/null
   touch "$stamp"

@@ -7,6 +7,7 @@
 // The library is generated in TMPDIR and removed after.
 #include "modes.h"
 
+#include "../support/librarytidy.h"
 #include "../support/procstatus.h"
 #include "core/library/journal.h"
 #include "core/library/library.h"
@@ -271,6 +272,8 @@ int albums()
         }
         {
             photolib::PhotoLibrary target({ours});
+            // The reference writer tidies nothing.
+            benchsupport::tidyBeforeMeasure(target);
             AlbumWriter::Result r;
             // The writer blocks in the library's changes, which refuse the UI thread.
             writing = std::min(writing, seconds([&] {

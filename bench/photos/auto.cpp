@@ -5,6 +5,7 @@
 // thread on reading its details); and the resident growth over the run.
 #include "modes.h"
 
+#include "../support/librarytidy.h"
 #include "../support/procstatus.h"
 #include "core/library/journal.h"
 #include "core/library/library.h"
@@ -29,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <mutex>
 #include <random>
@@ -97,7 +99,8 @@ QStringList importBlock(photolib::ChangeBlock& b, const QStringList& files)
     return ids;
 }
 
-// The engine with the watcher thread's share of each change timed: the details it reads.
+// The engine with the watcher thread's share of each change timed: the details it reads. It also
+// counts, on the UI thread, the changes whose handling is over there too.
 class TimedStore : public PhotosStore {
 public:
     using PhotosStore::PhotosStore;
@@ -106,9 +109,22 @@ public:
         const Clock::time_point start = Clock::now();
         PhotosStore::photoLibraryDidChange(change);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        std::lock_guard lock(m_);
-        longestDetailsMs = std::max(longestDetailsMs, ms);
+        {
+            std::lock_guard lock(m_);
+            longestDetailsMs = std::max(longestDetailsMs, ms);
+        }
+        // Queued behind what the engine posted for the change.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ++handledChanges;
+                if (onHandled)
+                    onHandled();
+            },
+            Qt::QueuedConnection);
     }
+    int handledChanges = 0;           // UI thread
+    std::function<void()> onHandled;  // UI thread
     double longestDetails()
     {
         std::lock_guard lock(m_);
@@ -149,11 +165,15 @@ int autoFiling()
 {
     QTemporaryDir work;
     const QStringList files = writeImports(work.filePath(QStringLiteral("gelen")));
+    if (files.size() != kImported) {
+        std::fprintf(stderr, "cannot write the photos to import in %s\n", qPrintable(work.path()));
+        return 1;
+    }
     const QString ourDir = work.filePath(QStringLiteral("A.photoslibrary")), refDir = work.filePath(QStringLiteral("R.photoslibrary"));
     const QJsonObject spec = library();
     for (const QString& dir : {ourDir, refDir}) {
         const photolib::fixture::Result made = photolib::fixture::build(dir, spec);
-        if (!made.ok() || files.size() != kImported) {
+        if (!made.ok()) {
             std::fprintf(stderr, "%s\n", made.error.toUtf8().constData());
             return 1;
         }
@@ -173,16 +193,13 @@ int autoFiling()
 
     // Ours: the import lands while the engine watches.
     photolib::PhotoLibrary ourLib(config(ourDir));
-    // The first change of a library object tidies the library (once a day); done before the
-    // measure, as in a program that has run a while.
-    std::thread([&] {
-        const photolib::Asset first = ourLib.fetchAssets().objectAt(0);
-        ourLib.performChangesAndWait([&](photolib::ChangeBlock& b) { b.changeRequest(first)->setFavorite(true); });
-    }).join();
+    benchsupport::tidyBeforeMeasure(ourLib);
     TimedStore engine(store, lib, ourLib, options);
     engine.setAutoMode(true);
-    if (!engine.registered())
+    if (!engine.registered()) {
+        std::fprintf(stderr, "the engine did not register for the library's changes\n");
         return 1;
+    }
     photolib::PhotoLibrary refLib(config(refDir));
     PhotosStore planner(store, lib, refLib, options);
 
@@ -204,6 +221,7 @@ int autoFiling()
     for (int round = 0; round < kRounds; ++round) {
         // Ours: the import lands while the engine watches.
         std::atomic<Clock::rep> committed{0};
+        const int changesBefore = engine.handledChanges;
         engine.setLastAuto(std::nullopt);
         ourLib.performChanges([&](photolib::ChangeBlock& b) { importBlock(b, files); },
                               [&](bool success, const std::optional<photolib::Error>& error) {
@@ -219,8 +237,11 @@ int autoFiling()
         QTimer::singleShot(600s, &filed, &QEventLoop::quit);
         filed.exec();
         const Clock::time_point reported = Clock::now();
-        if (!engine.lastAuto() || committed == 0)
+        if (!engine.lastAuto() || committed == 0) {
+            std::fprintf(stderr, "round %d: %s\n", round + 1,
+                         committed == 0 ? "the import did not commit within 600 s" : "no report of automatic filing within 600 s");
             return 1;
+        }
         const Clock::time_point commit = Clock::time_point(Clock::duration(committed.load()));
         const double took = seconds(reported - commit - kWait);
         if (took < ours) {
@@ -228,10 +249,23 @@ int autoFiling()
             toHandled = seconds(handled - commit);
             toReport = seconds(reported - waited);
         }
-        // The changes the writer's own commits made are handled too.
-        QEventLoop settle;
-        QTimer::singleShot(300ms, &settle, &QEventLoop::quit);
-        settle.exec();
+        // Two changes a round: the import, and the run's own commits, held into one after the
+        // report. The round ends once both are handled, so no detail read falls in a later round.
+        const auto bothHandled = [&] { return engine.handledChanges >= changesBefore + 2; };
+        if (!bothHandled()) {
+            QEventLoop settled;
+            engine.onHandled = [&] {
+                if (bothHandled())
+                    settled.quit();
+            };
+            QTimer::singleShot(60s, &settled, &QEventLoop::quit);
+            settled.exec();
+            engine.onHandled = {};
+        }
+        if (!bothHandled()) {
+            std::fprintf(stderr, "the change of the run's own albums was not handled within 60 s\n");
+            return 1;
+        }
 
         // The reference: the same import into the twin, its entries as the run makes them, and
         // the writer alone on them.

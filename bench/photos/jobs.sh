@@ -24,8 +24,9 @@ ensure_corpus "$corpus" --photos "$photos" --size "$size"
 export XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
 library="$dir/Jobs.photoslibrary"
 stamp="$dir/.library-$photos-$size"
-if [ ! -f "$stamp" ] || [ -n "$(find "$corpus" -maxdepth 1 -name '.fova-done-*' -newer "$stamp")" ]; then
-  rm -rf "$dir"
+if corpus_newer_than "$stamp" "$corpus"; then
+  # Only what this script made: DIR may hold other things, the corpus among them.
+  rm -rf "$library" "$dir"/.library-* "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$dir/rss"
   mkdir -p "$dir"
   "$tool" create "$library" >/dev/null
   "$tool" use "$library" >/dev/null
@@ -33,21 +34,28 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$corpus" -maxdepth 1 -name '.fova-done-*' 
   find "$corpus" -name '*.jpg' -print0 | sort -z | xargs -0 "$tool" import >/dev/null
   touch "$stamp"
 fi
-find "$corpus" -name '*.jpg' -print0 | xargs -0 cat >/dev/null  # every run starts from the page cache
+# Every measure starts from the page cache: the folder jobs read the corpus, the Photos jobs the
+# library's copies of it, so each side's files are read in just before its measures.
+warm_corpus() { find "$corpus" -name '*.jpg' -print0 | xargs -0 cat >/dev/null; }
+warm_library() { find "$library/ozgunler" -type f -print0 | xargs -0 cat >/dev/null; }
 
 field() { sed -n "s/.*\"$1\":\\([-0-9.]*\\).*/\\1/p"; }
-# Runs a measure; its JSON line on stdout, its peak RSS in kB in $dir/rss.
-measure() { /usr/bin/time -f '%M' -o "$dir/rss" "$@" 2>/dev/null; }
+# Runs a measure; its JSON line on stdout, its peak RSS in kB in $dir/rss, its complaints on stderr.
+measure() { /usr/bin/time -f '%M' -o "$dir/rss" "$@"; }
 cores=$(nproc)
 
+warm_corpus
 fs=$(measure "$folder" "$corpus" --similar); fs_rss=$(cat "$dir/rss"); echo "folder similar job, $cores cores: $fs"
+warm_library
 ps=$(measure "$ours" --job similar); ps_rss=$(cat "$dir/rss"); echo "Photos similar job, $cores cores: $ps"
 pq=$(measure "$ours" --job quality); echo "Photos quality job, $cores cores: $pq"
+warm_corpus
 fq=$(measure "$folder" "$corpus" --quality); echo "folder quality job, $cores cores: $fq"
-one=$(taskset -c 0 "$ours" --job similar 2>/dev/null); echo "Photos similar job, 1 core: $one"
+warm_library
+one=$(taskset -c 0 "$ours" --job similar); echo "Photos similar job, 1 core: $one"
 eight=""
 if [ "$cores" -ge 8 ]; then
-  eight=$(taskset -c 0-7 "$ours" --job similar 2>/dev/null); echo "Photos similar job, 8 cores: $eight"
+  eight=$(taskset -c 0-7 "$ours" --job similar); echo "Photos similar job, 8 cores: $eight"
 fi
 
 awk -v a="$(echo "$ps" | field seconds)" -v b="$(echo "$fs" | field seconds)" \

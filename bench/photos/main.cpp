@@ -6,14 +6,15 @@
 //                               `fova-dev pcache sample N FILE`): see cache.cpp
 //   fova-bench-photos --scan    the library scan of a 100,000-asset catalogue against a prepared
 //                               SELECT of the same columns; its memory and UI-thread publish: see scan.cpp
-//   fova-bench-photos --similar [N]   the similar groups over N photos (50,000) per pair tested,
+//   fova-bench-photos --similar [N]   the similar groups over N >= 2 photos (50,000) per pair tested,
 //                               against the folder engine's over the same prints and dates
 //   fova-bench-photos --albums  the album plan and its writing into a 100,000-asset library, against
 //                               place-name look-ups and prepared INSERTs: see albums.cpp
 //   fova-bench-photos --job similar|quality   one analysis job over the configured library: see jobs.cpp
 //   fova-bench-photos --auto    automatic filing of 1,000 photos imported in one change into a
 //                               100,000-asset library, against the album writer alone: see auto.cpp
-// Each time is the best of several runs, ours and the reference in turn; one JSON line per measure.
+// Each time is the best of several runs, ours and the reference in turn, but --job's, which is one
+// run (jobs.sh sets it beside the folder engine's); one JSON line per measure.
 #include "modes.h"
 
 #include "../support/procstatus.h"
@@ -170,8 +171,12 @@ int main(int argc, char** argv)
         return benchphotos::autoFiling();
     if (args.size() == 2 && args[0] == QLatin1String("--cache"))
         return benchphotos::cache(args[1]);
-    if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar"))
-        return benchphotos::similar(args.size() == 2 ? args[1].toLongLong() : 50000);
+    if (!args.isEmpty() && args.size() <= 2 && args[0] == QLatin1String("--similar")) {
+        bool ok = true;
+        const qint64 n = args.size() == 2 ? args[1].toLongLong(&ok) : 50000;
+        if (ok && n >= 2)  // fewer make no pair to divide by
+            return benchphotos::similar(n);
+    }
     if (args.size() == 2 && args[0] == QLatin1String("--job"))
         return benchphotos::job(args[1]);
     std::fprintf(stderr, "usage: fova-bench-photos --rules | --cache FILE | --scan | --similar [N] | --albums | --job similar|quality | --auto\n");

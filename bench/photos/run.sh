@@ -48,7 +48,7 @@ if [ "$mode" = "scan" ]; then
   exit 0
 fi
 if [ "$mode" = "auto" ]; then
-  out=$(QT_QPA_PLATFORM=offscreen "$ours" --auto)
+  out=$("$ours" --auto)
   echo "$out"
   echo "change to end of the automatic run less the wait / album writer alone (goal <= 1.5): $(echo "$out" | field ratio)"
   echo "  of which the run itself, from the end of the wait to the report, in s: $(echo "$out" | field waitToReport), the writer alone: $(echo "$out" | field writer)"
@@ -58,7 +58,7 @@ if [ "$mode" = "auto" ]; then
   exit 0
 fi
 if [ "$mode" = "similar" ]; then
-  out=$(QT_QPA_PLATFORM=offscreen "$ours" --similar)
+  out=$("$ours" --similar)
   echo "$out"
   echo "ratio similar groups per pair tested, Photos / folder mode (goal <= 1.2): $(echo "$out" | field ratio)"
   exit 0

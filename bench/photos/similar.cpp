@@ -1,9 +1,10 @@
 // The Photos engine's similar groups against the folder engine's over the same prints and dates:
-// the time per pair tested, as Photos compares 300 neighbours and folder mode 200.
+// the time per pair tested, as each compares the neighbours of its own window.
 #include "modes.h"
 
 #include "../support/nearprints.h"
 
+#include "core/grouping/grouping.h"
 #include "core/library/journal.h"
 #include "core/library/library.h"
 #include "core/photos/photosstore.h"
@@ -25,11 +26,10 @@ namespace {
 
 constexpr int kRuns = 3;
 
-// The pairs a window of w over n candidates tests.
-qint64 pairs(qint64 n, qint64 w)
+// The pairs the engine with window `window` tests over n candidates.
+qint64 pairs(qint64 n, qsizetype window)
 {
-    if (n <= 3000)
-        w = n;
+    const qint64 w = Grouping::windowFor(n, window);
     qint64 total = 0;
     for (qint64 i = 0; i < n; ++i)
         total += std::min(w, n - 1 - i);
@@ -113,7 +113,7 @@ int similar(qint64 n)
         lib.buildSimilar();
         folderNs = std::min(folderNs, t.nsecsElapsed());
     }
-    const qint64 photosPairs = pairs(n, 300), folderPairs = pairs(n, 200);
+    const qint64 photosPairs = pairs(n, Grouping::kPhotosSimilarWindow), folderPairs = pairs(n, Grouping::kFolderSimilarWindow);
     const double photosPer = double(photosNs) / double(photosPairs), folderPer = double(folderNs) / double(folderPairs);
     std::printf("{\"measure\":\"similar\",\"items\":%lld,\"printLength\":%d,\"photosPairs\":%lld,\"folderPairs\":%lld,"
                 "\"photosMs\":%.1f,\"folderMs\":%.1f,\"photosNsPerPair\":%.2f,\"folderNsPerPair\":%.2f,"

@@ -64,5 +64,11 @@ TEST(PhotosAutoE2E, AnImportWhileWatchingIsFiled)
     const fovatest::DevRun quiet = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--watch"), QStringLiteral("1")});
     EXPECT_EQ(quiet.code, 1);
     EXPECT_EQ(quiet.out.trimmed(), QByteArray(R"({"watching":true})"));
-    EXPECT_EQ(fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--watch"), QStringLiteral("x")}).code, 2);
+    // Usage errors, among them times the timers cannot hold.
+    for (const QStringList& bad : {QStringList{QStringLiteral("x")}, QStringList{QStringLiteral("0")},
+                                   QStringList{QStringLiteral("2147484")},
+                                   QStringList{QStringLiteral("1"), QStringLiteral("--debounce"), QStringLiteral("-1")},
+                                   QStringList{QStringLiteral("1"), QStringLiteral("--debounce"), QStringLiteral("2147483648")}})
+        EXPECT_EQ(fovatest::fovaDev(QStringList{QStringLiteral("photos"), QStringLiteral("--watch")} + bad).code, 2)
+            << bad.join(u' ').toStdString();
 }

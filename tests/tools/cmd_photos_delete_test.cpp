@@ -23,7 +23,7 @@ QStringList liveIds()
 
 }  // namespace
 
-// Without --yes the library's question is answered "Vazgeç"; with it the asset goes to the
+// Without --yes the library's question is closed unanswered; with it the asset goes to the
 // recently deleted ones; identifiers the scan does not know make no plan.
 TEST(PhotosDeleteE2E, AskedThenDeleted)
 {

@@ -25,7 +25,7 @@ QJsonObject liveNamed(const QString& filename)
 
 }  // namespace
 
-// Without --yes the question is answered "Vazgeç" and nothing is said; with it both files are
+// Without --yes the question is closed unanswered and nothing is said; with it both files are
 // copied in, with the capture date the folder reader finds, and stay where they were; no file is a
 // usage error.
 TEST(PhotosImportE2E, AskedThenAdded)

@@ -99,13 +99,9 @@ TEST(PhotosJobsE2E, GroupsAndPoorShotsThenNothingLeft)
                                                  video("VID_0001.mp4", "2024-02-04T12:00:00Z"),
                                                  video("VID_0002.mp4", "2024-02-05T12:00:00Z")}}};
     ASSERT_TRUE(fovatest::writeFile(src + QStringLiteral("/jobs.json"), QJsonDocument(spec).toJson()));
-    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
-    for (const QStringList& step : {QStringList{QStringLiteral("fixture"), src + QStringLiteral("/jobs.json"), dir},
-                                    QStringList{QStringLiteral("use"), dir},
-                                    QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {
-        const fovatest::DevRun r = fovatest::photolibTool(step);
-        ASSERT_EQ(r.code, 0) << step.join(u' ').toStdString() << ": " << r.err.toStdString();
-    }
+    fovatest::makeGrantedLibrary(env, src + QStringLiteral("/jobs.json"));
+    if (HasFatalFailure())
+        return;
 
     const Output first = runJobs();
     ASSERT_EQ(first.jobs.size(), 3);

@@ -1,22 +1,15 @@
+#include "photolibrun.h"
 #include "support/fileops_fixtures.h"
 #include "support/fovadev.h"
 #include "support/tempenv.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-fovatest::DevRun photolibTool(const QStringList& args)
-{
-    return fovatest::runProgram(QFileInfo(fovatest::fovaDevPath()).absolutePath() + QStringLiteral("/fova-photolib"), args);
-}
-
-}  // namespace
+using fovatest::photolibTool;
 
 // Settings written as other tools may write them, a library made, chosen and granted by the
 // owner's tool: the engine reads the grant, the strict and the lenient switches, and registers
@@ -59,13 +52,7 @@ namespace {
 // `fova-dev photos --scan`: its busy lines, and the summary as the last line.
 QJsonObject scanFixture(const fovatest::TempEnv& env, QList<QByteArray>* busyLines = nullptr)
 {
-    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/scan.json");
-    const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
-    for (const QStringList& step : {QStringList{QStringLiteral("fixture"), spec, dir}, QStringList{QStringLiteral("use"), dir},
-                                    QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {
-        const fovatest::DevRun r = photolibTool(step);
-        EXPECT_EQ(r.code, 0) << step.join(u' ').toStdString() << ": " << r.err.toStdString();
-    }
+    fovatest::makeGrantedLibrary(env, QStringLiteral("scan.json"));
     const fovatest::DevRun run = fovatest::fovaDev({QStringLiteral("photos"), QStringLiteral("--scan")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     QList<QByteArray> lines = run.out.trimmed().split('\n');

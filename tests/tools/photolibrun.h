@@ -3,6 +3,7 @@
 #include "support/fovadev.h"
 #include "support/tempenv.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,11 +54,13 @@ inline QStringList albumTree()
     return tree;
 }
 
-// The library of tests/data/photolib/<fixture> made as <root>/D.photoslibrary, chosen and granted
-// by the owner's tool.
+// The library of the fixture (a name in tests/data/photolib/, or the absolute path of a spec) made
+// as <root>/D.photoslibrary, chosen and granted by the owner's tool.
 inline void makeGrantedLibrary(const TempEnv& env, const QString& fixture)
 {
-    const QString spec = qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/") + fixture;
+    const QString spec = QDir::isAbsolutePath(fixture)
+                             ? fixture
+                             : qEnvironmentVariable("FOVA_SOURCE_DIR") + QStringLiteral("/tests/data/photolib/") + fixture;
     const QString dir = env.root() + QStringLiteral("/D.photoslibrary");
     for (const QStringList& step : {QStringList{QStringLiteral("fixture"), spec, dir}, QStringList{QStringLiteral("use"), dir},
                                     QStringList{QStringLiteral("access"), QStringLiteral("grant")}}) {

@@ -3,12 +3,15 @@
 // printing each busy text as it comes, then the scan's counts, groups and classes as one line.
 // --albums prints the album plan of the scanned items, one {"path", "album", "count"} line per
 // entry; --apply then files it and prints the outcome message. --delete ID,… scans, then deletes
-// those assets, answering the library's question with "Sil" only with --yes, and prints the message.
+// those assets, and prints the message: --yes answers the library's question with "Sil", without
+// it the question is closed unanswered.
 // --watch S [--debounce MS] scans, turns automatic mode on, prints {"watching": true} and waits:
 // the first report of automatic filing is printed as {"lastAuto": …} (exit 0); none within S seconds
-// exits 1. MS replaces the 30-second wait after the last change.
-// --import FILE… copies the files into the library, answering the import question with "Ekle" only
-// with --yes (access is not granted here: the owner's tool does that), and prints the message.
+// exits 1, as does an engine that could not register for the library's changes. MS (at most
+// INT_MAX) replaces the engine's wait after the last change; S is at most INT_MAX / 1000.
+// --import FILE… copies the files into the library, and prints the message: --yes answers the
+// import question with "Ekle", without it the question is closed and nothing is said (access is
+// not granted here: the owner's tool does that).
 // --scan followed by --similar, --videos, --quality or --faces runs those analysis jobs in the order
 // given, printing {"job", "candidates"} before each, then the summary once all have ended.
 #include "command.h"
@@ -28,7 +31,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -123,16 +128,21 @@ bool scanned(PhotosStore& store, QTextStream& err)
 
 // Scans and registers for changes (the engine of its own, with the given wait), then waits for the
 // first report of automatic filing.
-int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTextStream& err)
+int watch(int seconds, std::optional<std::chrono::milliseconds> delay, QTextStream& out, QTextStream& err)
 {
     PhotosStore::Options options;
-    options.autoDelay = delay;
+    if (delay)
+        options.autoDelay = *delay;
     PhotosStore store(settings::Store::shared(), Library::shared(), photolib::PhotoLibrary::shared(), options);
     if (!scanned(store, err))
         return 1;
     store.setAutoMode(true);
     out << compact({{QStringLiteral("watching"), store.registered()}}) << "\n";
     out.flush();
+    if (!store.registered()) {
+        err << "the engine did not register for the photo library's changes\n";
+        return 1;
+    }
     QEventLoop wait;
     int code = 1;
     QObject::connect(&store, &PhotosStore::lastAutoChanged, &wait, [&] {
@@ -150,32 +160,36 @@ int watch(qint64 seconds, std::chrono::milliseconds delay, QTextStream& out, QTe
     return code;
 }
 
+// Runs `act`, which asks one question: its first button with --yes, else the question is closed.
+// Prints the folder engine's message after it, waited for when `awaitMessage`; empty when none came.
+void answered(Library& lib, bool yes, bool awaitMessage, const std::function<void()>& act, QTextStream& out)
+{
+    prompts::FakePrompts answers;
+    if (yes)
+        answers.askAnswers = {0};
+    prompts::install(&answers);
+    lib.setMessage(std::nullopt);
+    QEventLoop wait;
+    QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
+        if (lib.message())
+            wait.quit();
+    });
+    act();
+    if (awaitMessage && !lib.message())
+        wait.exec();
+    prompts::install(nullptr);
+    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
+    out.flush();
+}
+
 // The import of the files through the bridge, as "Fotoğraflar'a Aktar…" does; its one message, or
-// an empty one when the question was not answered with "Ekle".
+// an empty one when the question was not answered with "Ekle" (then the import says nothing).
 int importFiles(const QStringList& files, bool yes, QTextStream& out)
 {
     QStringList paths;
     for (const QString& f : files)
         paths << QDir::current().absoluteFilePath(f);
-    prompts::FakePrompts answers;
-    if (yes)
-        answers.askAnswers = {0};
-    prompts::install(&answers);
-    Library& lib = Library::shared();
-    lib.setMessage(std::nullopt);
-    PhotosBridge::add(paths);
-    if (yes) {
-        QEventLoop wait;
-        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
-            if (lib.message())
-                wait.quit();
-        });
-        if (!lib.message())
-            wait.exec();
-    }
-    prompts::install(nullptr);
-    out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
-    out.flush();
+    answered(Library::shared(), yes, yes, [&] { PhotosBridge::add(paths); }, out);
     return 0;
 }
 
@@ -203,12 +217,12 @@ std::optional<QList<std::pair<QString, PhotosStore::Job>>> jobsOf(const QStringL
     return jobs;
 }
 
+constexpr char kUsage[] = "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
+                         "--delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]";
+
 }  // namespace
 
-FOVA_DEV_COMMAND("photos",
-                 "photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
-                 "--delete ID,… [--yes] | --import FILE… [--yes] | --watch S [--debounce MS]",
-                 [](const QStringList& given, QTextStream& out, QTextStream& err) {
+FOVA_DEV_COMMAND("photos", kUsage, [](const QStringList& given, QTextStream& out, QTextStream& err) {
     QStringList args = given;
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--import")) {
         QStringList files = args.mid(1);
@@ -220,17 +234,20 @@ FOVA_DEV_COMMAND("photos",
         return importFiles(files, yes, out);
     }
     if (!args.isEmpty() && args.at(0) == QStringLiteral("--watch")) {
+        // The timers count milliseconds in an int.
+        constexpr qint64 kMaxMs = std::numeric_limits<int>::max();
         bool okSeconds = false, okDelay = true;
         const qint64 seconds = args.value(1).toLongLong(&okSeconds);
-        qint64 delayMs = 30000;
+        std::optional<std::chrono::milliseconds> delay;
         if (args.size() == 4 && args.at(2) == QStringLiteral("--debounce"))
-            delayMs = args.at(3).toLongLong(&okDelay);
-        if (!okSeconds || seconds < 1 || !okDelay || delayMs < 0 || (args.size() != 2 && args.size() != 4) ||
+            delay = std::chrono::milliseconds(args.at(3).toLongLong(&okDelay));
+        if (!okSeconds || seconds < 1 || seconds > kMaxMs / 1000 || !okDelay ||
+            (delay && (delay->count() < 0 || delay->count() > kMaxMs)) || (args.size() != 2 && args.size() != 4) ||
             (args.size() == 4 && args.at(2) != QStringLiteral("--debounce"))) {
             err << "usage: fova-dev photos --watch S [--debounce MS]\n";
             return 2;
         }
-        return watch(seconds, std::chrono::milliseconds(delayMs), out, err);
+        return watch(int(seconds), delay, out, err);
     }
     // --delete ID,… [--yes] scans as --scan does, then deletes.
     std::optional<QStringList> toDelete;
@@ -251,8 +268,7 @@ FOVA_DEV_COMMAND("photos",
     const bool doAlbums = args.contains(QStringLiteral("--albums"));
     const bool doApply = args.contains(QStringLiteral("--apply"));
     if (!doScan && args != QStringList{QStringLiteral("--state")}) {
-        err << "usage: fova-dev photos --state | --scan [--albums [--apply] | [--similar] [--videos] [--quality] [--faces]] | "
-               "--delete ID,... [--yes] | --import FILE... [--yes] | --watch S [--debounce MS]\n";
+        err << "usage: fova-dev " << QString::fromUtf8(kUsage) << "\n";
         return 2;
     }
     PhotosStore& store = PhotosStore::shared();
@@ -290,25 +306,8 @@ FOVA_DEV_COMMAND("photos",
             err << "no known asset among the identifiers\n";
             return 1;
         }
-        prompts::FakePrompts answers;
-        if (yes) {
-            answers.askAnswers = {0};
-            prompts::install(&answers);
-        }
-        Library& lib = store.library();
-        lib.setMessage(std::nullopt);
-        QEventLoop wait;
-        QObject::connect(&lib, &Library::messageChanged, &wait, [&] {
-            if (lib.message())
-                wait.quit();
-        });
-        store.applyDelete(*store.deletePlan());
-        if (!lib.message())
-            wait.exec();
-        if (yes)
-            prompts::install(nullptr);
-        out << compact({{QStringLiteral("message"), lib.message().value_or(QString())}}) << "\n";
-        out.flush();
+        // A refusal says so too.
+        answered(store.library(), yes, true, [&] { store.applyDelete(*store.deletePlan()); }, out);
         return 0;
     }
     if (!doAlbums)

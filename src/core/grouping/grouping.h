@@ -19,6 +19,10 @@ QString dateTitle(const QDateTime& date);
 // Up to this many candidates every pair is compared; above it only pairs within the window.
 inline constexpr qsizetype kFullCompareLimit = 3000;
 
+// The windows of the similar groups: the folder engine's and the Photos engine's.
+inline constexpr qsizetype kFolderSimilarWindow = 200;
+inline constexpr qsizetype kPhotosSimilarWindow = 300;
+
 // The window of n candidates: n itself up to kFullCompareLimit, else `window`.
 inline qsizetype windowFor(qsizetype n, qsizetype window)
 {

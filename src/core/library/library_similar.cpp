@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr qsizetype kWindow = 200;
 constexpr double kQuickJoinSeconds = 2.0;
 constexpr double kNearSeconds = 10.0;
 // The "same picture" band of the print: re-encodes and resized copies of one picture print closer
@@ -98,7 +97,7 @@ QList<QList<qsizetype>> Library::similarSets(const QList<MediaItem>& items, cons
         return Analyzer::distance(*a.print, *b.print) < (dt <= kNearSeconds && bothCaptured ? near : base);
     };
 
-    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, kWindow), joins);
+    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, Grouping::kFolderSimilarWindow), joins);
     for (QList<qsizetype>& set : sets)
         for (qsizetype& k : set)
             k = c[size_t(k)].index;

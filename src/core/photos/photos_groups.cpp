@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr qsizetype kWindow = 300;
 constexpr double kQuickJoinSeconds = 2.0;
 constexpr double kNearSeconds = 10.0;
 constexpr float kNearFactor = 1.3f;
@@ -163,7 +162,7 @@ QList<QList<qsizetype>> PhotosStore::similarSets(const QList<PItem>& items, cons
         return Analyzer::distance(a.print, b.print) < (dt <= kNearSeconds ? near : t);
     };
 
-    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, kWindow), joins);
+    QList<QList<qsizetype>> sets = Grouping::windowedSets(n, Grouping::windowFor(n, Grouping::kPhotosSimilarWindow), joins);
     for (QList<qsizetype>& set : sets)
         for (qsizetype& k : set)
             k = c[size_t(k)].pos;
