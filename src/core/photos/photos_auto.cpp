@@ -97,20 +97,35 @@ void PhotosStore::runAutoRules()
     if (planned.isEmpty())
         return;
     const qint64 count = fresh.size();
+    // A run that fails gives its assets back, ahead of any that came meanwhile, for the run after
+    // the next change; `lastAuto` then says what stopped it.
+    const auto giveBack = [this, ids](const QString& report) {
+        OrderedIds back;
+        for (const QString& id : ids)
+            back.insert(id);
+        for (const QString& id : pending_.values())
+            back.insert(id);
+        setPending(back);
+        setLastAuto(report);
+    };
     // The writer takes the writer lock, so it waits for a filing the user started; its failure
     // ends the run with what it added up to then.
     tasks_->run(
         this,
-        [this, planned, count] {
+        [this, planned, count, giveBack] {
             // The report is posted before the run's own commits reach the observers, whose change
             // would otherwise come first on the UI thread.
             const photolib::PhotoLibrary::ObserverHold held(photos_);
             const AlbumWriter::Result r = AlbumWriter::apply(photos_, planned);
-            work::post(this, [this, count, added = r.added] {
+            work::post(this, [this, count, giveBack, r] {
+                if (r.error) {
+                    giveBack(l10n::t("Albümler tamamlanamadı: %@", {*r.error}));
+                    return;
+                }
                 const QString time =
                     QLocale().toString(sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
-                setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, added}));
+                setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, r.added}));
             });
         },
-        {});
+        [giveBack] { giveBack(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı.")); });
 }
