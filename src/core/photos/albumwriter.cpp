@@ -115,12 +115,11 @@ std::optional<AssetCollection> album(const QString& title, const CollectionList&
     return lib.fetchAssetCollections({*id}).firstObject();
 }
 
-Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
-             const std::function<void(double)>& progress)
+namespace {
+
+Result fileAll(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
+               const std::function<void(double)>& progress)
 {
-    const WriterLock lock(lib.folder());
-    // Its many small commits reach the observers as one change, after the run.
-    const PhotoLibrary::ObserverHold held(lib);
     Result r;
     const QString top = QStringLiteral("Fova");
     const std::optional<CollectionList> root = folder(top, std::nullopt, lib, r.error);
@@ -177,6 +176,20 @@ Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
         if (progress)
             progress(double(i + 1) / double(entries.size()));
     }
+    return r;
+}
+
+}  // namespace
+
+Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
+             const std::function<void(double)>& progress, const std::function<void(const Result&)>& done)
+{
+    const WriterLock lock(lib.folder());
+    // Its many small commits reach the observers as one change, after the run.
+    const PhotoLibrary::ObserverHold held(lib);
+    const Result r = fileAll(lib, entries, progress);
+    if (done)
+        done(r);
     return r;
 }
 

@@ -113,18 +113,18 @@ void PhotosStore::runAutoRules()
     tasks_->run(
         this,
         [this, planned, count, giveBack] {
-            // The report is posted before the run's own commits reach the observers, whose change
-            // would otherwise come first on the UI thread.
-            const photolib::PhotoLibrary::ObserverHold held(photos_);
-            const AlbumWriter::Result r = AlbumWriter::apply(photos_, planned);
-            work::post(this, [this, count, giveBack, r] {
-                if (r.error) {
-                    giveBack(l10n::t("Albümler tamamlanamadı: %@", {*r.error}));
-                    return;
-                }
-                const QString time =
-                    QLocale().toString(sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
-                setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, r.added}));
+            AlbumWriter::apply(photos_, planned, {}, [this, count, giveBack](const AlbumWriter::Result& r) {
+                // Inside the writer's hold: the report is posted before the run's own commits reach
+                // the observers, whose change would otherwise come first on the UI thread.
+                work::post(this, [this, count, giveBack, r] {
+                    if (r.error) {
+                        giveBack(l10n::t("Albümler tamamlanamadı: %@", {*r.error}));
+                        return;
+                    }
+                    const QString time = QLocale().toString(
+                        sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
+                    setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, r.added}));
+                });
             });
         },
         [giveBack] { giveBack(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı.")); });
