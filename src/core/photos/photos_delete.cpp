@@ -58,6 +58,7 @@ void PhotosStore::applyDelete(const DeletePlan& plan)
 void PhotosStore::removeDeleted(const QStringList& gone)
 {
     const QSet<QString> goneSet(gone.cbegin(), gone.cend());
+    deletedSinceScan_.unite(goneSet);
     QList<PItem> kept;
     kept.reserve(items_.size());
     QHash<QString, qint64> index;

@@ -219,7 +219,8 @@ void PhotosStore::run(Job job)
         return Analyzer::analyze(image, v, p, q, f);
     });
     auto throttle = std::make_shared<SaveThrottle>(options_.clock);
-    background([this, job, list, snapshot, items, exact, analyse, throttle] {
+    const quint64 generation = cacheGeneration_;
+    background([this, job, list, snapshot, items, exact, analyse, throttle, generation] {
         photolib::CachingImageManager manager(photos_);
         QHash<QString, photolib::Asset> assets;
         auto fetch = [&](const QList<PItem>& wanted) {
@@ -239,8 +240,11 @@ void PhotosStore::run(Job job)
         Cache results;  // every record this job made so far; never emptied
 
         // Publishes the records of one batch in `cache`, for the assets the engine still knows
-        // (one deleted meanwhile stays gone), and saves when the throttle says so.
-        auto merge = [this, throttle](const Cache& batch, bool completion) {
+        // (one deleted meanwhile stays gone), and saves when the throttle says so. Once the cache
+        // has been cleared, the records built on the snapshot before stay out.
+        auto merge = [this, throttle, generation](const Cache& batch, bool completion) {
+            if (generation != cacheGeneration_)
+                return;
             Cache next = cache_;
             for (auto it = batch.cbegin(); it != batch.cend(); ++it)
                 if (byID_.contains(it.key()))
