@@ -52,10 +52,11 @@ QString busyText(PhotosStore::Job job)
     return {};
 }
 
-// The face fields a record has before any face pass looked at its photo.
+// A record no face pass has looked at. A pass that found nobody leaves the same face fields, so
+// it also leaves an empty face-print list; records written before that was so measure once more.
 bool facesUnmeasured(const PCache& r)
 {
-    return r.faces == 0 && r.eyesOpen == -1 && r.faceQ == -1;
+    return !r.facePrints && !r.facesDone && r.faces == 0 && r.eyesOpen == -1 && r.faceQ == -1;
 }
 
 using Analyse = PhotosStore::Options::Analyse;
@@ -129,6 +130,8 @@ PCache PhotosStore::analyzedRecord(Job job, PCache record, const Analysis& analy
         }
         record.eyesOpen = known > 0 ? double(open) / double(known) : -1;
         record.faceQ = qualities > 0 ? double(qualitySum) / double(qualities) : -1;
+        if (facesLooked && !record.facePrints)
+            record.facePrints = QList<QByteArray>{};
     }
     if (job == Job::faces) {
         QList<QByteArray> prints;

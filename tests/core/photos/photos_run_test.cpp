@@ -320,8 +320,10 @@ TEST(PhotosRun, TwoPhasesGroupAsOnePass)
     EXPECT_EQ(bests(rig.s().similarGroups()), bests(before));
     EXPECT_TRUE(rig.s().candidates(Job::similar).isEmpty());
     const int skips = fake.widths(FacePass::skip).size();
+    const int onlys = fake.widths(FacePass::only).size();
     ASSERT_TRUE(rig.run(Job::similar));
     EXPECT_EQ(fake.widths(FacePass::skip).size(), skips);
+    EXPECT_EQ(fake.widths(FacePass::only).size(), onlys) << "photo 3, which shows nobody, is not measured again";
     EXPECT_EQ(groupItems(rig.s().similarGroups()), groupItems(before));
 }
 
