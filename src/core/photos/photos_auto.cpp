@@ -7,7 +7,6 @@
 #include "platform/l10n.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/power.h"
-#include "platform/settings.h"
 #include "platform/work.h"
 
 #include <QCoreApplication>
@@ -52,9 +51,11 @@ void PhotosStore::handleLibraryChange(const photolib::FetchResultChangeDetails& 
     // Not through setWatch: the watcher thread is already past these details.
     watch_ = details.fetchResultAfterChanges;
     Q_EMIT watchChanged();
+    bool grew = false;
     for (const QString& id : details.insertedObjects.localIdentifiers())
-        if (pending_.insert(id))
-            Q_EMIT pendingChanged();
+        grew |= pending_.insert(id);
+    if (grew)
+        Q_EMIT pendingChanged();
     // Any change while assets wait starts the wait again, also one that inserted nothing.
     if (pending_.isEmpty())
         return;
@@ -78,7 +79,7 @@ void PhotosStore::runAutoRules()
     if (!autoMode_ || pending_.isEmpty())
         return;
     // Test mode writes nothing; the assets wait for a run outside it.
-    if (store_.boolReading(QStringLiteral("testModu")))
+    if (testMode())
         return;
     if (!autoOnBattery_ && !power::onMains(options_.powerSupplyDir)) {
         setLastAuto(l10n::t("Pilde bekliyor: %lld yeni öğe", {qint64(pending_.size())}));

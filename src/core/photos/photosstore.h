@@ -356,6 +356,8 @@ private:
     // Runs the task on the background pool under this engine's guard.
     void background(std::function<void()> task);
     void writeBool(const char* key, bool v);
+    // The user default "testModu": the engine then writes nothing to the photo library.
+    bool testMode() const;
     // Drops deleted assets from items, byID, marks and the in-memory cache and rebuilds every built
     // list but the persons.
     void removeDeleted(const QStringList& gone);
