@@ -1,5 +1,7 @@
 #include "core/photos/albumwriter.h"
 
+#include "looks.h"
+
 #include "platform/photolib/changeblock.h"
 #include "platform/photolib/changeobserver.h"
 #include "platform/photolib/consent.h"
@@ -157,6 +159,7 @@ TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
     ASSERT_TRUE(rig.fixture.ok());
     photolib::PhotoLibrary::Config config = rig.fixture.config();
     config.pollInterval = std::chrono::milliseconds(20);
+    fovatest::Looks looks;  // outlives the watcher, which calls it
     PhotoLibrary lib(config);
     struct Counter : photolib::ChangeObserver {
         std::atomic<int> changes{0};
@@ -172,10 +175,9 @@ TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
     ASSERT_TRUE(fovatest::runOffUi([&] { r = AlbumWriter::apply(lib, plan); }));
     EXPECT_FALSE(r.error);
     EXPECT_EQ(r.added, 4);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (counter.changes == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several intervals more
+    // Once a look begun after the first change has ended, a second would have been told.
+    ASSERT_TRUE(looks.waitUntil([&](int) { return counter.changes > 0; }));
+    ASSERT_TRUE(looks.waitAbove(looks.count() + 1));
     EXPECT_EQ(counter.changes, 1);
     lib.unregisterChangeObserver(&counter);
 }
