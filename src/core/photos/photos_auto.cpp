@@ -109,8 +109,7 @@ void PhotosStore::runAutoRules()
         setPending(back);
         setLastAuto(report);
     };
-    // The writer takes the writer lock, so it waits for a filing the user started; its failure
-    // ends the run with what it added up to then.
+    // The writer takes the writer lock, so it waits for a filing the user started.
     tasks_->run(
         this,
         [this, planned, count, giveBack] {
