@@ -1282,8 +1282,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>في انتظار الكهرباء: %lld عنصر جديد</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: %lld عنصر جديد، %lld إضافة</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>هل تريد إضافة %lld ملفًا إلى الصور؟</translation>
     </message>
@@ -1314,6 +1312,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>جارٍ البحث عن اللقطات الرديئة…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>تعذّر الحصول على قفل الألبومات: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld عنصر جديد، %lld إضافة</translation>
     </message>
 </context>
 </TS>

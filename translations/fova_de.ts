@@ -1282,8 +1282,6 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
         <translation>Wartet auf Netzstrom: %lld neue Objekte</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: %lld neue Objekte, %lld Hinzufügungen</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>%lld Dateien zu Fotos hinzufügen?</translation>
     </message>
@@ -1314,6 +1312,14 @@ Zum Löschen und für Alben braucht Fova Lese- und Schreibzugriff; ohne deine Be
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>Misslungene Aufnahmen werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>Die Alben-Sperre konnte nicht gesetzt werden: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld neue Objekte, %lld Hinzufügungen</translation>
     </message>
 </context>
 </TS>

@@ -1282,8 +1282,6 @@ Deleting and making albums need read and write access; Fova changes nothing with
         <translation>Waiting for mains power: %lld new items</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: %lld new items, %lld additions</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>Add %lld files to Photos?</translation>
     </message>
@@ -1314,6 +1312,14 @@ Deleting and making albums need read and write access; Fova changes nothing with
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>Looking for poor shots…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>Could not take the album lock: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: %lld new items, %lld additions</translation>
     </message>
 </context>
 </TS>

@@ -1282,8 +1282,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>電源接続待ち: 新しい項目 %lld 件</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: 新しい項目 %lld 件、追加 %lld 件</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>%lld 個のファイルを写真に追加しますか？</translation>
     </message>
@@ -1314,6 +1312,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>失敗した写真を探しています…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>アルバムのロックを取得できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: 新しい項目 %lld 件、追加 %lld 件</translation>
     </message>
 </context>
 </TS>

@@ -1282,8 +1282,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>전원 연결 대기 중: 새 항목 %lld개</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: 새 항목 %lld개, 추가 %lld건</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>파일 %lld개를 사진에 추가할까요?</translation>
     </message>
@@ -1314,6 +1312,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>잘못 찍힌 사진 찾는 중…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>앨범 잠금을 얻을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: 새 항목 %lld개, 추가 %lld건</translation>
     </message>
 </context>
 </TS>

@@ -1282,8 +1282,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>Ожидание питания от сети, новых объектов: %lld</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@: новых объектов: %lld, добавлений: %lld</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>Добавить в «Фото» файлы: %lld?</translation>
     </message>
@@ -1314,6 +1312,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>Поиск неудачных снимков…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>Не удалось получить блокировку альбомов: %@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@: новых объектов: %lld, добавлений: %lld</translation>
     </message>
 </context>
 </TS>

@@ -1282,8 +1282,6 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
         <translation>等待接通电源：%lld 个新项目</translation>
     </message>
     <message>
-        <source>%@: %lld yeni öğe, %lld ekleme</source>
-        <translation>%@：%lld 个新项目，%lld 次添加</translation>
         <source>%lld dosya Fotoğraflar&apos;a eklensin mi?</source>
         <translation>要将 %lld 个文件添加到照片吗？</translation>
     </message>
@@ -1314,6 +1312,14 @@ Silme ve albüm oluşturma için okuma-yazma izni gerekir; Fova sen onaylamadan 
     <message>
         <source>Kötü kareler aranıyor…</source>
         <translation>正在查找拍摄欠佳的照片…</translation>
+    </message>
+    <message>
+        <source>Albüm kilidi alınamadı: %@</source>
+        <translation>无法获取相册锁：%@</translation>
+    </message>
+    <message>
+        <source>%@: %lld yeni öğe, %lld ekleme</source>
+        <translation>%@：%lld 个新项目，%lld 次添加</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -138,6 +139,19 @@ int numericCompare(QStringView a, QStringView b)
     if (i < a.size())
         return 1;
     return j < b.size() ? -1 : 0;
+}
+
+bool codePointLess(QStringView a, QStringView b)
+{
+    // Moves the surrogates above U+E000…U+FFFF; order among surrogates already follows code points.
+    auto fix = [](char16_t u) -> unsigned { return u >= 0xE000 ? u - 0x800u : u >= 0xD800 ? u + 0x2000u : u; };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = a.at(i).unicode(), cb = b.at(i).unicode();
+        if (ca != cb)
+            return fix(ca) < fix(cb);
+    }
+    return a.size() < b.size();
 }
 
 }  // namespace text

@@ -33,4 +33,9 @@ QString byteCount(qint64 bytes, const QLocale& locale = QLocale());
 // this is not the updater's version order.
 int numericCompare(QStringView a, QStringView b);
 
+// Orders by Unicode code point, a text before any longer text it begins. QString's operator<
+// compares UTF-16 units, which puts characters outside the Basic Multilingual Plane before
+// U+E000…U+FFFF.
+bool codePointLess(QStringView a, QStringView b);
+
 }  // namespace text

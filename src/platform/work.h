@@ -49,7 +49,7 @@ auto onUi(F&& f) -> std::invoke_result_t<F>
 }
 
 // The pool for engine background tasks (scans, plans, apply, undo). Analysis loops that want all
-// cores make a pool of their own so a long job never starves these.
+// cores run on analysisPool() so a long job never starves these.
 QThreadPool& pool();
 
 // A long-lived pool of its own for one kind of work (reads, hashing, analysis), so one kind never

@@ -251,7 +251,11 @@ public:
     void buildQuality();
     bool isScreenshot(const MediaItem& item) const;
     // The text-line rule of the document class: text boxes over a tenth of the image or 12 lines.
+    // The pure forms serve the Photos engine's records too.
+    static bool readsAsDocument(double coverage, qint64 lines);
     static bool readsAsDocument(const Analysis& a);
+    // The dark class: a dim mean grey whose histogram reaches 95 % early.
+    static bool looksDark(double brightness, double tail);
     double blurThreshold() const;
     // The face distance below which two faces are one person: "yuzEsik", 0.62 when absent or not a number.
     float faceThreshold() const;

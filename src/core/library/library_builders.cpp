@@ -147,9 +147,19 @@ bool Library::isScreenshot(const MediaItem& item) const
            sizes.contains(QString::number(b) + x + QString::number(a));
 }
 
+bool Library::readsAsDocument(double coverage, qint64 lines)
+{
+    return coverage > 0.1 || lines > 11;
+}
+
 bool Library::readsAsDocument(const Analysis& a)
 {
-    return a.textCoverage > 0.1 || a.textLines > 11;
+    return readsAsDocument(a.textCoverage, a.textLines);
+}
+
+bool Library::looksDark(double brightness, double tail)
+{
+    return brightness < 0.13 && tail < 0.32;
 }
 
 double Library::blurThreshold() const
@@ -191,7 +201,7 @@ void Library::buildQuality()
         const Analysis& a = *it;
         if (readsAsDocument(a))
             documents << m.id;
-        else if (a.brightness < 0.13 && a.darkTail < 0.32)
+        else if (looksDark(a.brightness, a.darkTail))
             dark << m.id;
         else if (measured(a) && a.sharpness < blurThreshold())  // read afresh: the user may change it between photos
             blurry << m.id;

@@ -48,21 +48,6 @@ QThreadPool& hashPool()
     return *p;
 }
 
-// Compares by Unicode code point (QString's operator< compares UTF-16 units, which puts
-// supplementary characters before U+E000…U+FFFF).
-bool codePointLess(const QString& a, const QString& b)
-{
-    // Moves the surrogates above U+E000…U+FFFF; order among surrogates already follows code points.
-    auto fix = [](char16_t u) -> unsigned { return u >= 0xE000 ? u - 0x800u : u >= 0xD800 ? u + 0x2000u : u; };
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = a.at(i).unicode(), cb = b.at(i).unicode();
-        if (ca != cb)
-            return fix(ca) < fix(cb);
-    }
-    return a.size() < b.size();
-}
-
 // Field by field, smaller first; an earlier file date ranks first.
 bool rankLess(const Library::KeeperRank& a, const Library::KeeperRank& b)
 {
@@ -428,7 +413,7 @@ QList<MediaGroup> Search::groupsOf(const Candidate& c) const
                 if (m->id != kept->id)
                     others.push_back(m);
             std::stable_sort(others.begin(), others.end(), [](const MediaItem* a, const MediaItem* b) {
-                return codePointLess(paths::lastComponent(a->url), paths::lastComponent(b->url));
+                return text::codePointLess(paths::lastComponent(a->url), paths::lastComponent(b->url));
             });
             MediaGroup g;
             g.title = paths::lastComponent(kept->url);

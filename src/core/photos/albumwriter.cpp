@@ -1,5 +1,6 @@
 #include "core/photos/albumwriter.h"
 
+#include "platform/fileops.h"
 #include "platform/l10n.h"
 #include "platform/photolib/changeblock.h"
 #include "platform/photolib/photolibrary.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QMutex>
 #include <QSet>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,18 +26,25 @@ using photolib::PhotoLibrary;
 QMutex writerMutex;
 
 // The process-wide mutex, then the advisory lock on the library's lock file (released when the
-// descriptor closes, also when the process dies).
+// descriptor closes, also when the process dies). The lock needs no write access, so a lock file
+// another user of a shared library made serves as well; without the lock the run must not start.
 class WriterLock {
 public:
     explicit WriterLock(const QString& libraryFolder) : hold_(&writerMutex)
     {
         const QByteArray path = QFile::encodeName(QDir(libraryFolder).filePath(QStringLiteral("albumler.kilit")));
-        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        // Without the file (a folder Fova may not write) every change fails as well; the mutex
-        // still keeps this process's writers apart.
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        fd_ = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        int rc = 0;
+        while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (rc != 0) {
+            error_ = errno;
+            ::close(fd_);
+            fd_ = -1;
         }
     }
     ~WriterLock()
@@ -45,9 +55,17 @@ public:
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
 
+    std::optional<QString> error() const
+    {
+        if (!error_)
+            return std::nullopt;
+        return l10n::t("Albüm kilidi alınamadı: %@", {fileops::reason(error_)});
+    }
+
 private:
     QMutexLocker<QMutex> hold_;
     int fd_ = -1;
+    int error_ = 0;
 };
 
 // The first candidate of the kind titled exactly so, in the library's order.
@@ -115,12 +133,11 @@ std::optional<AssetCollection> album(const QString& title, const CollectionList&
     return lib.fetchAssetCollections({*id}).firstObject();
 }
 
-Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
-             const std::function<void(double)>& progress)
+namespace {
+
+Result fileAll(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
+               const std::function<void(double)>& progress)
 {
-    const WriterLock lock(lib.folder());
-    // Its many small commits reach the observers as one change, after the run.
-    const PhotoLibrary::ObserverHold held(lib);
     Result r;
     const QString top = QStringLiteral("Fova");
     const std::optional<CollectionList> root = folder(top, std::nullopt, lib, r.error);
@@ -177,6 +194,27 @@ Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
         if (progress)
             progress(double(i + 1) / double(entries.size()));
     }
+    return r;
+}
+
+}  // namespace
+
+Result apply(const PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
+             const std::function<void(double)>& progress, const std::function<void(const Result&)>& done)
+{
+    const WriterLock lock(lib.folder());
+    if (const std::optional<QString> failed = lock.error()) {
+        Result r;
+        r.error = failed;
+        if (done)
+            done(r);
+        return r;
+    }
+    // Its many small commits reach the observers as one change, after the run.
+    const PhotoLibrary::ObserverHold held(lib);
+    const Result r = fileAll(lib, entries, progress);
+    if (done)
+        done(r);
     return r;
 }
 

@@ -26,10 +26,13 @@ struct Result {
 
 // Holds the writer lock for the whole run (every writer of this process, and other processes
 // through an advisory lock on "albumler.kilit" in the library folder), so that two writers never
-// both make "Fova" or an album: the second waits, then finds what the first made. progress gets
-// (i + 1) / n after each processed entry, on the calling thread.
+// both make "Fova" or an album: the second waits, then finds what the first made. Without the
+// lock nothing is written and error says why. progress gets (i + 1) / n after each processed
+// entry, on the calling thread. done gets the result on the calling thread at the end, still
+// under the lock and before the observers see the run's change.
 Result apply(const photolib::PhotoLibrary& lib, const QList<AlbumPlan::Entry>& entries,
-             const std::function<void(double)>& progress = {});
+             const std::function<void(double)>& progress = {},
+             const std::function<void(const Result&)>& done = {});
 
 // The first folder titled exactly so among the top-level collections (no parent) or the parent's
 // children, in creation order; else a new one, put into the parent. None when the new one cannot

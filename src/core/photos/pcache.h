@@ -21,7 +21,7 @@ struct PCache {
     qint64 faces = 0;
     double eyesOpen = -1;                         // share of open eyes among the known; -1: none known
     double faceQ = -1;                            // mean capture quality; -1: none has one
-    std::optional<QList<QByteArray>> facePrints;  // packed
+    std::optional<QList<QByteArray>> facePrints;  // packed; empty: a face pass looked, kept no print
     bool quality = false;                         // the quality job processed the asset
     bool facesDone = false;                       // the faces job processed the asset
 };

@@ -4,7 +4,7 @@
 #include "core/photos/albumwriter.h"
 #include "platform/l10n.h"
 #include "platform/language.h"
-#include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/work.h"
 
 #include <QLocale>
@@ -18,14 +18,6 @@ namespace {
 bool blank(const QString& s)
 {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' ' || c == u'\t'; });
-}
-
-// Code points of the NFC form, so that canonically equal texts compare equal and characters
-// outside the Basic Multilingual Plane sort after U+FFFD, as UTF-16 order would not.
-std::u32string sortKey(const QString& text)
-{
-    const QList<uint> ucs4 = text.normalized(QString::NormalizationForm_C).toUcs4();
-    return std::u32string(ucs4.cbegin(), ucs4.cend());
 }
 
 }  // namespace
@@ -109,11 +101,14 @@ QList<AlbumPlan::Entry> PhotosStore::entries(const QList<PItem>& items, bool inc
                     add({persons}, g.title, id);
     }
 
-    std::vector<std::pair<std::u32string, qsizetype>> order;
+    // By code point of the NFC form, so that canonically equal texts compare equal and characters
+    // outside the Basic Multilingual Plane sort after U+FFFD, as UTF-16 order would not.
+    std::vector<std::pair<QString, qsizetype>> order;
     order.reserve(size_t(list.size()));
     for (qsizetype i = 0; i < list.size(); ++i)
-        order.emplace_back(sortKey((list.at(i).path + QStringList{list.at(i).album}).join(u'/')), i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        order.emplace_back(text::canonical((list.at(i).path + QStringList{list.at(i).album}).join(u'/')), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return text::codePointLess(x.first, y.first); });
     QList<AlbumPlan::Entry> sorted;
     sorted.reserve(list.size());
     for (const auto& [key, i] : order)
@@ -133,7 +128,7 @@ void PhotosStore::applyAlbums(const AlbumPlan& plan)
     // The caller may hand in the pending plan itself, which the next line destroys.
     const QList<AlbumPlan::Entry> entries = plan.entries;
     setAlbumPlan(std::nullopt);
-    if (store_.boolReading(QStringLiteral("testModu"))) {
+    if (testMode()) {
         library_.flash(l10n::t("Deneme modunda Fotoğraflar arşivine yazılmaz."));
         return;
     }

@@ -7,7 +7,6 @@
 #include "platform/l10n.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/power.h"
-#include "platform/settings.h"
 #include "platform/work.h"
 
 #include <QCoreApplication>
@@ -52,9 +51,11 @@ void PhotosStore::handleLibraryChange(const photolib::FetchResultChangeDetails& 
     // Not through setWatch: the watcher thread is already past these details.
     watch_ = details.fetchResultAfterChanges;
     Q_EMIT watchChanged();
+    bool grew = false;
     for (const QString& id : details.insertedObjects.localIdentifiers())
-        if (pending_.insert(id))
-            Q_EMIT pendingChanged();
+        grew |= pending_.insert(id);
+    if (grew)
+        Q_EMIT pendingChanged();
     // Any change while assets wait starts the wait again, also one that inserted nothing.
     if (pending_.isEmpty())
         return;
@@ -78,7 +79,7 @@ void PhotosStore::runAutoRules()
     if (!autoMode_ || pending_.isEmpty())
         return;
     // Test mode writes nothing; the assets wait for a run outside it.
-    if (store_.boolReading(QStringLiteral("testModu")))
+    if (testMode())
         return;
     if (!autoOnBattery_ && !power::onMains(options_.powerSupplyDir)) {
         setLastAuto(l10n::t("Pilde bekliyor: %lld yeni öğe", {qint64(pending_.size())}));
@@ -97,20 +98,34 @@ void PhotosStore::runAutoRules()
     if (planned.isEmpty())
         return;
     const qint64 count = fresh.size();
-    // The writer takes the writer lock, so it waits for a filing the user started; its failure
-    // ends the run with what it added up to then.
+    // A run that fails gives its assets back, ahead of any that came meanwhile, for the run after
+    // the next change; `lastAuto` then says what stopped it.
+    const auto giveBack = [this, ids](const QString& report) {
+        OrderedIds back;
+        for (const QString& id : ids)
+            back.insert(id);
+        for (const QString& id : pending_.values())
+            back.insert(id);
+        setPending(back);
+        setLastAuto(report);
+    };
+    // The writer takes the writer lock, so it waits for a filing the user started.
     tasks_->run(
         this,
-        [this, planned, count] {
-            // The report is posted before the run's own commits reach the observers, whose change
-            // would otherwise come first on the UI thread.
-            const photolib::PhotoLibrary::ObserverHold held(photos_);
-            const AlbumWriter::Result r = AlbumWriter::apply(photos_, planned);
-            work::post(this, [this, count, added = r.added] {
-                const QString time =
-                    QLocale().toString(sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
-                setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, added}));
+        [this, planned, count, giveBack] {
+            AlbumWriter::apply(photos_, planned, {}, [this, count, giveBack](const AlbumWriter::Result& r) {
+                // Inside the writer's hold: the report is posted before the run's own commits reach
+                // the observers, whose change would otherwise come first on the UI thread.
+                work::post(this, [this, count, giveBack, r] {
+                    if (r.error) {
+                        giveBack(l10n::t("Albümler tamamlanamadı: %@", {*r.error}));
+                        return;
+                    }
+                    const QString time = QLocale().toString(
+                        sysclock::now().toTimeZone(sysclock::timeZone()).time(), QLocale::ShortFormat);
+                    setLastAuto(l10n::t("%@: %lld yeni öğe, %lld ekleme", {time, count, r.added}));
+                });
             });
         },
-        {});
+        [giveBack] { giveBack(l10n::t("Beklenmeyen bir hata oldu; iş yarıda kaldı.")); });
 }

@@ -27,6 +27,7 @@ void PhotosStore::saveCache()
 
 void PhotosStore::clearCache()
 {
+    ++cacheGeneration_;
     setCache({});
     unreached_.clear();
     setAnalyzedCount(0);

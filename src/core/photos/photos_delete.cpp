@@ -4,7 +4,6 @@
 #include "platform/l10n.h"
 #include "platform/photolib/changeblock.h"
 #include "platform/photolib/photolibrary.h"
-#include "platform/settings.h"
 #include "platform/work.h"
 
 #include <QCoreApplication>
@@ -30,7 +29,7 @@ void PhotosStore::applyDelete(const DeletePlan& plan)
     // The caller may hand in the pending plan itself, which the next line destroys.
     const QStringList gone = plan.items;
     setDeletePlan(std::nullopt);
-    if (store_.boolReading(QStringLiteral("testModu"))) {
+    if (testMode()) {
         library_.flash(l10n::t("Deneme modunda Fotoğraflar arşivine yazılmaz."));
         return;
     }
@@ -58,6 +57,7 @@ void PhotosStore::applyDelete(const DeletePlan& plan)
 void PhotosStore::removeDeleted(const QStringList& gone)
 {
     const QSet<QString> goneSet(gone.cbegin(), gone.cend());
+    deletedSinceScan_.unite(goneSet);
     QList<PItem> kept;
     kept.reserve(items_.size());
     QHash<QString, qint64> index;

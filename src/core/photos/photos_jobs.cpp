@@ -52,10 +52,11 @@ QString busyText(PhotosStore::Job job)
     return {};
 }
 
-// The face fields a record has before any face pass looked at its photo.
+// A record no face pass has looked at. A pass that found nobody leaves the same face fields, so
+// it also leaves an empty face-print list; records written before that was so measure once more.
 bool facesUnmeasured(const PCache& r)
 {
-    return r.faces == 0 && r.eyesOpen == -1 && r.faceQ == -1;
+    return !r.facePrints && !r.facesDone && r.faces == 0 && r.eyesOpen == -1 && r.faceQ == -1;
 }
 
 using Analyse = PhotosStore::Options::Analyse;
@@ -129,6 +130,8 @@ PCache PhotosStore::analyzedRecord(Job job, PCache record, const Analysis& analy
         }
         record.eyesOpen = known > 0 ? double(open) / double(known) : -1;
         record.faceQ = qualities > 0 ? double(qualitySum) / double(qualities) : -1;
+        if (facesLooked && !record.facePrints)
+            record.facePrints = QList<QByteArray>{};
     }
     if (job == Job::faces) {
         QList<QByteArray> prints;
@@ -219,7 +222,8 @@ void PhotosStore::run(Job job)
         return Analyzer::analyze(image, v, p, q, f);
     });
     auto throttle = std::make_shared<SaveThrottle>(options_.clock);
-    background([this, job, list, snapshot, items, exact, analyse, throttle] {
+    const quint64 generation = cacheGeneration_;
+    background([this, job, list, snapshot, items, exact, analyse, throttle, generation] {
         photolib::CachingImageManager manager(photos_);
         QHash<QString, photolib::Asset> assets;
         auto fetch = [&](const QList<PItem>& wanted) {
@@ -239,8 +243,11 @@ void PhotosStore::run(Job job)
         Cache results;  // every record this job made so far; never emptied
 
         // Publishes the records of one batch in `cache`, for the assets the engine still knows
-        // (one deleted meanwhile stays gone), and saves when the throttle says so.
-        auto merge = [this, throttle](const Cache& batch, bool completion) {
+        // (one deleted meanwhile stays gone), and saves when the throttle says so. Once the cache
+        // has been cleared, the records built on the snapshot before stay out.
+        auto merge = [this, throttle, generation](const Cache& batch, bool completion) {
+            if (generation != cacheGeneration_)
+                return;
             Cache next = cache_;
             for (auto it = batch.cbegin(); it != batch.cend(); ++it)
                 if (byID_.contains(it.key()))

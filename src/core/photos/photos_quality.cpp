@@ -29,9 +29,9 @@ void PhotosStore::buildQuality()
         if (it == cache_.constEnd() || !it->quality)
             continue;
         const PCache& r = *it;
-        if (r.textCov > 0.1 || r.textLines > 11)
+        if (Library::readsAsDocument(r.textCov, r.textLines))
             documents << m.id;
-        else if (r.bright < 0.13 && r.tail < 0.32)
+        else if (Library::looksDark(r.bright, r.tail))
             dark << m.id;
         else if (r.sharp > 0 && r.sharp < b)  // 0: never measured
             blurry << m.id;

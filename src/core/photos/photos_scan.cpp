@@ -125,9 +125,11 @@ void PhotosStore::scan()
     setProgress(0);
     setCancelled(false);
 
+    deletedSinceScan_.clear();
+    const quint64 generation = cacheGeneration_;
     const QString cacheFile = options_.cacheFile.isEmpty() ? cacheURL() : options_.cacheFile;
     CacheSaver* pendingSaves = saver_.get();
-    background([this, cacheFile, pendingSaves] {
+    background([this, cacheFile, pendingSaves, generation] {
         photolib::FetchOptions options;
         options.sortDescriptors = {photolib::SortDescriptor{QStringLiteral("creationDate"), true}};
         options.includeHiddenAssets = false;
@@ -149,6 +151,8 @@ void PhotosStore::scan()
                 stop = true;
             }
         });
+        if (options_.scanRead)
+            options_.scanRead();
 
         const auto layerStatus = photos_.authorizationStatus(AccessLevel::readWrite);
         if (!photolib::grantsAccess(layerStatus)) {
@@ -182,7 +186,31 @@ void PhotosStore::scan()
         }
         loaded.clear();
 
-        work::post(this, [this, result] {
+        work::post(this, [this, result, generation] {
+            // A deletion or a clearing of the cache since the library was read is not undone.
+            if (!deletedSinceScan_.isEmpty()) {
+                QList<PItem> kept;
+                kept.reserve(result->items.size());
+                QHash<QString, qint64> index;
+                index.reserve(result->items.size());
+                for (const PItem& p : std::as_const(result->items)) {
+                    if (deletedSinceScan_.contains(p.id))
+                        continue;
+                    if (!index.contains(p.id))
+                        index.insert(p.id, kept.size());
+                    kept << p;
+                }
+                for (const QString& id : std::as_const(deletedSinceScan_)) {
+                    result->cache.remove(id);
+                    result->unreached.remove(id);
+                }
+                result->items = std::move(kept);
+                result->byID = std::move(index);
+            }
+            if (generation != cacheGeneration_) {
+                result->cache.clear();
+                result->unreached.clear();
+            }
             if (result->complete) {
                 unreached_.clear();
             } else {

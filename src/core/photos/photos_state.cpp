@@ -114,6 +114,11 @@ PhotosStore::~PhotosStore()
     stopTasks();
 }
 
+bool PhotosStore::testMode() const
+{
+    return store_.boolReading(QStringLiteral("testModu"));
+}
+
 void PhotosStore::background(std::function<void()> task)
 {
     tasks_->run(this, std::move(task), [this] {

@@ -5,8 +5,8 @@
 #include "platform/l10n.h"
 #include "platform/photolib/photolibrary.h"
 #include "platform/prompts.h"
+#include "platform/work.h"
 
-#include <QMetaObject>
 
 namespace PhotosBridge {
 
@@ -23,7 +23,7 @@ photolib::ResourceType resourceType(const QString& path)
 // Shown by a task on the library's thread (the outcome comes on a thread of the photo library's).
 void post(Library& library, const QString& text)
 {
-    QMetaObject::invokeMethod(&library, [lib = &library, text] { lib->flash(text); }, Qt::QueuedConnection);
+    work::post(&library, [lib = &library, text] { lib->flash(text); });
 }
 
 }  // namespace

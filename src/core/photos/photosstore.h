@@ -104,6 +104,8 @@ public:
         // the face pass the job chose (Analyzer::currentFacePass).
         using Analyse = std::function<Analysis(const QImage&, bool isVideo, bool wantPrint, bool wantQuality, bool wantFaces)>;
         Analyse analyze = {};
+        // Tests only: called on the scan's thread once the library has been read.
+        std::function<void()> scanRead = {};
     };
 
     // The application's engine over the shared settings, folder engine and photo library, made on
@@ -354,6 +356,8 @@ private:
     // Runs the task on the background pool under this engine's guard.
     void background(std::function<void()> task);
     void writeBool(const char* key, bool v);
+    // The user default "testModu": the engine then writes nothing to the photo library.
+    bool testMode() const;
     // Drops deleted assets from items, byID, marks and the in-memory cache and rebuilds every built
     // list but the persons.
     void removeDeleted(const QStringList& gone);
@@ -423,4 +427,9 @@ private:
     // yet written with every save until a scan completes, so a cancel never erases them.
     Cache unreached_;
     std::unique_ptr<CacheSaver> saver_;  // made on first use, so an engine that never saves has no thread
+    // The assets deleted since the last scan began: that scan read the library before, and drops
+    // them when it publishes.
+    QSet<QString> deletedSinceScan_;
+    // Moved on by clearCache: records a job or a scan took before then are not published.
+    quint64 cacheGeneration_ = 0;
 };

@@ -14,10 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <unistd.h>
 
 using fovatest::LibraryEnv;
@@ -463,8 +461,13 @@ TEST(LibraryScan, ItemsOfOneDateKeepTheScanOrder)
     FakeFolder folder;
     folder.n = 8;
     Library::Io io = folder.io();
-    io.read = [&folder](const QString& p, qint64 id) -> std::optional<MediaItem> {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 * (folder.n - id)));  // the first ends last
+    // The first read ends last: it waits for the other seven, which all run at once beside it.
+    QSemaphore othersDone;
+    io.read = [&othersDone](const QString& p, qint64 id) -> std::optional<MediaItem> {
+        if (id == 0)
+            EXPECT_TRUE(othersDone.tryAcquire(7, 10000));
+        else
+            othersDone.release();
         return makeItem(id, p, 1000, 60, 0);
     };
     LibraryEnv e(io);

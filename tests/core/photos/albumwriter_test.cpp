@@ -1,17 +1,26 @@
 #include "core/photos/albumwriter.h"
 
+#include "looks.h"
+
 #include "platform/photolib/changeblock.h"
 #include "platform/photolib/changeobserver.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/photolibrary.h"
 #include "support/photolib_fixtures.h"
 #include "support/tempenv.h"
+#include "support/waits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +159,7 @@ TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
     ASSERT_TRUE(rig.fixture.ok());
     photolib::PhotoLibrary::Config config = rig.fixture.config();
     config.pollInterval = std::chrono::milliseconds(20);
+    fovatest::Looks looks;  // outlives the watcher, which calls it
     PhotoLibrary lib(config);
     struct Counter : photolib::ChangeObserver {
         std::atomic<int> changes{0};
@@ -165,10 +175,9 @@ TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
     ASSERT_TRUE(fovatest::runOffUi([&] { r = AlbumWriter::apply(lib, plan); }));
     EXPECT_FALSE(r.error);
     EXPECT_EQ(r.added, 4);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (counter.changes == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several intervals more
+    // Once a look begun after the first change has ended, a second would have been told.
+    ASSERT_TRUE(looks.waitUntil([&](int) { return counter.changes > 0; }));
+    ASSERT_TRUE(looks.waitAbove(looks.count() + 1));
     EXPECT_EQ(counter.changes, 1);
     lib.unregisterChangeObserver(&counter);
 }
@@ -246,4 +255,80 @@ TEST(AlbumWriter, CollectionMadeButNotFetched)
         EXPECT_EQ(r.added, 0);
         EXPECT_EQ(rig.tree(), c.tree);  // read through the library no consent gates
     }
+}
+
+namespace {
+
+// True while some process waits for a lock on the file (the kernel's list of locks shows a
+// waiter, "->", on its inode).
+bool lockAwaited(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino)) + ' ';
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (line.contains("->") && line.contains(inode))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Another process (a second copy of the program, or another user of a shared library) holds the
+// lock: the run starts only once it is released.
+TEST(AlbumWriter, WaitsForTheLockAnotherProcessHolds)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    const QString lockFile = QDir(rig.lib().folder()).filePath(QStringLiteral("albumler.kilit"));
+    const QString released = rig.env.path(QStringLiteral("birakildi"));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {lockFile, QStringLiteral("-c"), QStringLiteral("echo tutuyor; read x; : > '%1'").arg(released)});
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << "the lock is held";
+    bool releasedFirst = false;
+    int commits = 0;
+    photolib::testing::setBeforeCommit([&]() -> std::optional<photolib::Error> {
+        if (++commits == 1)
+            releasedFirst = QFile::exists(released);
+        return std::nullopt;
+    });
+    AlbumWriter::Result r;
+    std::thread writer([&] { r = AlbumWriter::apply(rig.lib(), {}); });
+    const bool waited = fovatest::spinUntil([&] { return lockAwaited(lockFile); }, 10000);
+    holder.write("\n");
+    EXPECT_TRUE(holder.waitForBytesWritten(10000));
+    holder.closeWriteChannel();
+    if (!holder.waitForFinished(10000))
+        holder.kill();  // the writer must not wait for ever
+    writer.join();
+    photolib::testing::setBeforeCommit({});
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(releasedFirst);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(rig.tree(), (QStringList{QStringLiteral("Videolar[]"), QStringLiteral("Fova/")}));
+}
+
+// A lock file that cannot be opened (here a folder in its place, which fails for root as well as
+// a file of another user without read access): nothing is written, and the error says so, also
+// to done.
+TEST(AlbumWriter, NoLockNoRun)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.fixture.ok());
+    ASSERT_TRUE(QDir(rig.lib().folder()).mkdir(QStringLiteral("albumler.kilit")));
+    std::optional<QString> told;
+    AlbumWriter::Result r;
+    ASSERT_TRUE(fovatest::runOffUi([&] {
+        r = AlbumWriter::apply(rig.lib(), {}, {}, [&](const AlbumWriter::Result& d) { told = d.error; });
+    }));
+    ASSERT_TRUE(r.error);
+    EXPECT_TRUE(r.error->startsWith(QStringLiteral("Albüm kilidi alınamadı: "))) << r.error->toStdString();
+    EXPECT_EQ(told, r.error);
+    EXPECT_EQ(rig.tree(), QStringList{QStringLiteral("Videolar[]")});
 }

@@ -228,6 +228,8 @@ TEST(CacheFile, RoundTrip)
     frames.framePrints = QList<QByteArray>{packed(759, 1), packed(759, 2), packed(759, 3)};
     PCache noFrames;
     noFrames.framePrints = QList<QByteArray>();
+    PCache nobody;  // a face pass looked and found nobody
+    nobody.facePrints = QList<QByteArray>();
     PCache faces = filled();
     faces.facePrints = QList<QByteArray>{packed(2350, -1), packed(2350, -2)};
     PCache negative = filled();
@@ -256,6 +258,7 @@ TEST(CacheFile, RoundTrip)
         {"three framePrints", {{QStringLiteral("A/L0/001"), frames}}},
         {"an empty framePrints", {{QStringLiteral("A/L0/001"), noFrames}}},
         {"facePrints", {{QStringLiteral("A/L0/001"), faces}}},
+        {"an empty facePrints", {{QStringLiteral("A/L0/001"), nobody}}},
         {"negative and large counts", {{QStringLiteral("A/L0/001"), negative}, {QStringLiteral("B/L0/001"), large}}},
         {"non-ASCII identifiers",
          {{QStringLiteral("İstanbul/ğü/L0/001"), filled()}, {QString::fromUtf8("\xF0\x9F\x93\xB7/L0/001"), filled()}}},

@@ -1,5 +1,7 @@
 #include "core/photos/photosstore.h"
 
+#include "looks.h"
+
 #include "core/library/library.h"
 #include "platform/photolib/photolibrary.h"
 #include "support/fovadev.h"
@@ -17,41 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// Counts the watcher's looks at the catalogue.
-class Looks {
-public:
-    Looks()
-    {
-        photolib::testing::setBeforePoll([this] {
-            std::lock_guard lock(m_);
-            ++count_;
-            cv_.notify_all();
-        });
-    }
-    ~Looks() { photolib::testing::setBeforePoll({}); }
-    int count()
-    {
-        std::lock_guard lock(m_);
-        return count_;
-    }
-    bool waitAbove(int n)
-    {
-        std::unique_lock lock(m_);
-        return cv_.wait_for(lock, 10s, [&] { return count_ > n; });
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    int count_ = 0;
-};
 
 const QRegularExpression kFiled(QStringLiteral("^\\d\\d:\\d\\d: (\\d+) yeni öğe, (\\d+) ekleme$"));
 
@@ -89,6 +60,7 @@ protected:
     }
     void TearDown() override
     {
+        photolib::testing::setBeforeCommit({});
         store.reset();
         photos.reset();
     }
@@ -145,7 +117,7 @@ protected:
 
     fovatest::libstate::Env env;  // first: the temporary home the library lies in
     fovatest::FixtureLibrary fixture{QByteArray(R"({"assets": [{"name": "eski.jpg", "created": "2020-05-01T10:00:00"}]})")};
-    Looks looks;  // outlives the watcher, which calls it
+    fovatest::Looks looks;  // outlives the watcher, which calls it
     QString power = env.env.path(QStringLiteral("power_supply"));
     std::unique_ptr<photolib::PhotoLibrary> photos;
     std::unique_ptr<PhotosStore> store;
@@ -279,4 +251,27 @@ TEST_F(PhotosAuto, AutoModeSwitchedOffDuringTheWaitKeepsPending)
     EXPECT_EQ(store->pending().size(), 1);
     EXPECT_FALSE(store->lastAuto());
     EXPECT_EQ(filed(), 0);
+}
+
+TEST_F(PhotosAuto, AFailedRunGivesItsAssetsBackAndSaysSo)
+{
+    photolib::testing::setBeforeCommit(
+        [] { return photolib::Error::make(photolib::Error::cannotOpen, {QStringLiteral("deneme")}); });
+    QStringList ids;
+    blocked([&] {
+        ids << import(QStringLiteral("a.jpg"));
+        ids << import(QStringLiteral("b.jpg"));
+    });
+    ASSERT_TRUE(fovatest::spinUntil([&] { return !reports.isEmpty(); }, 10000));
+    photolib::testing::setBeforeCommit({});
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Albümler tamamlanamadı: Fotoğraflar arşivi açılamadı: deneme")});
+    EXPECT_EQ(store->pending().values(), ids);
+    EXPECT_EQ(filed(), 0);
+
+    // The next change files them.
+    blocked([&] { tool({QStringLiteral("favorite"), fixture.id(QStringLiteral("eski.jpg")), QStringLiteral("on")}); });
+    ASSERT_TRUE(fovatest::spinUntil([&] { return reports.size() == 2; }, 10000));
+    EXPECT_EQ(kFiled.match(reports.at(1)).captured(1), QStringLiteral("2")) << reports.at(1).toStdString();
+    EXPECT_EQ(filed(), 2);
+    EXPECT_TRUE(store->pending().isEmpty());
 }

@@ -164,8 +164,13 @@ TEST(PhotosJobs, AnalyzedRecord)
              EXPECT_EQ(r.bright, 0.3);
              EXPECT_EQ(r.tail, 0.2);
          }},
-        {"a similar job's face pass without faces stores 0, -1, -1", Job::similar, measuredFaces, noFaces,
-         [](const PCache& r) { EXPECT_TRUE(newFaceFields(r)); }},
+        {"a similar job's face pass without faces stores 0, -1, -1 and an empty face-print list", Job::similar,
+         measuredFaces, noFaces,
+         [](const PCache& r) {
+             EXPECT_TRUE(newFaceFields(r));
+             EXPECT_EQ(r.facePrints, QList<QByteArray>{});
+             EXPECT_FALSE(r.facesDone);
+         }},
         {"a similar job's print pass keeps the face fields", Job::similar, measuredFaces, printOnly,
          [&](const PCache& r) {
              EXPECT_EQ(r.print, pcache::pack(print));

@@ -320,8 +320,10 @@ TEST(PhotosRun, TwoPhasesGroupAsOnePass)
     EXPECT_EQ(bests(rig.s().similarGroups()), bests(before));
     EXPECT_TRUE(rig.s().candidates(Job::similar).isEmpty());
     const int skips = fake.widths(FacePass::skip).size();
+    const int onlys = fake.widths(FacePass::only).size();
     ASSERT_TRUE(rig.run(Job::similar));
     EXPECT_EQ(fake.widths(FacePass::skip).size(), skips);
+    EXPECT_EQ(fake.widths(FacePass::only).size(), onlys) << "photo 3, which shows nobody, is not measured again";
     EXPECT_EQ(groupItems(rig.s().similarGroups()), groupItems(before));
 }
 
@@ -401,4 +403,34 @@ TEST(PhotosRun, DeletionDuringAJob)
     EXPECT_EQ(s.analyzedCount(), 4);
     s.waitForCacheWrites();
     EXPECT_FALSE(cachefile::load(rig.cacheFile).contains(gone));
+}
+
+// A cache cleared while a similar job runs stays empty: neither its batches nor its face pass,
+// both built on the records taken before, bring any back.
+TEST(PhotosRun, AClearedCacheStaysClearedThroughTheJob)
+{
+    FakeAnalyser fake;
+    shoot(fake);
+    JobRig rig(fake, 8);
+    PhotosStore& s = rig.s();
+    PCache old;
+    old.mod = s.items().at(7).modified;
+    old.sharp = 5;
+    s.setCache({{rig.idAt(7), old}});
+    fake.onCall = [&](int n) {
+        if (n != 1)
+            return;
+        QSemaphore told;
+        work::post(&s, [&] {
+            s.clearCache();
+            told.release();
+        });
+        EXPECT_TRUE(told.tryAcquire(1, 20000));
+    };
+    ASSERT_TRUE(rig.run(Job::similar));
+    EXPECT_FALSE(fake.widths(FacePass::only).isEmpty()) << "the face pass ran";
+    EXPECT_TRUE(s.cache().isEmpty());
+    EXPECT_EQ(s.analyzedCount(), 0);
+    s.waitForCacheWrites();
+    EXPECT_TRUE(cachefile::load(rig.cacheFile).isEmpty());
 }

@@ -7,11 +7,13 @@
 #include "platform/clock.h"
 #include "platform/photolib/consent.h"
 #include "platform/photolib/photolibrary.h"
+#include "platform/work.h"
 #include "support/libstate_fixtures.h"
 #include "support/photolib_fixtures.h"
 #include "support/waits.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -424,4 +426,43 @@ TEST(PhotosScan, RestartShowsTheStoredGroupsAndLists)
     EXPECT_EQ(s.similarGroups().first().best, id("a.jpg")) << "the sharper one";
     EXPECT_EQ(s.blurry(), QStringList{id("d.jpg")});
     EXPECT_TRUE(s.exactGroups().isEmpty());
+}
+
+// An asset deleted after the scan read the library neither comes back into the items nor keeps
+// its record.
+TEST(PhotosScan, ADeletionWhileTheScanRunsStaysDone)
+{
+    std::function<void()> onRead;
+    Rig rig{QByteArray(R"({"assets": [{"name": "a.jpg", "created": "2020-05-01T10:00:00"},
+                                      {"name": "b.jpg", "created": "2020-05-02T10:00:00"}]})"),
+            3, [&](PhotosStore::Options& o) {
+                o.scanRead = [&] {
+                    if (onRead)
+                        onRead();
+                };
+            }};
+    PhotosStore& s = *rig.store;
+    ASSERT_TRUE(rig.scan());
+    const QString kept = rig.fixture.id(QStringLiteral("a.jpg"));
+    const QString gone = rig.fixture.id(QStringLiteral("b.jpg"));
+    ASSERT_EQ(rig.ids(), (QStringList{kept, gone}));
+    ASSERT_TRUE(cachefile::save(rig.cacheFile, {{gone, record(s.items().at(1).modified)}}));
+
+    rig.env.prompts.askAnswers = {0};
+    QSemaphore deleted;
+    QObject::connect(&s, &PhotosStore::byIDChanged, [&] {
+        if (!s.byID().contains(gone))
+            deleted.release();
+    });
+    onRead = [&] {
+        work::post(&s, [&] {
+            s.makeDeletePlan({gone}, QStringLiteral("Sil"));
+            s.applyDelete(*s.deletePlan());
+        });
+        EXPECT_TRUE(deleted.tryAcquire(1, 20000));
+    };
+    ASSERT_TRUE(rig.scan());
+    EXPECT_EQ(rig.ids(), QStringList{kept});
+    EXPECT_EQ(s.byID().value(kept, -1), 0);
+    EXPECT_FALSE(s.cache().contains(gone));
 }
