@@ -1,6 +1,6 @@
 #include "core/photos/albumwriter.h"
 
-#include "looks.h"
+#include "support/watchercalls.h"
 
 #include "platform/photolib/changeblock.h"
 #include "platform/photolib/changeobserver.h"
@@ -159,7 +159,7 @@ TEST(AlbumWriter, ObserversSeeTheRunAsOneChange)
     ASSERT_TRUE(rig.fixture.ok());
     photolib::PhotoLibrary::Config config = rig.fixture.config();
     config.pollInterval = std::chrono::milliseconds(20);
-    fovatest::Looks looks;  // outlives the watcher, which calls it
+    fovatest::WatcherCalls looks;  // outlives the watcher, which calls it
     PhotoLibrary lib(config);
     struct Counter : photolib::ChangeObserver {
         std::atomic<int> changes{0};

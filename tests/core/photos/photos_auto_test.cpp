@@ -1,6 +1,6 @@
 #include "core/photos/photosstore.h"
 
-#include "looks.h"
+#include "support/watchercalls.h"
 
 #include "core/library/library.h"
 #include "platform/photolib/photolibrary.h"
@@ -117,7 +117,7 @@ protected:
 
     fovatest::libstate::Env env;  // first: the temporary home the library lies in
     fovatest::FixtureLibrary fixture{QByteArray(R"({"assets": [{"name": "eski.jpg", "created": "2020-05-01T10:00:00"}]})")};
-    fovatest::Looks looks;  // outlives the watcher, which calls it
+    fovatest::WatcherCalls looks;  // outlives the watcher, which calls it
     QString power = env.env.path(QStringLiteral("power_supply"));
     std::unique_ptr<photolib::PhotoLibrary> photos;
     std::unique_ptr<PhotosStore> store;

@@ -5,6 +5,7 @@
 #include "support/photolib_fixtures.h"
 #include "support/scan_fixtures.h"
 #include "support/tempenv.h"
+#include "support/watchercalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,58 +65,7 @@ private:
     std::vector<Change> changes_;
 };
 
-// Counts the calls of one of the watcher's hooks (by default its looks at the catalogue) and can
-// hold the watcher in the next one.
-class Polls {
-public:
-    using Setter = void (*)(std::function<void()>);
-    explicit Polls(Setter set = photolib::testing::setBeforePoll) : set_(set)
-    {
-        set_([this] {
-            std::unique_lock lock(m_);
-            ++count_;
-            cv_.notify_all();
-            cv_.wait(lock, [&] { return !hold_; });
-            ++left_;
-        });
-    }
-    ~Polls()
-    {
-        setHold(false);
-        set_({});
-    }
-    void setHold(bool hold)
-    {
-        std::lock_guard lock(m_);
-        hold_ = hold;
-        cv_.notify_all();
-    }
-    int count()
-    {
-        std::lock_guard lock(m_);
-        return count_;
-    }
-    // The calls that have returned.
-    int left()
-    {
-        std::lock_guard lock(m_);
-        return left_;
-    }
-    // Waits until n calls more than `from` have begun.
-    bool waitFor(int from, int n, std::chrono::milliseconds timeout = 5s)
-    {
-        std::unique_lock lock(m_);
-        return cv_.wait_for(lock, timeout, [&] { return count_ >= from + n; });
-    }
-
-private:
-    const Setter set_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    int count_ = 0;
-    int left_ = 0;
-    bool hold_ = false;
-};
+using Polls = fovatest::WatcherCalls;
 
 // The first change from the seen-th on with details for the watched result (asked now), which then
 // moves on to the result after it.
